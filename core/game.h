@@ -1,0 +1,50 @@
+// One game in play: the saved record, the settings, the random source and the
+// screen. Rules receive it instead of reaching for globals, so a test can hold
+// two games side by side.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/random.h"
+#include "core/records.h"
+#include "core/screen.h"
+
+namespace rm {
+
+class Game {
+public:
+    explicit Game(Screen& screen, uint64_t seed = Random::ClockSeed()) : rng(seed), screen_(&screen) {}
+
+    SaveData Saves;
+    SystemData SystemSaves;
+    Random rng;
+    // Per player slot: a level rose since the last evening report. Not saved.
+    std::array<Flag, 21> Improved{};
+
+    int32_t RandomBetween(int32_t high, int32_t low) { return rng.RandomBetween(high, low); }
+    bool RandomChance(double n) { return rng.RandomChance(n); }
+
+    void ShowMessage(const std::string& text, const std::string& caption = "", int fontSize = 12) {
+        screen_->ShowMessage(text, caption, fontSize);
+    }
+    bool AskYesNo(const std::string& text, const std::string& caption = "", int fontSize = 12) {
+        return screen_->AskYesNo(text, caption, fontSize);
+    }
+    void OpenWindow(WindowId id) { screen_->OpenWindow(id); }
+
+    Screen& screen() { return *screen_; }
+    void SetScreen(Screen& s) { screen_ = &s; }
+
+    void ResetSaves() { Saves = SaveData{}; Improved.fill(0); }
+
+private:
+    Screen* screen_;
+};
+
+// Lines shown to the player are joined with CR LF.
+inline constexpr const char* kCrLf = "\r\n";
+
+}  // namespace rm

@@ -1,0 +1,38 @@
+#include "core/money.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace rm {
+
+void AddMoney(SaveData& s, int32_t amount) {
+    int64_t sum = static_cast<int64_t>(s.Shikin) + amount;
+    s.Shikin = sum <= kMoneyCap ? static_cast<int32_t>(sum) : kMoneyCap;
+}
+
+void SpendMoney(SaveData& s, int32_t amount) {
+    s.Shikin = static_cast<int32_t>(static_cast<int64_t>(s.Shikin) - amount);
+}
+
+std::string FormatMoney(int32_t x) {
+    if (x == 0) return "0円";
+    int64_t a = std::llabs(static_cast<int64_t>(x));
+    if (a > kMoneyCap) return "10兆0000億円";
+    std::string sign = x < 0 ? "-" : "";
+    char buf[64];
+    if (a < 10000) {
+        std::snprintf(buf, sizeof buf, "%lld万円", static_cast<long long>(a));
+    } else if (a < 100000000) {
+        std::snprintf(buf, sizeof buf, "%lld億%04lld万円", static_cast<long long>(a / 10000),
+                      static_cast<long long>(a % 10000));
+    } else {
+        // Rounded towards minus infinity, so a debt rounds away from zero.
+        int64_t y = x >= 0 ? x / 10000 : -((-static_cast<int64_t>(x) + 9999) / 10000);
+        int64_t ay = std::llabs(y);
+        std::snprintf(buf, sizeof buf, "%lld兆%04lld億円", static_cast<long long>(ay / 10000),
+                      static_cast<long long>(ay % 10000));
+    }
+    return sign + buf;
+}
+
+}  // namespace rm

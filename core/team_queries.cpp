@@ -1,0 +1,129 @@
+#include "core/team_queries.h"
+
+#include <cmath>
+
+#include "core/calendar.h"
+#include "players/name_catalogue.h"
+
+namespace rm {
+
+int32_t Nearest(double x) { return static_cast<int32_t>(std::nearbyint(x)); }
+
+std::string PlayerFullName(const TennisPlayer& p) {
+    return FamNames(p.NameNum[0]) + " " + FirNames(p.NameNum[1]);
+}
+
+std::string PlayerFullName(const SaveData& s, int slot) { return PlayerFullName(s.Players[slot]); }
+
+std::string CoachFullName(const TennisCoach& c) {
+    return FamNames(c.NameNum[0]) + " " + FirNames(c.NameNum[1]);
+}
+
+int16_t CountPlayers(const SaveData& s) {
+    int16_t n = 0;
+    for (int i = 0; i < 20; ++i)
+        if (s.Players[i].NameNum[0] != 0) ++n;
+    return n;
+}
+
+int16_t PlayerAge(const SaveData& s, int slot) {
+    return static_cast<int16_t>(YearOf(CurrentDate(s)) - s.Players[slot].Age);
+}
+
+std::string PositionName(int p) { return p == 1 ? "前衛" : "後衛"; }
+
+int16_t PlayerRating(const TennisPlayer& pl, int kind) {
+    const auto& P = pl.Point;
+    double r;
+    switch (kind) {
+        case 1: case 2: case 3: case 4: case 5: case 6: return P[kind];
+        case 10: return P[7] != 0 ? P[6] : P[5];
+        case 11: r = P[3] * 0.21 + P[2] * 0.81; break;
+        case 12: r = PlayerRating(pl, 10) * 0.71 + P[2] * 0.1 + P[3] * 0.2; break;
+        case 13: r = P[4] * 0.51 + P[1] * 0.51; break;
+        default: return 0;
+    }
+    int32_t v = Nearest(r);
+    if (pl.Trouble != 0) v = Nearest(v * 0.6);
+    return static_cast<int16_t>(v);
+}
+
+std::string SkillGrade(int v) {
+    if (v >= 250) return "S";
+    if (v > 200) return "A";
+    if (v > 150) return "B";
+    if (v > 120) return "C";
+    if (v > 80) return "D";
+    if (v > 50) return "E";
+    return "F";
+}
+
+Rgb GradeColor(const std::string& caption) {
+    char last = caption.empty() ? '\0' : caption.back();
+    switch (last) {
+        case 'S': return {255, 0, 255};
+        case 'A': return {0, 255, 255};
+        case 'B': return {255, 0, 0};
+        case 'C': return {255, 128, 0};
+        case 'D': return {0, 192, 0};
+        case 'E': return {0, 0, 128};
+        case 'F': return {128, 128, 128};
+        default: return {0, 0, 0};
+    }
+}
+
+int16_t RegularSlot(const SaveData& s, int p) {
+    int16_t found = 20;
+    for (int i = 0; i < 20; ++i)
+        if (s.Players[i].Regular == p) found = static_cast<int16_t>(i);
+    return found;
+}
+
+int16_t RegularSlotAmongPlayers(const SaveData& s, int p) {
+    int16_t found = 0;
+    int n = CountPlayers(s);
+    for (int i = 0; i < n; ++i)
+        if (s.Players[i].Regular == p) found = static_cast<int16_t>(i);
+    return found;
+}
+
+int16_t HiredCoach(const SaveData& s) {
+    int16_t found = 0;
+    for (int i = 1; i <= 10; ++i)
+        if (s.Coaches[i].Elects == kTrue) found = static_cast<int16_t>(i);
+    return found;
+}
+
+int32_t CoachSalary(int i) {
+    static constexpr int32_t kSalary[] = {0, 450, 800, 1000, 3000, 5000, 8000, 10000, 15000, 30000, 100000};
+    return i >= 1 && i <= 10 ? kSalary[i] : 0;
+}
+
+int16_t CoachAbility(int i) {
+    static constexpr int16_t kAbility[] = {0, 30, 60, 80, 100, 125, 145, 170, 200, 230, 252};
+    return i >= 1 && i <= 10 ? kAbility[i] : 0;
+}
+
+int32_t LevelBudget(const SaveData& s) {
+    switch (s.Level) {
+        case 1: return 2000;
+        case 2: return 5000;
+        case 3: return 8000;
+        case 4: return 15000;
+        case 5: return 30000;
+        default: return 0;
+    }
+}
+
+std::string LevelUpConditionText(const SaveData& s) {
+    switch (s.Level) {
+        case 1: return "Lv.2になるための条件\r\n地区大会優勝";
+        case 2: return "Lv.3になるための条件\r\nチーム人数10人以上で\r\n関東大会優勝";
+        case 3: return "Lv.4になるための条件\r\nチーム人数10人以上で\r\n日本選手権優勝";
+        case 4: return "Lv.5になるための条件\r\nチーム人数15人以上で\r\nワールドテニス優勝";
+        case 5: return "最高レベルです\r\nこれ以上レベルは上がりません";
+        default: return "";
+    }
+}
+
+}  // namespace rm

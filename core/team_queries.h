@@ -1,0 +1,41 @@
+// Small lookups over the team: names, counts, ratings, grades, coaches, levels.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/records.h"
+
+namespace rm {
+
+struct Rgb {
+    uint8_t r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+
+std::string PlayerFullName(const TennisPlayer& p);
+std::string PlayerFullName(const SaveData& s, int slot);
+std::string CoachFullName(const TennisCoach& c);
+int16_t CountPlayers(const SaveData& s);
+int16_t PlayerAge(const SaveData& s, int slot);
+std::string PositionName(int p);
+
+// kind 1..6 levels; 10 position skill; 11 サーブ; 12 ストローク; 13 粘り.
+int16_t PlayerRating(const TennisPlayer& p, int kind);
+std::string SkillGrade(int v);
+// Colour of a grade label, read from the last character of its caption.
+Rgb GradeColor(const std::string& caption);
+
+int16_t RegularSlot(const SaveData& s, int p);
+int16_t RegularSlotAmongPlayers(const SaveData& s, int p);
+int16_t HiredCoach(const SaveData& s);
+int32_t CoachSalary(int i);
+int16_t CoachAbility(int i);
+
+int32_t LevelBudget(const SaveData& s);
+std::string LevelUpConditionText(const SaveData& s);
+
+// Nearest whole number, halves to the even neighbour.
+int32_t Nearest(double x);
+
+}  // namespace rm
