@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds, and runs every test (unit, window and a short fuzz run).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+bash scripts/build.sh build/test
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR=$(mktemp -d)
+chmod 700 "$XDG_RUNTIME_DIR"
+ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+if [ -x scripts/fuzz.sh ]; then bash scripts/fuzz.sh; fi
