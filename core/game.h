@@ -14,6 +14,19 @@
 
 namespace rm {
 
+class Game;
+
+// Work that the hourly step hands to subjects built on top of the clock. Each
+// subject connects its operation in ConnectRules (season/rules_wiring.cpp);
+// an empty hook does nothing.
+struct GameHooks {
+    std::function<void(Game&)> MatchDayCheck;        // hour 9, when the week holds a match
+    std::function<void(Game&)> AdvanceConstruction;  // hour 17
+    std::function<void(Game&)> EveningProcessing;    // hour 22
+    std::function<void(Game&)> MonthEnd;             // after every fourth week
+    std::function<void(Game&)> YearEnd;              // after March week 4
+};
+
 class Game {
 public:
     explicit Game(Screen& screen, uint64_t seed = Random::ClockSeed()) : rng(seed), screen_(&screen) {}
@@ -23,6 +36,7 @@ public:
     Random rng;
     // Per player slot: a level rose since the last evening report. Not saved.
     std::array<Flag, 21> Improved{};
+    GameHooks hooks;
 
     int32_t RandomBetween(int32_t high, int32_t low) { return rng.RandomBetween(high, low); }
     bool RandomChance(double n) { return rng.RandomChance(n); }

@@ -6,15 +6,27 @@
 
 namespace rm {
 
+// Modal windows that rules (and the frame's menus) open through the screen.
+// Names are the windows' own; the Qt layer registers what exists so far.
 enum class WindowId {
-    PracticeMenuNoClose,  // practice settings that cannot be closed without confirming
-    PracticeMenu,
-    MatchDay,             // pre-match screen, line-up and match window in turn
-    ScoutRequest,
-    ScoutResult,
-    Camp,
-    StudyAbroad,
-    Results,
+    PracMenuWin,         // practice settings
+    PracMenuWinNoClose,  // the same, left only by confirming (end of a new game)
+    ElectCoach,          // hiring and dismissing coaches
+    HuriwakeWin,         // spending coach points
+    GameSetWin,          // tournament entry
+    ItemsWin,            // item shop
+    SetWIn,              // match speed
+    ZimuWin,             // manager's office
+    PlayerSetWin,        // player list
+    WholeTochiWin,       // land overview
+    TochiWin,            // land management
+    TennantBuilt,        // tenants
+    Versions,            // about box
+    SkautWIn,            // scout request
+    SkautResult,         // scout result
+    GasyuElectWin,       // training camp choice
+    ChRyugaku,           // study abroad
+    MatchDay,            // pre-match screen, line-up and match window in turn
 };
 
 class Screen {
@@ -24,6 +36,8 @@ public:
     virtual bool AskYesNo(const std::string& text, const std::string& caption, int fontSize) = 0;
     // Opens a modal window and returns when it has closed.
     virtual void OpenWindow(WindowId) {}
+    // Whether that window exists in this build of the game.
+    virtual bool HasWindow(WindowId) const { return false; }
 };
 
 // Says nothing and answers yes: for tools and headless runs.

@@ -1,0 +1,30 @@
+// Windows that carry a number come back where the player left them.
+#pragma once
+
+#include "core/records.h"
+
+class QWidget;
+
+namespace rm::ui {
+
+// Window numbers; 21..28 are the child windows of the frame.
+enum WindowNumber : int {
+    kBoughtTochiWin = 0, kGameSetWin = 1, kGasyuElectWin = 2, kItemsWin = 3, kKaikoWin = 4,
+    kNewGameWin = 5, kPlayerSetWin = 6, kPracMenuWin = 7, kSeibiWin = 8, kHuriwakeWin = 9,
+    kSelectSponWin = 10, kSetWIn = 11, kSkautWIn = 13, kTennantBuilt = 14, kTochiWin = 15,
+    kVersions = 16, kWholeTochiWin = 17, kZimuWin = 18, kChRyugaku = 19, kElectCoach = 20,
+    kGameSeisekiWin = 21, kHomeWin = 22, kPrahoukokuWin = 23, kSensyuShosaiWin = 24,
+    kSensyuWin = 25, kThisWeekWin = 26, kTochiInfoWin = 27, kVisualWindow = 28,
+    kMapSize = 30,
+};
+
+// 15 units of 1/1440 inch to a pixel at 96 dots per inch.
+constexpr int kTwipsPerPixel = 15;
+
+// Moves the window to its remembered place (measured from the parent's client
+// area for a child window, from the screen otherwise), pulled back onto a
+// screen when the place lies off every screen.
+void RestoreFormPosition(QWidget* w, const SystemData& sys, int number);
+void StoreFormPosition(const QWidget* w, SystemData& sys, int number);
+
+}  // namespace rm::ui
