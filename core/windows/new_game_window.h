@@ -1,0 +1,43 @@
+// Naming the team and the manager, then starting the new game.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "core/game.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace rm::ui {
+
+class Shell;
+
+class NewGameWin : public QDialog {
+public:
+    explicit NewGameWin(Shell& shell);
+
+    std::array<QLabel*, 2> Label1{};       // "チーム名", "監督名"
+    std::array<QLineEdit*, 2> NameText{};  // team, manager
+    QPushButton* Command1 = nullptr;       // "はじめる！"
+    QPushButton* Command2 = nullptr;       // "閉じる"
+
+    void Start();
+    void reject() override;  // "閉じる" and Escape: back to the title
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void CloseByProgram();
+
+    Shell& shell_;
+    bool byProgram_ = false;
+};
+
+// What a new team hears first, then the practice settings it cannot leave
+// without choosing.
+void IntroduceNewGame(Game& g);
+
+}  // namespace rm::ui

@@ -1,0 +1,183 @@
+#include "core/windows/title_window.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "ui/fonts.h"
+#include "ui/shell.h"
+
+namespace rm::ui {
+
+namespace {
+
+constexpr int kPrevWidth = 180;
+
+const QColor kBackground(28, 104, 64);
+const QColor kTitleColour(255, 236, 96);
+const QColor kTextColour(255, 255, 255);
+
+QLabel* Caption(const QString& text, qreal size, const QColor& colour, bool bold = false) {
+    auto* l = new QLabel(text);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(DisplayFont(size, bold));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
+    return l;
+}
+
+QPushButton* Button(const QString& text) {
+    auto* b = new QPushButton(text);
+    b->setFont(DisplayFont(11));
+    b->setMinimumWidth(140);
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
+}  // namespace
+
+BeginForm::BeginForm(Shell& shell, SlotCheck playable) : shell_(shell), playable_(std::move(playable)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Rallymoor！！"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kBackground);
+    setPalette(pal);
+
+    Game& g = shell_.game();
+    shell_.files().EnsureFiles();
+    if (!shell_.SettingsLoaded) {
+        g.SystemSaves = shell_.files().ReadSettings();
+        StampSettings(g.SystemSaves);
+        shell_.SettingsLoaded = true;
+    }
+
+    Label1 = Caption(QStringLiteral("Rallymoor"), 36, kTitleColour, true);
+    Label3 = Caption(QStringLiteral("Ver.") + QString::fromStdString(VersionText(g.SystemSaves.Versions)), 11,
+                     kTextColour);
+    Label3->setAlignment(Qt::AlignRight);
+    Label2[0] = Caption(QStringLiteral("～はじめる～"), 14, kTextColour);
+    Label2[1] = Caption(QStringLiteral("～終了する～"), 14, kTextColour);
+    Label2[3] = Caption(QStringLiteral("～データを消す～"), 14, kTextColour);
+
+    auto* slotGrid = new QGridLayout;
+    slotGrid->setHorizontalSpacing(24);
+    auto* erase = new QGridLayout;
+    erase->setHorizontalSpacing(24);
+    for (int n = 0; n < 4; ++n) {
+        SaveData[n] = Button(QStringLiteral("データ%1").arg(n + 1));
+        Prev[n] = Caption(QString(), 10, kTextColour);
+        Prev[n]->setFixedWidth(kPrevWidth);
+        Prev[n]->setMinimumHeight(QFontMetrics(Prev[n]->font()).lineSpacing() * 3 + 4);
+        Prev[n]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        EraseDatas[n] = Button(QStringLiteral("データ%1を消す").arg(n + 1));
+        const int row = n / 2 * 2, col = n % 2;
+        slotGrid->addWidget(SaveData[n], row, col, Qt::AlignHCenter);
+        slotGrid->addWidget(Prev[n], row + 1, col, Qt::AlignHCenter);
+        erase->addWidget(EraseDatas[n], n / 2, col, Qt::AlignHCenter);
+        connect(SaveData[n], &QPushButton::clicked, this, [this, n] { ChooseSlot(n); });
+        connect(EraseDatas[n], &QPushButton::clicked, this, [this, n] { EraseSlot(n); });
+    }
+    Command1 = Button(QStringLiteral("終了"));
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(28, 16, 28, 20);
+    layout->setSpacing(6);
+    layout->addWidget(Label1);
+    layout->addWidget(Label3);
+    layout->addSpacing(6);
+    layout->addWidget(Label2[0]);
+    layout->addLayout(slotGrid);
+    layout->addSpacing(6);
+    layout->addWidget(Label2[1]);
+    layout->addWidget(Command1, 0, Qt::AlignHCenter);
+    layout->addSpacing(6);
+    layout->addWidget(Label2[3]);
+    layout->addLayout(erase);
+
+    ShowSlots();
+    setFixedSize(sizeHint());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void BeginForm::ShowSlots() {
+    for (int n = 0; n < 4; ++n) {
+        const rm::SaveData s = shell_.files().ReadSlot(n);
+        used_[n] = SlotIsUsed(s);
+        playableSlot_[n] = used_[n] && playable_(s);
+        prevText_[n] = QString::fromStdString(SlotSummary(s, !used_[n] || playableSlot_[n]));
+
+        // A long team name is cut to the label; the whole name is in the tip.
+        QStringList lines = prevText_[n].split(QStringLiteral("\r\n"));
+        const QString name = lines.first();
+        lines.first() = QFontMetrics(Prev[n]->font()).elidedText(name, Qt::ElideRight, kPrevWidth);
+        Prev[n]->setText(lines.join(QLatin1Char('\n')));
+        Prev[n]->setToolTip(used_[n] ? name : QString());
+    }
+}
+
+void BeginForm::ChooseSlot(int n) {
+    Game& g = shell_.game();
+    g.SystemSaves.GameNumber = static_cast<uint8_t>(n);
+    if (!used_[n]) {
+        shell_.ShowNewGame();
+        LeaveForGame();
+        return;
+    }
+    if (!playableSlot_[n]) {
+        g.ShowMessage("このデータは壊れているため続けられません。\r\nデータを消してから使ってください。", "", 12);
+        return;
+    }
+    if (!g.AskYesNo("このデータでいいですか？", "", 12)) return;
+
+    rm::SaveData loaded = shell_.files().ReadSlot(n);
+    if (!SlotIsUsed(loaded) || !playable_(loaded)) {
+        // The file changed under the title window since it was read.
+        ShowSlots();
+        g.ShowMessage("このデータは読み込めません。", "", 12);
+        return;
+    }
+    g.ResetSaves();
+    g.Saves = std::move(loaded);
+    shell_.ShowFrame();
+    shell_.RefreshAll();
+    LeaveForGame();
+}
+
+void BeginForm::EraseSlot(int n) {
+    if (!shell_.game().AskYesNo("本当にデータを消しますか？", "", 12)) return;
+    shell_.files().EraseSlot(n);
+    ShowSlots();
+}
+
+void BeginForm::LeaveForGame() {
+    leaving_ = true;
+    close();
+}
+
+void BeginForm::closeEvent(QCloseEvent* e) {
+    // Quitting (button, Escape or close box) keeps the settings; leaving for a
+    // game writes nothing here.
+    if (!leaving_) shell_.WriteSettings();
+    e->accept();
+}
+
+void BeginForm::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+}  // namespace rm::ui

@@ -1,0 +1,232 @@
+// Messages, questions, fonts, window places and the about box.
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtTest>
+
+#include "core/title_rules.h"
+#include "modal_replies.h"
+#include "ui/fonts.h"
+#include "ui/qt_screen.h"
+#include "ui/versions_window.h"
+#include "ui/window_places.h"
+#include "ui/window_registry.h"
+
+using namespace rm;
+using namespace rm::ui;
+using rm::test::Click;
+using rm::test::Key;
+using rm::test::Leave;
+using rm::test::ModalReplies;
+
+class ScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void messageShowsItsTextInTheMessageLook() {
+        QtScreen screen(5000);
+        ModalReplies replies({Click("閉じる")});
+        screen.ShowMessage("一行目\r\n二行目", "題", 14);
+        QCOMPARE(replies.seen.size(), 1);
+        const auto& seen = replies.seen[0];
+        QCOMPARE(seen.caption, QStringLiteral("題"));
+        QCOMPARE(seen.text, QStringLiteral("一行目\r\n二行目"));
+        QCOMPARE(seen.font.pointSize(), 14);
+        QVERIFY(seen.font.bold());
+        QCOMPARE(seen.colour, QColor(0, 0, 192));
+        QVERIFY(seen.size.width() >= 237 && seen.size.height() >= 127);
+        QVERIFY(!screen.ShowingMessage());
+    }
+
+    void messageClosesByItselfAndByEscape() {
+        QtScreen screen(150);
+        {
+            ModalReplies replies;  // nobody answers
+            QElapsedTimer t;
+            t.start();
+            screen.ShowMessage("放っておく", "", 12);
+            QVERIFY(t.elapsed() >= 140);
+            QVERIFY(t.elapsed() < 5000);
+            QCOMPARE(replies.seen.size(), 1);
+        }
+        QtScreen patient(5000);
+        ModalReplies replies({Key(Qt::Key_Escape)});
+        QElapsedTimer t;
+        t.start();
+        patient.ShowMessage("Escape で閉じる", "", 12);
+        QVERIFY(t.elapsed() < 4000);
+    }
+
+    void newMessageReplacesTheShowingOne() {
+        QtScreen screen(3000);  // bounds the wait should the replacement fail
+        ModalReplies replies({Leave(), Click("閉じる")});
+        bool olderHidden = false;
+        QTimer::singleShot(50, [&] {
+            QPointer<MeSForm> older = screen.ShowingMessage();
+            QVERIFY(older && older->isVisible());
+            screen.ShowMessage("二つ目", "", 12);
+            olderHidden = older && !older->isVisible();
+        });
+        QElapsedTimer t;
+        t.start();
+        screen.ShowMessage("一つ目", "", 12);
+        QVERIFY(t.elapsed() < 2500);
+        QVERIFY(olderHidden);
+        QCOMPARE(replies.seen.size(), 2);
+        QCOMPARE(replies.seen[1].text, QStringLiteral("二つ目"));
+    }
+
+    void questionAnswers_data() {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("はい") << 0 << true;
+        QTest::newRow("いいえ") << 1 << false;
+        QTest::newRow("Escape answers yes") << 2 << true;
+        QTest::newRow("Enter answers yes") << 3 << true;
+    }
+    void questionAnswers() {
+        QFETCH(int, how);
+        QFETCH(bool, answer);
+        const rm::test::Reply replies[] = {Click("はい"), Click("いいえ"), Key(Qt::Key_Escape), Key(Qt::Key_Return)};
+        QtScreen screen;
+        ModalReplies script({replies[how]});
+        QCOMPARE(screen.AskYesNo("よろしいですか？", "", 12), answer);
+        QCOMPARE(script.seen.size(), 1);
+        QCOMPARE(script.seen[0].text, QStringLiteral("よろしいですか？"));
+    }
+
+    void questionCloseBoxDoesNothing() {
+        QtScreen screen;
+        bool stillOpen = false;
+        ModalReplies script({[&](QWidget* w) {
+            w->close();
+            stillOpen = w->isVisible();
+            Click("いいえ")(w);
+        }});
+        QCOMPARE(screen.AskYesNo("閉じられますか？", "", 12), false);
+        QVERIFY(stillOpen);
+    }
+
+    void questionAskedOverAQuestionWaitsForItsOwnAnswer() {
+        QtScreen screen;
+        bool inner = false;
+        QTimer::singleShot(50, [&] { inner = screen.AskYesNo("二つ目", "", 12); });
+        QPointer<QWidget> first;
+        bool firstStillOpen = false;
+        ModalReplies script({[&](QWidget* w) { first = w; },
+                             [&](QWidget* w) {
+                                 firstStillOpen = first && first->isVisible();
+                                 Click("はい")(w);
+                             },
+                             Click("いいえ")});
+        QCOMPARE(screen.AskYesNo("一つ目", "", 12), false);
+        QVERIFY(inner);
+        QVERIFY(firstStillOpen);
+        QCOMPARE(script.seen.size(), 3);
+        QCOMPARE(script.seen[1].text, QStringLiteral("二つ目"));
+        QCOMPARE(script.seen[2].text, QStringLiteral("一つ目"));
+    }
+
+    void fontsShowJapanese() {
+        const QString sample = QStringLiteral("閉じるはいいえ～①データ新しく始める資金万円ｺﾞｼｯｸ説明１Rallymoor！！");
+        for (const QFont& f : {GothicFont(12), DisplayFont(12), DisplayFont(14.25, true)}) {
+            QFontMetrics fm(f);
+            for (char32_t c : sample.toUcs4())
+                QVERIFY2(fm.inFontUcs4(c), qPrintable(QFontInfo(f).family() + QChar(c)));
+        }
+        QVERIFY(GothicFont(12).bold());
+        QCOMPARE(JapaneseFamily(QStringLiteral("No Such Face")), JapaneseFamily(QStringLiteral("Another Face")));
+        QVERIFY(QFontDatabase::writingSystems(JapaneseFamily(QStringLiteral("No Such Face")))
+                    .contains(QFontDatabase::Japanese));
+    }
+
+    void placesRoundTripInTwips() {
+        SystemData sys;
+        QWidget never;
+        never.resize(200, 100);
+        RestoreFormPosition(&never, sys, kZimuWin);
+        QCOMPARE(never.pos(), QPoint(0, 0));
+
+        QWidget w;
+        w.resize(200, 100);
+        w.move(123, 45);
+        StoreFormPosition(&w, sys, kZimuWin);
+        QCOMPARE(sys.FormPosition[0][kZimuWin], 1845);
+        QCOMPARE(sys.FormPosition[1][kZimuWin], 675);
+        QWidget again;
+        again.resize(200, 100);
+        RestoreFormPosition(&again, sys, kZimuWin);
+        QCOMPARE(again.pos(), QPoint(123, 45));
+    }
+
+    void placeOffEveryScreenComesBack_data() {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::newRow("far left and up") << -100000 << -100000;
+        QTest::newRow("far right and down") << 100000 << 100000;
+        QTest::newRow("only the bottom edge shows") << 10 << -95;
+        QTest::newRow("title bar under the screen") << 10 << 5000;
+    }
+    void placeOffEveryScreenComesBack() {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        SystemData sys;
+        sys.FormPosition[0][kTochiWin] = x * kTwipsPerPixel;
+        sys.FormPosition[1][kTochiWin] = y * kTwipsPerPixel;
+        QWidget w;
+        w.resize(200, 100);
+        RestoreFormPosition(&w, sys, kTochiWin);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(screen.contains(QRect(w.pos(), w.size())), qPrintable(QString("%1,%2").arg(w.x()).arg(w.y())));
+    }
+
+    void childPlacesMeasureFromTheParent() {
+        QWidget parent;
+        parent.resize(400, 300);
+        parent.move(50, 60);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QWidget child(&parent);
+        child.resize(100, 80);
+        SystemData sys;
+        sys.FormPosition[0][kHomeWin] = 30 * kTwipsPerPixel;
+        sys.FormPosition[1][kHomeWin] = 20 * kTwipsPerPixel;
+        RestoreFormPosition(&child, sys, kHomeWin);
+        QCOMPARE(child.pos(), QPoint(30, 20));
+        child.move(70, 90);
+        StoreFormPosition(&child, sys, kHomeWin);
+        QCOMPARE(sys.FormPosition[0][kHomeWin], 70 * kTwipsPerPixel);
+
+        sys.FormPosition[0][kHomeWin] = 5000 * kTwipsPerPixel;  // beyond the parent
+        RestoreFormPosition(&child, sys, kHomeWin);
+        QVERIFY(parent.rect().contains(child.geometry()));
+    }
+
+    void aboutBoxShowsVersionAndRemembersItsPlace() {
+        RegisterAllWindows(Windows());
+        QtScreen screen;
+        QVERIFY(screen.HasWindow(WindowId::Versions));
+
+        SystemData sys;
+        StampSettings(sys);
+        sys.FormPosition[0][kVersions] = 150 * kTwipsPerPixel;
+        sys.FormPosition[1][kVersions] = 90 * kTwipsPerPixel;
+        Versions box(sys);
+        QCOMPARE(box.windowTitle(), QStringLiteral("ゲームについて"));
+        QCOMPARE(box.VersionLabel->text(), QStringLiteral("～Ver.1.14～"));
+        QVERIFY(box.HomeLink->text().startsWith(QStringLiteral("ホームページ　クリック↓\n")));
+        QVERIFY(box.SpareLink->text().startsWith(QStringLiteral("繋がらないときは　↓\n")));
+        QCOMPARE(box.pos(), QPoint(150, 90));
+        box.show();
+        box.move(200, 100);
+        box.Command1->click();
+        QVERIFY(!box.isVisible());
+        QCOMPARE(sys.FormPosition[0][kVersions], 200 * kTwipsPerPixel);
+        QCOMPARE(sys.FormPosition[1][kVersions], 100 * kTwipsPerPixel);
+    }
+};
+
+QTEST_MAIN(ScreenTest)
+#include "screen_test.moc"

@@ -1,0 +1,57 @@
+#include "ui/fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace rm::ui {
+
+namespace {
+
+// Japanese faces found on common desktops, best first.
+const QStringList& KnownJapaneseFaces() {
+    static const QStringList faces = {
+        QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Source Han Sans JP"),
+        QStringLiteral("IPAexGothic"),      QStringLiteral("IPAGothic"),
+        QStringLiteral("TakaoGothic"),      QStringLiteral("VL Gothic"),
+        QStringLiteral("Meiryo"),           QStringLiteral("MS Gothic"),
+    };
+    return faces;
+}
+
+bool CoversJapanese(const QString& family) {
+    return QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese);
+}
+
+QFont WithFallbacks(const QString& family, qreal pointSize) {
+    QFont f(family);
+    // Still a chance for glyphs the chosen face lacks.
+    f.setFamilies({family, QStringLiteral("Noto Sans CJK JP")});
+    f.setPointSizeF(pointSize > 0 ? pointSize : 9);
+    return f;
+}
+
+}  // namespace
+
+QString JapaneseFamily(const QString& wanted) {
+    if (QFontDatabase::hasFamily(wanted)) return wanted;
+    for (const QString& f : KnownJapaneseFaces())
+        if (QFontDatabase::hasFamily(f) && CoversJapanese(f)) return f;
+    const QStringList any = QFontDatabase::families(QFontDatabase::Japanese);
+    return any.isEmpty() ? wanted : any.first();
+}
+
+QFont GothicFont(qreal pointSize) {
+    static const QString family = JapaneseFamily(kGothicFace);
+    QFont f = WithFallbacks(family, pointSize);
+    f.setBold(true);
+    return f;
+}
+
+QFont DisplayFont(qreal pointSize, bool bold) {
+    static const QString family = JapaneseFamily(kDisplayFace);
+    QFont f = WithFallbacks(family, pointSize);
+    f.setBold(bold);
+    return f;
+}
+
+}  // namespace rm::ui

@@ -1,0 +1,23 @@
+// The game's two faces: a bold Gothic for messages and questions, a display
+// face for most windows. The faces the game was drawn with are used when the
+// system has them; otherwise a Japanese face of the system, so no text ever
+// shows as empty boxes.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace rm::ui {
+
+inline const QString kGothicFace = QStringLiteral("HGS創英角ｺﾞｼｯｸUB");
+inline const QString kDisplayFace = QStringLiteral("HGP創英角ﾎﾟｯﾌﾟ体");
+
+// The first of the wanted face and the system's Japanese faces that is installed.
+QString JapaneseFamily(const QString& wanted);
+
+// Messages and questions.
+QFont GothicFont(qreal pointSize);
+// Titles, labels and buttons of most windows.
+QFont DisplayFont(qreal pointSize, bool bold = false);
+
+}  // namespace rm::ui

@@ -1,0 +1,26 @@
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "ui/fonts.h"
+#include "ui/shell.h"
+#include "ui/window_registry.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Rallymoor"));
+
+    // Qt's own buttons and dialogs in Japanese when the translation is installed.
+    QTranslator qtJapanese;
+    if (qtJapanese.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtJapanese);
+    QApplication::setFont(rm::ui::DisplayFont(QApplication::font().pointSizeF()));
+
+    rm::ui::RegisterAllWindows(rm::ui::Windows());
+    // The game's random source is seeded from the clock once, here.
+    rm::ui::Shell shell((QCoreApplication::applicationDirPath() + QStringLiteral("/Data")).toStdString(),
+                        rm::ui::kMessageAutoCloseMs, rm::Random::ClockSeed());
+    shell.ShowTitle();
+    return QApplication::exec();
+}

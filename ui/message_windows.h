@@ -1,0 +1,65 @@
+// The two small windows through which the game speaks: a message with one
+// button (MeSForm) and a yes/no question (MesQWin).
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+
+class QLabel;
+class QPushButton;
+
+namespace rm::ui {
+
+constexpr int kMessageAutoCloseMs = 10000;
+
+// The common look: white, a framed text in dark blue bold Gothic, buttons below.
+class MessageLook : public QDialog {
+public:
+    MessageLook(const QString& text, const QString& caption, int fontSize, QWidget* parent);
+
+    QLabel* Comment = nullptr;
+    // The text as given, CR LF and all.
+    const QString& Text() const { return text_; }
+
+protected:
+    // Lays the window out round its buttons and centres it on the screen.
+    void Finish(const QList<QPushButton*>& buttons);
+
+private:
+    QString text_;
+};
+
+class MeSForm : public MessageLook {
+public:
+    MeSForm(const QString& text, const QString& caption, int fontSize, int autoCloseMs, QWidget* parent);
+
+    QPushButton* Command1 = nullptr;  // "閉じる"
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QTimer autoClose_;
+};
+
+class MesQWin : public MessageLook {
+public:
+    MesQWin(const QString& text, const QString& caption, int fontSize, QWidget* parent);
+
+    QPushButton* Yes = nullptr;  // "はい": default, and Escape answers it too
+    QPushButton* No = nullptr;   // "いいえ"
+    bool Answer() const { return answer_; }
+
+    void reject() override;  // Escape
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Answered(bool yes);
+
+    bool answer_ = false;
+    bool answered_ = false;
+};
+
+}  // namespace rm::ui

@@ -1,0 +1,52 @@
+#include "ui/qt_screen.h"
+
+#include <QApplication>
+
+#include "ui/window_registry.h"
+
+namespace rm::ui {
+
+namespace {
+
+// Modal windows stand over the window the player is looking at.
+QWidget* ActiveParent(const QWidget* leaving = nullptr) {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) w = QApplication::activeWindow();
+    if (w && w == leaving) w = w->parentWidget();
+    return w;
+}
+
+}  // namespace
+
+void QtScreen::ShowMessage(const std::string& text, const std::string& caption, int fontSize) {
+    // A new message replaces the one on the screen; the older caller goes on
+    // as if its message had been closed.
+    QPointer<MeSForm> older = showing_;
+    QWidget* parent = ActiveParent(older);
+    if (older) older->reject();
+
+    QPointer<MeSForm> form = new MeSForm(QString::fromStdString(text), QString::fromStdString(caption), fontSize,
+                                         autoCloseMs_, parent);
+    showing_ = form;
+    form->exec();
+    delete form.data();
+}
+
+bool QtScreen::AskYesNo(const std::string& text, const std::string& caption, int fontSize) {
+    // A second question stands over the first: each waits for its own answer.
+    QPointer<MesQWin> form =
+        new MesQWin(QString::fromStdString(text), QString::fromStdString(caption), fontSize, ActiveParent());
+    form->exec();
+    const bool yes = form ? form->Answer() : false;
+    delete form.data();
+    return yes;
+}
+
+void QtScreen::OpenWindow(WindowId id) {
+    if (!app_) return;
+    Windows().Open(id, *app_, ActiveParent());
+}
+
+bool QtScreen::HasWindow(WindowId id) const { return Windows().Has(id); }
+
+}  // namespace rm::ui

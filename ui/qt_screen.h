@@ -1,0 +1,36 @@
+// The screen of the real game: messages, questions and the registered windows.
+#pragma once
+
+#include <QPointer>
+
+#include "core/screen.h"
+#include "ui/app_context.h"
+#include "ui/message_windows.h"
+
+class QWidget;
+
+namespace rm::ui {
+
+class QtScreen : public Screen {
+public:
+    // Tests pass a short auto-close time; the game keeps ten seconds.
+    explicit QtScreen(int messageAutoCloseMs = kMessageAutoCloseMs) : autoCloseMs_(messageAutoCloseMs) {}
+
+    // The windows opened through OpenWindow receive this context.
+    void SetApp(AppContext* app) { app_ = app; }
+
+    void ShowMessage(const std::string& text, const std::string& caption, int fontSize) override;
+    bool AskYesNo(const std::string& text, const std::string& caption, int fontSize) override;
+    void OpenWindow(WindowId id) override;
+    bool HasWindow(WindowId id) const override;
+
+    // The message window on the screen, if any.
+    MeSForm* ShowingMessage() const { return showing_; }
+
+private:
+    int autoCloseMs_;
+    AppContext* app_ = nullptr;
+    QPointer<MeSForm> showing_;
+};
+
+}  // namespace rm::ui
