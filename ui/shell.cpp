@@ -23,6 +23,9 @@ public:
     StandInFrame(AppContext& app, std::function<void()> showTitle) : app_(app), showTitle_(std::move(showTitle)) {
         auto* file = menuBar()->addMenu(QStringLiteral("ファイル"));
         file->addAction(QStringLiteral("セーブして終了する"), this, &QWidget::close);
+        file->addAction(QStringLiteral("設定"), this, [this] { app_.game.OpenWindow(WindowId::SetWIn); });
+        auto* info = menuBar()->addMenu(QStringLiteral("情報"));
+        info->addAction(QStringLiteral("バージョン"), this, [this] { app_.game.OpenWindow(WindowId::Versions); });
         auto* label = new QLabel(QStringLiteral("Rallymoor"));
         label->setAlignment(Qt::AlignCenter);
         label->setFont(DisplayFont(24));
