@@ -1,5 +1,6 @@
 #include "core/save_check.h"
 
+#include <string_view>
 #include <type_traits>
 
 #include "core/calendar.h"
@@ -39,25 +40,42 @@ template <class R> bool AllZero(R record) {
 
 std::string Index(const std::string& name, int i) { return name + "(" + std::to_string(i) + ")"; }
 
+// A field's name, put together only when there is something to report: the
+// check runs over every slot the title window shows.
+struct Field {
+    std::string_view base;
+    std::string_view name;
+    int index = -1;
+
+    std::string Text() const {
+        std::string text(base);
+        if (!base.empty() && !name.empty()) text += '.';
+        text += name;
+        if (index >= 0) text += "(" + std::to_string(index) + ")";
+        return text;
+    }
+};
+
 class Report {
 public:
     std::vector<SaveFinding> list;
 
-    void Block(const std::string& field, long long value, const std::string& why) {
-        list.push_back({field + " = " + std::to_string(value) + ": " + why, true});
-    }
-    void Note(const std::string& field, long long value, const std::string& why) {
-        list.push_back({field + " = " + std::to_string(value) + ": " + why, false});
-    }
+    void Block(const Field& field, long long value, std::string_view why) { Add(field, value, why, true); }
+    void Note(const Field& field, long long value, std::string_view why) { Add(field, value, why, false); }
     void Add(std::string text, bool blocksPlay) { list.push_back({std::move(text), blocksPlay}); }
 
-    void Range(const std::string& field, long long value, long long low, long long high, const std::string& what) {
+    void Range(const Field& field, long long value, long long low, long long high, std::string_view what) {
         if (value < low || value > high)
-            Block(field, value, what + " outside " + std::to_string(low) + ".." + std::to_string(high));
+            Block(field, value, std::string(what) + " outside " + std::to_string(low) + ".." + std::to_string(high));
     }
     // Any non-zero value reads as true, so only the few tests against -1 notice.
-    void TruthValue(const std::string& field, Flag f) {
+    void TruthValue(const Field& field, Flag f) {
         if (f != kFalse && f != kTrue) Note(field, f, "a truth value other than 0 or -1");
+    }
+
+private:
+    void Add(const Field& field, long long value, std::string_view why, bool blocksPlay) {
+        list.push_back({field.Text() + " = " + std::to_string(value) + ": " + std::string(why), blocksPlay});
     }
 };
 
@@ -92,20 +110,20 @@ constexpr int kEarliestBirthYear = -35;
 constexpr int kLatestBirthYear = 83;
 
 void CheckPlayer(const TennisPlayer& p, const std::string& at, Report& r) {
-    if (FamNames(p.NameNum[0]).empty()) r.Note(at + ".NameNum(0)", p.NameNum[0], "no family name has this number");
-    if (FirNames(p.NameNum[1]).empty()) r.Note(at + ".NameNum(1)", p.NameNum[1], "no given name has this number");
-    if (p.Point[0] < 0) r.Note(at + ".Point(0)", p.Point[0], "strength below 0");
-    for (int i = 1; i <= 6; ++i) r.Range(Index(at + ".Point", i), p.Point[i], 0, 255, "level");
+    if (FamNames(p.NameNum[0]).empty()) r.Note({at, "NameNum", 0}, p.NameNum[0], "no family name has this number");
+    if (FirNames(p.NameNum[1]).empty()) r.Note({at, "NameNum", 1}, p.NameNum[1], "no given name has this number");
+    if (p.Point[0] < 0) r.Note({at, "Point", 0}, p.Point[0], "strength below 0");
+    for (int i = 1; i <= 6; ++i) r.Range({at, "Point", i}, p.Point[i], 0, 255, "level");
     if (p.Point[7] != 0 && p.Point[7] != 1)
-        r.Note(at + ".Point(7)", p.Point[7], "a position other than 0 or 1 (reads as a baseline player)");
-    r.Range(at + ".Point(8)", p.Point[8], 0, 100, "talent");
+        r.Note({at, "Point", 7}, p.Point[7], "a position other than 0 or 1 (reads as a baseline player)");
+    r.Range({at, "Point", 8}, p.Point[8], 0, 100, "talent");
     for (int i = 7; i <= 8; ++i)
-        if (p.Skill[i] != 0) r.Note(Index(at + ".Skill", i), p.Skill[i], "never used, always 0");
-    r.Range(at + ".PracMenu", p.PracMenu, 0, 6, "practice menu");
-    r.Range(at + ".Age", p.Age, kEarliestBirthYear, kLatestBirthYear, "birth year");
-    if (p.PaySlary < 0) r.Block(at + ".PaySlary", p.PaySlary, "a negative salary");
-    r.Range(at + ".Regular", p.Regular, 0, 5, "line-up number");
-    r.TruthValue(at + ".Breaking", p.Breaking);
+        if (p.Skill[i] != 0) r.Note({at, "Skill", i}, p.Skill[i], "never used, always 0");
+    r.Range({at, "PracMenu"}, p.PracMenu, 0, 6, "practice menu");
+    r.Range({at, "Age"}, p.Age, kEarliestBirthYear, kLatestBirthYear, "birth year");
+    if (p.PaySlary < 0) r.Block({at, "PaySlary"}, p.PaySlary, "a negative salary");
+    r.Range({at, "Regular"}, p.Regular, 0, 5, "line-up number");
+    r.TruthValue({at, "Breaking"}, p.Breaking);
 }
 
 void CheckTeam(const SaveData& s, Report& r) {
@@ -120,13 +138,13 @@ void CheckTeam(const SaveData& s, Report& r) {
         if (s.Players[i].NameNum[0] == 0) {
             if (gap < 0) gap = i;
         } else if (gap >= 0) {
-            r.Block(Index("Players", i) + ".NameNum(0)", s.Players[i].NameNum[0],
+            r.Block({Index("Players", i), "NameNum", 0}, s.Players[i].NameNum[0],
                     "a player after the empty slot " + std::to_string(gap));
             break;
         }
     }
     if (s.Players[20].NameNum[0] != 0)
-        r.Block("Players(20).NameNum(0)", s.Players[20].NameNum[0], "slot 20 is the spare slot and stays empty");
+        r.Block({"Players(20)", "NameNum", 0}, s.Players[20].NameNum[0], "slot 20 is the spare slot and stays empty");
     if (used > 20) r.Add("Players: " + std::to_string(used) + " players, more than 20", true);
     const int team = CountPlayers(s);
     if (team < 5) r.Add("Players: " + std::to_string(team) + " players, fewer than 5", true);
@@ -149,23 +167,23 @@ void CheckCoaches(const SaveData& s, Report& r) {
         const TennisCoach& c = s.Coaches[i];
         const std::string at = Index("Coaches", i);
         if (c.Elects != 0) ++hired;
-        r.TruthValue(at + ".Elects", c.Elects);
+        r.TruthValue({at, "Elects"}, c.Elects);
         if (c.Point[1] != CoachAbility(i))
-            r.Note(at + ".Point(1)", c.Point[1], "the pool's coach " + std::to_string(i) + " has ability " +
+            r.Note({at, "Point", 1}, c.Point[1], "the pool's coach " + std::to_string(i) + " has ability " +
                                                      std::to_string(CoachAbility(i)));
         if (c.PaySlary != CoachSalary(i))
-            r.Note(at + ".PaySlary", c.PaySlary, "the pool's coach " + std::to_string(i) + " is paid " +
+            r.Note({at, "PaySlary"}, c.PaySlary, "the pool's coach " + std::to_string(i) + " is paid " +
                                                      std::to_string(CoachSalary(i)));
     }
     if (hired > 1) r.Add("Coaches: " + std::to_string(hired) + " coaches hired, at most one", true);
 }
 
 void CheckGameData(const GameData& g, const std::string& at, Report& r) {
-    if (g.Wins < 0) r.Note(at + ".Wins", g.Wins, "a negative count");
-    if (g.Lose < 0) r.Note(at + ".Lose", g.Lose, "a negative count");
-    if (g.Shokin < 0) r.Note(at + ".Shokin", g.Shokin, "negative prize money");
-    r.TruthValue(at + ".Matchble", g.Matchble);
-    r.TruthValue(at + ".Always", g.Always);
+    if (g.Wins < 0) r.Note({at, "Wins"}, g.Wins, "a negative count");
+    if (g.Lose < 0) r.Note({at, "Lose"}, g.Lose, "a negative count");
+    if (g.Shokin < 0) r.Note({at, "Shokin"}, g.Shokin, "negative prize money");
+    r.TruthValue({at, "Matchble"}, g.Matchble);
+    r.TruthValue({at, "Always"}, g.Always);
 }
 
 void CheckPlots(const SaveData& s, Report& r) {
@@ -173,17 +191,17 @@ void CheckPlots(const SaveData& s, Report& r) {
         const TennisCoat& c = s.CoatData[i];
         const std::string at = Index("CoatData", i);
         if (!IsBuildingKind(c.CoatKind)) {
-            r.Block(at + ".CoatKind", c.CoatKind, "not a building kind (1, 2, 5, 6, 7, 8, 11)");
+            r.Block({at, "CoatKind"}, c.CoatKind, "not a building kind (1, 2, 5, 6, 7, 8, 11)");
         } else if (c.CoatKind <= 5) {
-            r.Range(at + ".CoatCondi", c.CoatCondi, 0, 1000, "court condition");
+            r.Range({at, "CoatCondi"}, c.CoatCondi, 0, 1000, "court condition");
         } else if (c.CoatKind == 11) {
             // Weeks left × 10 + the kind being built.
             const int kind = c.CoatCondi % 10;
             const int weeks = c.CoatCondi / 10;
             if (c.CoatCondi < 0 || BuildingWeeks(kind) == 0 || weeks > BuildingWeeks(kind))
-                r.Block(at + ".CoatCondi", c.CoatCondi, "not a building in progress (weeks left × 10 + kind)");
+                r.Block({at, "CoatCondi"}, c.CoatCondi, "not a building in progress (weeks left × 10 + kind)");
         } else if (c.CoatCondi != 1000) {
-            r.Note(at + ".CoatCondi", c.CoatCondi, "this building's condition stays 1000");
+            r.Note({at, "CoatCondi"}, c.CoatCondi, "this building's condition stays 1000");
         }
     }
 }
@@ -191,13 +209,13 @@ void CheckPlots(const SaveData& s, Report& r) {
 void CheckDiary(const SaveData& s, Report& r) {
     int unknown = 0, bigRecord = 0, unusedCells = 0;
     std::string firstUnknown, firstBigRecord, firstUnused;
+    auto at = [](int d) { return "Diary(" + std::to_string(d) + ", 0)"; };
     for (int d = 0; d < kDiaryWeeks; ++d) {
         const DiaryData& cell = s.Diary[0][d];
-        const std::string at = "Diary(" + std::to_string(d) + ", 0)";
         if (!IsMatchCode(cell.Kind) && unknown++ == 0)
-            firstUnknown = at + ".Kind = " + std::to_string(cell.Kind) + ": not a match code";
+            firstUnknown = at(d) + ".Kind = " + std::to_string(cell.Kind) + ": not a match code";
         if (cell.Activates > 7 && bigRecord++ == 0)
-            firstBigRecord = at + ".Activates = " + std::to_string(cell.Activates) + ": a match record above 7";
+            firstBigRecord = at(d) + ".Activates = " + std::to_string(cell.Activates) + ": a match record above 7";
     }
     for (int c = 1; c < kDiaryColumns; ++c)
         for (int d = 0; d < kDiaryWeeks; ++d) {
@@ -214,16 +232,16 @@ void CheckDiary(const SaveData& s, Report& r) {
 }
 
 void CheckWorld(const WildData& w, Report& r) {
-    for (int i = 0; i < 3; ++i) r.Range(Index("Wilds.Tenant", i), w.Tenant[i], 0, 6, "tenant kind");
+    for (int i = 0; i < 3; ++i) r.Range({"Wilds", "Tenant", i}, w.Tenant[i], 0, 6, "tenant kind");
     if (w.DateData < 0 || w.DateData >= kDiaryWeeks)
-        r.Block("Wilds.DateData", w.DateData, "outside the schedule weeks 0..4800");
+        r.Block({"Wilds", "DateData"}, w.DateData, "outside the schedule weeks 0..4800");
     else
-        r.Range("Wilds.DateData", w.DateData, kFirstWeek, kLastWeek, "week of a game");
-    r.Range("Wilds.WeatherData", w.WeatherData, 0, 3, "weather");
-    r.Range("Wilds.TimesDate", w.TimesDate, 0, 23, "hour");
-    r.Range("Wilds.CoachPoint", w.CoachPoint, 0, 10000, "coach points");
-    r.Range("Wilds.Gashuku", w.Gashuku, 0, 2, "training camp");
-    if (w.TennantYuchi < 0) r.Note("Wilds.TennantYuchi", w.TennantYuchi, "negative money spent on a tenant");
+        r.Range({"Wilds", "DateData"}, w.DateData, kFirstWeek, kLastWeek, "week of a game");
+    r.Range({"Wilds", "WeatherData"}, w.WeatherData, 0, 3, "weather");
+    r.Range({"Wilds", "TimesDate"}, w.TimesDate, 0, 23, "hour");
+    r.Range({"Wilds", "CoachPoint"}, w.CoachPoint, 0, 10000, "coach points");
+    r.Range({"Wilds", "Gashuku"}, w.Gashuku, 0, 2, "training camp");
+    if (w.TennantYuchi < 0) r.Note({"Wilds", "TennantYuchi"}, w.TennantYuchi, "negative money spent on a tenant");
 }
 
 }  // namespace
@@ -232,13 +250,13 @@ std::vector<SaveFinding> FindSaveProblems(const SaveData& s) {
     Report r;
     if (s.TeamName.empty()) return r.list;
 
-    if (s.Versions != 0) r.Note("Versions", s.Versions, "never used, always 0");
-    if (s.Shikin > 1000000000) r.Block("Shikin", s.Shikin, "money above 1,000,000,000");
-    if (s.Items[0] != 0) r.Note("Items(0)", s.Items[0], "item 0 is used up when bought and stays 0");
-    if (s.Items[1] > 4) r.Note("Items(1)", s.Items[1], "protein lasts at most 4 evenings");
+    if (s.Versions != 0) r.Note({"", "Versions"}, s.Versions, "never used, always 0");
+    if (s.Shikin > 1000000000) r.Block({"", "Shikin"}, s.Shikin, "money above 1,000,000,000");
+    if (s.Items[0] != 0) r.Note({"", "Items", 0}, s.Items[0], "item 0 is used up when bought and stays 0");
+    if (s.Items[1] > 4) r.Note({"", "Items", 1}, s.Items[1], "protein lasts at most 4 evenings");
     for (int i = 2; i <= 6; ++i)
-        if (s.Items[i] != 0 && s.Items[i] != 4) r.Note(Index("Items", i), s.Items[i], "a bought item holds 4");
-    r.Range("Level", s.Level, 1, 5, "team level");
+        if (s.Items[i] != 0 && s.Items[i] != 4) r.Note({"", "Items", i}, s.Items[i], "a bought item holds 4");
+    r.Range({"", "Level"}, s.Level, 1, 5, "team level");
 
     CheckTeam(s, r);
     CheckCoaches(s, r);
@@ -247,9 +265,9 @@ std::vector<SaveFinding> FindSaveProblems(const SaveData& s) {
     if (!AllZero(s.Sponsors[0])) r.Add("Sponsors(0): element 0 is not used", false);
     for (int i = 1; i < 8; ++i) {
         const std::string at = Index("Sponsors", i);
-        r.TruthValue(at + ".Agreed", s.Sponsors[i].Agreed);
-        r.TruthValue(at + ".ContactBasis", s.Sponsors[i].ContactBasis);
-        r.TruthValue(at + ".ClearPromise", s.Sponsors[i].ClearPromise);
+        r.TruthValue({at, "Agreed"}, s.Sponsors[i].Agreed);
+        r.TruthValue({at, "ContactBasis"}, s.Sponsors[i].ContactBasis);
+        r.TruthValue({at, "ClearPromise"}, s.Sponsors[i].ClearPromise);
     }
     CheckDiary(s, r);
     CheckWorld(s.Wilds, r);

@@ -24,7 +24,8 @@ constexpr int kError = 2;
 constexpr const char* kUsage =
     "usage: rallymoor-save dump slot|settings FILE\n"
     "       rallymoor-save pack slot|settings JSON FILE\n"
-    "       rallymoor-save check slot FILE\n";
+    "       rallymoor-save check slot FILE\n"
+    "JSON may be - for standard input.\n";
 
 // One line on stderr, then the exit code for errors.
 int Error(const std::string& message) {
