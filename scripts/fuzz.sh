@@ -22,17 +22,20 @@ stale() {  # object, source: rebuild when the source or any rules header is newe
 }
 
 objects=()
+pids=()
 for src in "${sources[@]}"; do
     obj="$out/obj/$(basename "${src%.cpp}").o"
     objects+=("$obj")
     if stale "$obj" "$src"; then
         echo "fuzz: compiling $src"
+        rm -f "$obj"
         "$cxx" "${flags[@]}" -fsanitize=fuzzer-no-link -c "$src" -o "$obj" &
+        pids+=($!)
     fi
     # Two at a time: the machine is shared.
-    while [ "$(jobs -rp | wc -l)" -ge 2 ]; do wait -n; done
+    while [ "$(jobs -rp | wc -l)" -ge 2 ]; do wait -n || true; done
 done
-wait
+for pid in "${pids[@]}"; do wait "$pid"; done
 "$cxx" "${flags[@]}" -fsanitize=fuzzer tests/fuzz/load_fuzz.cpp "${objects[@]}" -o "$out/load_fuzz"
 "$cxx" "${flags[@]}" tests/fuzz/make_seeds.cpp "${objects[@]}" -o "$out/make_seeds"
 
