@@ -81,8 +81,10 @@ struct FrameFixture {
         frame = new ui::MainGameWIn(app, [this] { ++titleShown; });
         frame->show();
         frame->RefreshAll();
-        if (!QTest::qWaitForWindowActive(frame)) qWarning("frame never became active");
-        QTest::qWait(0);
+        // Without a window manager the frame is never activated; the clock
+        // must run all the same.
+        if (!QTest::qWaitForWindowExposed(frame)) qWarning("frame never shown");
+        QCoreApplication::processEvents();
         return frame;
     }
     // Lets a closed frame finish deleting itself; deletes one still open.

@@ -215,9 +215,15 @@ void FrameTest::modalDialogPausesClock() {
             tickInside = frame->Home()->Clock().tick;
             pausedInside = !frame->ClockEnabled() && !frame->Home()->TimerActive();
         });
+        // A message from the dialog comes and goes; the dialog is still in front.
+        QTimer::singleShot(20, &dialog, [&] {
+            QDialog message(&dialog);
+            QTimer::singleShot(20, &message, &QDialog::accept);
+            message.exec();
+        });
         // Long enough for a dozen ticks, were the clock running.
-        QTimer::singleShot(250, &dialog, [&] {
-            if (frame->Home()->Clock().tick != tickInside) pausedInside = false;
+        QTimer::singleShot(300, &dialog, [&] {
+            if (frame->Home()->Clock().tick != tickInside || frame->ClockEnabled()) pausedInside = false;
             dialog.accept();
         });
         dialog.exec();

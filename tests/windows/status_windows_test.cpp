@@ -12,6 +12,7 @@ class StatusWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void everyChildWindowOpensClosesAndKeepsItsPlace();
     void dateWindowText();
     void fundsTurnRedBelowZero_data();
     void fundsTurnRedBelowZero();
@@ -21,6 +22,39 @@ private slots:
     void closingDateWindowStopsClock();
     void hourOfClockRefreshesStatus();
 };
+
+// Walks every status window the game has so far; later windows join the walk
+// by registering themselves.
+void StatusWindowsTest::everyChildWindowOpensClosesAndKeepsItsPlace() {
+    FrameFixture f;
+    auto* frame = f.Open();
+    int walked = 0;
+    for (int n = ui::ChildWindowRegistry::kFirst; n <= ui::ChildWindowRegistry::kLast; ++n) {
+        const size_t flag = static_cast<size_t>(n - 20);
+        if (!ui::ChildWindows().Has(n)) {
+            QVERIFY(!frame->OpenChild(n));
+            QCOMPARE(f.game.SystemSaves.FormVisible[flag], kFalse);
+            continue;
+        }
+        ++walked;
+        const QString name = QString::number(n);
+        ui::ChildWindow* w = frame->OpenChild(n);
+        QVERIFY2(w && w->Number() == n, qPrintable(name));
+        QCOMPARE(f.game.SystemSaves.FormVisible[flag], kTrue);
+        QMdiSubWindow* sub = frame->ChildFrameOf(n);
+        QVERIFY2(!sub->windowTitle().isEmpty(), qPrintable(name));
+        QVERIFY2(sub->isVisible(), qPrintable(name));
+        sub->move(30 + n, 40 + n);
+        sub->close();
+        QVERIFY2(!frame->Child(n), qPrintable(name));
+        QCOMPARE(f.game.SystemSaves.FormVisible[flag], kFalse);
+        QCOMPARE(f.game.SystemSaves.FormPosition[0][static_cast<size_t>(n)], (30 + n) * 15);
+
+        frame->OpenChild(n);
+        QCOMPARE(frame->ChildFrameOf(n)->pos(), QPoint(30 + n, 40 + n));
+    }
+    QVERIFY(walked >= 2);
+}
 
 void StatusWindowsTest::dateWindowText() {
     FrameFixture f;
