@@ -3,14 +3,15 @@
 #include <QVBoxLayout>
 
 #include "core/calendar.h"
+#include "matches/match_codes.h"
 #include "season/schedule.h"
 #include "ui/game_fonts.h"
 
 namespace rm::ui {
 
 std::string WeekPlanText(const SaveData& s) {
-    const int code = s.DiaryCell(CurrentDate(s)).Kind;
-    return code == 0 ? "練習" : std::to_string(code);
+    const int code = TodaysMatchCode(s);
+    return code == 0 ? "練習" : TournamentName(code);
 }
 
 ThisWeekWin::ThisWeekWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame, kThisWeekWin) {

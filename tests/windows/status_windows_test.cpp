@@ -110,10 +110,9 @@ void StatusWindowsTest::weekWindowShowsPracticeAndEvent() {
     QCOMPARE(week->Yotei(1)->text(), QStringLiteral("合宿地決定"));
 
     f.game.Saves.Wilds.DateData = 13;
-    f.game.Saves.DiaryCell(13).Kind = 7;
+    f.game.Saves.DiaryCell(13).Kind = 31;
     frame->RefreshAll();
-    QCOMPARE(week->Yotei(0)->text(), QString::fromStdString(ui::WeekPlanText(f.game.Saves)));
-    QVERIFY(week->Yotei(0)->text() != QStringLiteral("練習"));
+    QCOMPARE(week->Yotei(0)->text(), QStringLiteral("日本選手権"));
     QCOMPARE(week->Yotei(1)->text(), QStringLiteral("なし"));
 }
 
