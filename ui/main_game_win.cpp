@@ -265,14 +265,14 @@ void MainGameWIn::OpenModal(WindowId id) {
 ChildWindow* MainGameWIn::Child(int number) const {
     if (!ChildWindows().Has(number)) return nullptr;
     const QMdiSubWindow* sub = children_[Slot(number)];
-    return sub ? static_cast<ChildWindow*>(sub->widget()) : nullptr;
+    return sub ? qobject_cast<ChildWindow*>(sub->widget()) : nullptr;
 }
 
 QMdiSubWindow* MainGameWIn::ChildFrameOf(int number) const {
     return ChildWindows().Has(number) ? children_[Slot(number)].data() : nullptr;
 }
 
-HomeWin* MainGameWIn::Home() const { return static_cast<HomeWin*>(Child(kHomeWin)); }
+HomeWin* MainGameWIn::Home() const { return qobject_cast<HomeWin*>(Child(kHomeWin)); }
 
 ChildWindow* MainGameWIn::OpenChild(int number) {
     if (closed_) return nullptr;
