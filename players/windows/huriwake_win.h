@@ -46,7 +46,7 @@ public:
 
     std::array<ClickLabel*, 20> NameSection{};
     QLabel* Elected = nullptr;  // green frame around the selected name
-    // Force(n) as numbered in the design: 0 age, 1..6 grades, 7 position,
+    // Force(n) by its control number: 0 age, 1..6 grades, 7 position,
     // 8 number and name, 9 points, 11..13 match ratings, 15 state, 21..26 levels.
     std::array<QLabel*, 27> Force{};
     AbilityBars* Bars = nullptr;  // Force(31..36)
