@@ -95,8 +95,22 @@ struct SaveData {
     LastData Lasts{};
     std::array<std::string, 3> CommentData;
 
-    DiaryData& DiaryCell(int week) { return Diary[0][static_cast<size_t>(week)]; }
-    const DiaryData& DiaryCell(int week) const { return Diary[0][static_cast<size_t>(week)]; }
+    // Column 0 of a week. A week outside the schedule (only a damaged record
+    // has one) reads as empty and writes go nowhere.
+    DiaryData& DiaryCell(int week) {
+        if (week < 0 || week >= kDiaryWeeks) return outside_ = DiaryData{};
+        return Diary[0][static_cast<size_t>(week)];
+    }
+    const DiaryData& DiaryCell(int week) const {
+        static const DiaryData kNone{};
+        if (week < 0 || week >= kDiaryWeeks) return kNone;
+        return Diary[0][static_cast<size_t>(week)];
+    }
+
+private:
+    DiaryData outside_{};
+
+public:
 };
 
 struct SystemData {

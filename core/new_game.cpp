@@ -1,0 +1,55 @@
+#include "core/new_game.h"
+
+#include "core/cp932.h"
+#include "core/team_queries.h"
+#include "season/schedule.h"
+
+namespace rm {
+
+void NewGame(Game& g) {
+    SaveData& s = g.Saves;
+    s.Wilds.DateData = 13;
+    s.Lasts.LastY = s.Lasts.LastM = s.Shikin = 3000;
+    s.Wilds.TimesDate = 6;
+    s.Level = 1;
+    s.Games[1].Matchble = kTrue;
+    s.Games[1].Always = kTrue;
+
+    for (int slot = 0; slot < 6; ++slot) {
+        TennisPlayer& p = s.Players[slot];
+        p.NameNum[0] = static_cast<int16_t>(g.RandomBetween(49, 1));
+        p.NameNum[1] = static_cast<int16_t>(g.RandomBetween(65, 1));
+        p.Age = static_cast<int16_t>(-g.RandomBetween(29, 20));
+        p.PaySlary = g.RandomBetween(500, 300);
+        p.Point[0] = 200;
+        p.Skill[0] = 200;
+        p.Point[8] = static_cast<int16_t>(g.RandomBetween(100, 0));
+        for (int k = 1; k <= 6; ++k) p.Point[k] = static_cast<int16_t>(g.RandomBetween(150, 40));
+        if (p.Point[5] < p.Point[6]) p.Point[7] = 1;
+        if (slot < 5) p.Regular = static_cast<uint8_t>(slot + 1);
+    }
+
+    for (int i = 1; i <= 10; ++i) {
+        TennisCoach& c = s.Coaches[i];
+        c.NameNum[0] = static_cast<uint8_t>(g.RandomBetween(49, 1));
+        c.NameNum[1] = static_cast<uint8_t>(g.RandomBetween(65, 1));
+        c.PaySlary = CoachSalary(i);
+        c.Point[1] = CoachAbility(i);
+    }
+
+    for (auto& plot : s.CoatData) plot = {8, 1000};
+    s.CoatData[5].CoatKind = 6;
+    s.CoatData[2].CoatKind = 1;
+
+    EnterGame(s, 9, true, 10);
+    EnterGame(s, 36, true, 15);
+}
+
+std::string NameStorageProblem(const std::string& name) {
+    auto bytes = Utf8ToCp932(name);
+    if (!bytes) return "使えない文字が含まれています。\r\n別の名前にしてください。";
+    if (bytes->size() > 0xFFFF) return "名前が長すぎます。\r\n短くしてください。";
+    return "";
+}
+
+}  // namespace rm

@@ -1,0 +1,9 @@
+#include "season/rules_wiring.h"
+
+namespace rm {
+
+void ConnectRules(Game& g) {
+    (void)g;
+}
+
+}  // namespace rm

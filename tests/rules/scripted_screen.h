@@ -1,0 +1,36 @@
+// A screen for rule tests: remembers what was said and answers from a script.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/screen.h"
+
+namespace rm::test {
+
+struct Said {
+    std::string text, caption;
+    int fontSize;
+};
+
+class ScriptedScreen : public Screen {
+public:
+    std::vector<Said> messages;
+    std::vector<Said> questions;
+    std::vector<WindowId> opened;
+    std::deque<bool> answers;  // empty: yes
+
+    void ShowMessage(const std::string& t, const std::string& c, int f) override { messages.push_back({t, c, f}); }
+    bool AskYesNo(const std::string& t, const std::string& c, int f) override {
+        questions.push_back({t, c, f});
+        if (answers.empty()) return true;
+        bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void OpenWindow(WindowId id) override { opened.push_back(id); }
+    bool HasWindow(WindowId) const override { return true; }
+};
+
+}  // namespace rm::test
