@@ -5,6 +5,7 @@
 
 #include "core/ground_queries.h"
 #include "core/team_queries.h"
+#include "grounds/court_catalogue.h"
 #include "players/coach_points.h"
 #include "players/practice_menus.h"
 
@@ -12,15 +13,7 @@ namespace rm {
 
 namespace {
 
-constexpr uint8_t kRain = 2;
 constexpr int kCollapseWeeks = 10;
-
-bool CourtPlayable(const SaveData& s, int plot, bool dayTime) {
-    const int k = s.CoatData[plot].CoatKind;
-    if (s.CoatData[plot].CoatCondi < 100 || k == 8) return false;
-    if (s.Wilds.WeatherData == kRain) return k != 1 && k != 2;
-    return dayTime || k != 1;  // an outdoor court without lights is dark at night
-}
 
 int16_t Clamp16(int32_t v) { return static_cast<int16_t>(v); }
 
@@ -41,13 +34,6 @@ int16_t BasePracticePower(Game& g, int dayCourts, CourtTerms t) {
 
 }  // namespace
 
-int16_t UsablePracticeCourts(const SaveData& s, bool dayTime) {
-    int16_t n = 0;
-    for (int i = 0; i < 9; ++i)
-        if (s.CoatData[i].CoatKind <= 5 && CourtPlayable(s, i, dayTime)) ++n;
-    return n;
-}
-
 CourtTerms PracticeCourtTerms(int dayCourts, int nightCourts, int players) {
     CourtTerms t;
     if (players <= 0) return t;  // no team, no practice time to share
@@ -61,8 +47,8 @@ CourtTerms PracticeCourtTerms(int dayCourts, int nightCourts, int players) {
 void EveningProcessing(Game& g) {
     SaveData& s = g.Saves;
     const int players = CountPlayers(s);
-    const int dayCourts = UsablePracticeCourts(s, true);
-    const CourtTerms terms = PracticeCourtTerms(dayCourts, UsablePracticeCourts(s, false), players);
+    const int dayCourts = CntUseableCoat(s, true);
+    const CourtTerms terms = PracticeCourtTerms(dayCourts, CntUseableCoat(s, false), players);
 
     const int coach = HiredCoach(s);
     int32_t points = s.Wilds.CoachPoint + g.RandomBetween(10, 0) + s.Coaches[coach].Point[1];

@@ -15,9 +15,6 @@ struct CourtTerms {
 };
 CourtTerms PracticeCourtTerms(int dayCourts, int nightCourts, int players);
 
-// Courts (kinds up to 5) that can be played on now, by day or at night.
-int16_t UsablePracticeCourts(const SaveData& s, bool dayTime);
-
 void EveningProcessing(Game& g);
 
 // Hands the evening to the clock's hour 22.

@@ -1,21 +1,33 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 
 #include "core/team_queries.h"
-#include "recording_screen.h"
+#include "scripted_screen.h"
 #include "season/evening.h"
 
 namespace rm {
 namespace {
 
-using test::RecordingScreen;
+using test::ScriptedScreen;
+
+// What the screen was told, compared whole.
+bool Said3(const std::vector<test::Said>& said, const std::string& text, const std::string& caption, int size) {
+    for (const auto& m : said)
+        if (m.text == text && m.caption == caption && m.fontSize == size) return true;
+    return false;
+}
+
+int CountCaption(const std::vector<test::Said>& said, const std::string& caption) {
+    int n = 0;
+    for (const auto& m : said) n += m.caption == caption;
+    return n;
+}
 
 // A team of `n` players aged 22 with talent 0 (520 experience a level), full
 // strength, all on stamina practice, one outdoor court, dry weather, no coach.
 struct EveningTeam {
-    RecordingScreen screen;
+    ScriptedScreen screen;
     Game g;
 
     explicit EveningTeam(uint64_t seed, int n = 6) : g(screen, seed) {
@@ -54,19 +66,6 @@ TEST(Evening, CourtTermsAndTheirCaps) {
         EXPECT_EQ(t.day, c.td) << c.day << "," << c.night << "," << c.players;
         EXPECT_EQ(t.night, c.tn) << c.day << "," << c.night << "," << c.players;
     }
-}
-
-TEST(Evening, UsableCourtsByWeatherAndTime) {
-    SaveData s;
-    s.CoatData = {TennisCoat{1, 1000}, {2, 1000}, {5, 1000}, {6, 1000}, {7, 1000},
-                  {8, 1000}, {11, 1000}, {5, 99}, {1, 100}};
-    EXPECT_EQ(UsablePracticeCourts(s, true), 4);   // both outdoor, the lit one, the indoor one
-    EXPECT_EQ(UsablePracticeCourts(s, false), 2);  // unlit courts are dark
-    s.Wilds.WeatherData = 2;
-    EXPECT_EQ(UsablePracticeCourts(s, true), 1);   // only indoors in rain
-    EXPECT_EQ(UsablePracticeCourts(s, false), 1);
-    s.CoatData[7].CoatCondi = 100;
-    EXPECT_EQ(UsablePracticeCourts(s, false), 2);
 }
 
 // Stamina practice gains r + E with r in 0..10, so the experience shows E.
@@ -188,8 +187,7 @@ TEST(Evening, CollapseHealingAndRest) {
 
     EXPECT_EQ(t.P(0).Point[0], 0);
     EXPECT_EQ(t.P(0).Trouble, 10);
-    const test::Shown collapse{collapser + "さんが\r\n疲労で倒れました！\r\nしばらく練習に出れません", "ケガ報告", 12};
-    EXPECT_NE(std::find(t.screen.messages.begin(), t.screen.messages.end(), collapse), t.screen.messages.end());
+    EXPECT_TRUE(Said3(t.screen.messages, collapser + "さんが\r\n疲労で倒れました！\r\nしばらく練習に出れません", "ケガ報告", 12));
 
     EXPECT_EQ(t.P(1).Trouble, 0);
     EXPECT_EQ(t.P(1).Point[0], 200);
@@ -234,12 +232,12 @@ TEST(Evening, ChanceInjuriesShareOneLength) {
                 if (weeks == 0) weeks = t.P(i).Trouble;
                 EXPECT_EQ(t.P(i).Trouble, weeks) << c.what;
                 EXPECT_LE(t.P(i).Trouble, c.longest) << c.what;
-                const test::Shown m{PlayerFullName(t.g.Saves, i) + "さんが\r\nケガをしてしまいました！\r\n全治" +
-                                        std::to_string(weeks) + "週間です",
-                                    "ケガ報告", 12};
-                EXPECT_NE(std::find(t.screen.messages.begin(), t.screen.messages.end(), m), t.screen.messages.end());
+                EXPECT_TRUE(Said3(t.screen.messages,
+                                  PlayerFullName(t.g.Saves, i) + "さんが\r\nケガをしてしまいました！\r\n全治" +
+                                      std::to_string(weeks) + "週間です",
+                                  "ケガ報告", 12));
             }
-            EXPECT_EQ(t.screen.CountCaption("ケガ報告"), injured) << c.what;
+            EXPECT_EQ(CountCaption(t.screen.messages, "ケガ報告"), injured) << c.what;
             injuredSeen += injured;
         }
         if (c.longest > 0) EXPECT_GT(injuredSeen, 0) << c.what;
@@ -308,7 +306,7 @@ TEST(Evening, ProteinRaisesTheMaximumWhileSomeIsLeft) {
         EveningProcessing(t.g);
         EXPECT_EQ(t.g.Saves.Items[1], 0);
     }
-    EXPECT_EQ(t.screen.CountCaption("プロテイン効果"), 0);
+    EXPECT_EQ(CountCaption(t.screen.messages, "プロテイン効果"), 0);
 }
 
 TEST(Evening, ProteinLastsFourEvenings) {

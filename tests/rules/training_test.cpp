@@ -7,16 +7,16 @@
 #include "players/coach_points.h"
 #include "players/coaches.h"
 #include "players/practice_menus.h"
-#include "recording_screen.h"
+#include "scripted_screen.h"
 
 namespace rm {
 namespace {
 
-using test::RecordingScreen;
+using test::ScriptedScreen;
 
 class TrainingTest : public ::testing::Test {
 protected:
-    RecordingScreen screen;
+    ScriptedScreen screen;
     Game g{screen, 17};
     SaveData& s = g.Saves;
 
@@ -98,7 +98,9 @@ TEST_F(TrainingTest, PracticeSettingsCannotBeLeftWithoutACoach) {
     EXPECT_FALSE(CanLeavePracticeSettings(s));
     EXPECT_FALSE(ConfirmPracticeChoices(g, c));
     ASSERT_EQ(screen.messages.size(), 1u);
-    EXPECT_EQ(screen.messages[0], (test::Shown{"コーチを決めてください", "コーチ不在", 12}));
+    EXPECT_EQ(screen.messages[0].text, "コーチを決めてください");
+    EXPECT_EQ(screen.messages[0].caption, "コーチ不在");
+    EXPECT_EQ(screen.messages[0].fontSize, 12);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(s.Players[i].PracMenu, 0);
 
     ASSERT_TRUE(HireCoach(g, 2));
@@ -160,8 +162,9 @@ TEST_F(TrainingTest, HiringAsksAndReplacesTheCoach) {
     EXPECT_FALSE(HireCoach(g, 7));
     EXPECT_EQ(HiredCoach(s), 4);
     ASSERT_EQ(screen.questions.size(), 1u);
-    EXPECT_EQ(screen.questions[0],
-              (test::Shown{CoachFullName(s.Coaches[7]) + "さんと契約します。\r\nよろしいですか？", "", 12}));
+    EXPECT_EQ(screen.questions[0].text, CoachFullName(s.Coaches[7]) + "さんと契約します。\r\nよろしいですか？");
+    EXPECT_EQ(screen.questions[0].caption, "");
+    EXPECT_EQ(screen.questions[0].fontSize, 12);
 
     EXPECT_TRUE(HireCoach(g, 7));
     EXPECT_EQ(HiredCoach(s), 7);

@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "../rules/recording_screen.h"
+#include "../rules/scripted_screen.h"
 #include "core/save_files.h"
 #include "core/team_queries.h"
 #include "players/coaches.h"
@@ -40,7 +40,7 @@ void OnNextModal(std::function<void(QWidget*)> answer) {
 class TrainingWindowsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::RecordingScreen> screen;
+    std::unique_ptr<test::ScriptedScreen> screen;
     std::unique_ptr<Game> game;
     std::unique_ptr<SaveFiles> files;
     std::unique_ptr<AppContext> app;
@@ -49,7 +49,7 @@ class TrainingWindowsTest : public QObject {
 
 private slots:
     void init() {
-        screen = std::make_unique<test::RecordingScreen>();
+        screen = std::make_unique<test::ScriptedScreen>();
         game = std::make_unique<Game>(*screen, 5);
         files = std::make_unique<SaveFiles>(QDir::tempPath().toStdString() + "/rm_training_windows");
         app = std::make_unique<AppContext>(AppContext{*game, *files});
