@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kCollapseWeeks = 10;
 
-int16_t Clamp16(int32_t v) { return static_cast<int16_t>(v); }
+// Sums are kept in the 16-bit width of the fields they go into.
+int16_t To16(int32_t v) { return static_cast<int16_t>(v); }
 
 void CapStrength(TennisPlayer& p) {
     if (p.Point[0] > p.Skill[0]) p.Point[0] = p.Skill[0];
@@ -27,9 +28,9 @@ int16_t BasePracticePower(Game& g, int dayCourts, CourtTerms t) {
     for (auto& plot : g.Saves.CoatData) {
         // A court already too worn to use wears no further.
         if (plot.CoatKind < 6 && plot.CoatCondi >= 100)
-            plot.CoatCondi = Clamp16(plot.CoatCondi - g.RandomBetween(50, 20));
+            plot.CoatCondi = To16(plot.CoatCondi - g.RandomBetween(50, 20));
     }
-    return Clamp16(TrainingRoomBonus(g.Saves) + t.day + 30 + t.night);
+    return To16(TrainingRoomBonus(g.Saves) + t.day + 30 + t.night);
 }
 
 }  // namespace
@@ -39,8 +40,8 @@ CourtTerms PracticeCourtTerms(int dayCourts, int nightCourts, int players) {
     if (players <= 0) return t;  // no team, no practice time to share
     int32_t day = Nearest(200.0 * dayCourts / players);
     int32_t night = Nearest(600.0 * nightCourts / players / 7);
-    t.day = Clamp16(day > 70 ? 70 : day);
-    t.night = Clamp16(night > 30 ? 30 : night);
+    t.day = To16(day > 70 ? 70 : day);
+    t.night = To16(night > 30 ? 30 : night);
     return t;
 }
 
@@ -52,22 +53,22 @@ void EveningProcessing(Game& g) {
 
     const int coach = HiredCoach(s);
     int32_t points = s.Wilds.CoachPoint + g.RandomBetween(10, 0) + s.Coaches[coach].Point[1];
-    s.Wilds.CoachPoint = Clamp16(points > kCoachPointCap ? kCoachPointCap : points);
+    s.Wilds.CoachPoint = To16(points > kCoachPointCap ? kCoachPointCap : points);
 
     int16_t power = BasePracticePower(g, dayCourts, terms);
 
     if (s.Items[1] > 0) {  // protein
-        power = Clamp16(Nearest(power * 1.05));
+        power = To16(Nearest(power * 1.05));
         s.Items[1] -= 1;
     }
-    int16_t injuryWeeks = Clamp16(s.Items[4] > 0 ? g.RandomBetween(4, 1) : g.RandomBetween(8, 1));
-    if (s.Items[5] > 0) power = Clamp16(Nearest(power * 1.05));  // practice machine
+    int16_t injuryWeeks = To16(s.Items[4] > 0 ? g.RandomBetween(4, 1) : g.RandomBetween(8, 1));
+    if (s.Items[5] > 0) power = To16(Nearest(power * 1.05));  // practice machine
     if (HasTenant(s, 6)) {  // the goddess keeps chance injuries away
         injuryWeeks = 0;
-        power = Clamp16(Nearest(power * 1.1));
+        power = To16(Nearest(power * 1.1));
     }
     if (s.Wilds.Gashuku > 0)
-        power = Clamp16(static_cast<int32_t>(std::floor((s.Wilds.Gashuku * 0.1 + 1) * power)));
+        power = To16(static_cast<int32_t>(std::floor((s.Wilds.Gashuku * 0.1 + 1) * power)));
 
     std::string injured;
     std::string improved;
@@ -76,21 +77,21 @@ void EveningProcessing(Game& g) {
         const std::string name = PlayerFullName(s, l);
         if (p.Trouble > 0) {
             p.Trouble -= 1;
-            p.Point[0] = Clamp16(p.Point[0] + 10);
+            p.Point[0] = To16(p.Point[0] + 10);
             CapStrength(p);
         } else if (p.Breaking != 0) {
             p.Breaking = kFalse;
-            p.Point[0] = Clamp16(p.Point[0] + 80);
+            p.Point[0] = To16(p.Point[0] + 80);
             CapStrength(p);
         } else {
             int w = 0;
             // The chance is drawn for everyone, so the item does not change the draws.
             if (g.RandomChance(500) && s.Items[1] > 0 && p.Skill[0] < 250) {
-                p.Skill[0] = Clamp16(p.Skill[0] + 10);
+                p.Skill[0] = To16(p.Skill[0] + 10);
                 g.ShowMessage(name + "選手の体力の最大値が上がりました", "プロテイン効果", 12);
             }
             PracticeMenu(g, l, power);
-            p.Point[0] = Clamp16(p.Point[0] - g.RandomBetween(15, 5));
+            p.Point[0] = To16(p.Point[0] - g.RandomBetween(15, 5));
             if (g.RandomChance(30)) w = injuryWeeks;
             const bool worn = g.RandomChance(6000);
             if (worn && p.Point[0] < 25) w = injuryWeeks;
