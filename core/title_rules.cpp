@@ -5,6 +5,7 @@
 #include "core/calendar.h"
 #include "core/game.h"
 #include "core/money.h"
+#include "core/save_check.h"
 
 namespace rm {
 
@@ -22,10 +23,7 @@ std::string VersionText(float version) {
 
 bool SlotIsUsed(const SaveData& s) { return !s.TeamName.empty(); }
 
-bool SlotIsPlayable(const SaveData& s) {
-    (void)s;
-    return true;
-}
+bool SlotIsPlayable(const SaveData& s) { return IsPlayable(s); }
 
 std::string SlotSummary(const SaveData& s, bool playable) {
     if (!SlotIsUsed(s)) return std::string(kCrLf) + "新しく始める";

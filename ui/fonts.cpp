@@ -47,10 +47,10 @@ QFont GothicFont(qreal pointSize) {
     return f;
 }
 
-QFont DisplayFont(qreal pointSize, bool bold) {
+QFont DisplayFont(qreal pointSize) {
     static const QString family = JapaneseFamily(kDisplayFace);
     QFont f = WithFallbacks(family, pointSize);
-    f.setBold(bold);
+    if (family != kDisplayFace) f.setBold(true);
     return f;
 }
 

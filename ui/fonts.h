@@ -17,7 +17,8 @@ QString JapaneseFamily(const QString& wanted);
 
 // Messages and questions.
 QFont GothicFont(qreal pointSize);
-// Titles, labels and buttons of most windows.
-QFont DisplayFont(qreal pointSize, bool bold = false);
+// Titles, labels and buttons of most windows. The pop face is heavy by
+// itself; a stand-in face is made bold to come closer to it.
+QFont DisplayFont(qreal pointSize);
 
 }  // namespace rm::ui

@@ -10,11 +10,10 @@
 #include "ui/app_context.h"
 #include "ui/qt_screen.h"
 
-class QWidget;
-
 namespace rm::ui {
 
 class BeginForm;
+class MainGameWIn;
 class NewGameWin;
 
 class Shell {
@@ -43,7 +42,7 @@ public:
 
     BeginForm* TitleWindow() const;
     NewGameWin* NewGameWindow() const;
-    QWidget* FrameWindow() const;
+    MainGameWIn* FrameWindow() const;
 
 private:
     QtScreen screen_;
@@ -52,8 +51,7 @@ private:
     AppContext app_;
     QPointer<BeginForm> title_;
     QPointer<NewGameWin> newGame_;
-    QPointer<QWidget> frame_;
-    std::function<void()> refreshFrame_;
+    QPointer<MainGameWIn> frame_;
 };
 
 }  // namespace rm::ui

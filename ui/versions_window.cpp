@@ -13,14 +13,14 @@ namespace rm::ui {
 
 namespace {
 
-const QUrl kHomePage(QStringLiteral("https://rallymoor.example.com/"));
-const QUrl kSparePage(QStringLiteral("https://rallymoor.example.org/"));
+const QUrl kHomePage(QStringLiteral("https://example.com/rallymoor"));
+const QUrl kSparePage(QStringLiteral("https://example.org/rallymoor"));
 
-QLabel* Line(const QString& text, const QColor& colour, qreal size, bool bold = false) {
+QLabel* Line(const QString& text, const QColor& colour, qreal size) {
     auto* l = new QLabel(text);
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignCenter);
-    l->setFont(DisplayFont(size, bold));
+    l->setFont(DisplayFont(size));
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, colour);
     l->setPalette(p);
@@ -53,7 +53,7 @@ Versions::Versions(SystemData& sys, QWidget* parent)
     pal.setColor(QPalette::Window, QColor(192, 255, 192));
     setPalette(pal);
 
-    Title = Line(QStringLiteral("Rallymoor"), QColor(0, 192, 0), 24, true);
+    Title = Line(QStringLiteral("Rallymoor"), QColor(0, 192, 0), 24);
     VersionLabel = Line(QStringLiteral("～Ver.") + QString::fromStdString(VersionText(sys.Versions)) +
                             QStringLiteral("～"),
                         QColor(255, 128, 0), 14.25);

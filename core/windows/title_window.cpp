@@ -23,11 +23,11 @@ const QColor kBackground(28, 104, 64);
 const QColor kTitleColour(255, 236, 96);
 const QColor kTextColour(255, 255, 255);
 
-QLabel* Caption(const QString& text, qreal size, const QColor& colour, bool bold = false) {
+QLabel* Caption(const QString& text, qreal size, const QColor& colour) {
     auto* l = new QLabel(text);
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignCenter);
-    l->setFont(DisplayFont(size, bold));
+    l->setFont(DisplayFont(size));
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, colour);
     l->setPalette(p);
@@ -60,7 +60,7 @@ BeginForm::BeginForm(Shell& shell, SlotCheck playable) : shell_(shell), playable
         shell_.SettingsLoaded = true;
     }
 
-    Label1 = Caption(QStringLiteral("Rallymoor"), 36, kTitleColour, true);
+    Label1 = Caption(QStringLiteral("Rallymoor"), 36, kTitleColour);
     Label3 = Caption(QStringLiteral("Ver.") + QString::fromStdString(VersionText(g.SystemSaves.Versions)), 11,
                      kTextColour);
     Label3->setAlignment(Qt::AlignRight);

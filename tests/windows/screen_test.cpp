@@ -131,7 +131,7 @@ private slots:
 
     void fontsShowJapanese() {
         const QString sample = QStringLiteral("閉じるはいいえ～①データ新しく始める資金万円ｺﾞｼｯｸ説明１Rallymoor！！");
-        for (const QFont& f : {GothicFont(12), DisplayFont(12), DisplayFont(14.25, true)}) {
+        for (const QFont& f : {GothicFont(12), DisplayFont(12), DisplayFont(14.25)}) {
             QFontMetrics fm(f);
             for (char32_t c : sample.toUcs4())
                 QVERIFY2(fm.inFontUcs4(c), qPrintable(QFontInfo(f).family() + QChar(c)));

@@ -13,6 +13,7 @@
 #include "core/windows/speed_window.h"
 #include "core/windows/title_window.h"
 #include "modal_replies.h"
+#include "ui/main_game_win.h"
 #include "ui/shell.h"
 #include "ui/window_places.h"
 #include "ui/window_registry.h"
@@ -25,13 +26,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A new game as the new-game window leaves it.
 rm::SaveData UsedSlot(const std::string& team) {
-    rm::SaveData s;
-    s.TeamName = team;
-    s.YourName = "監督";
-    s.Wilds.DateData = 13;
-    s.Shikin = 3000;
-    return s;
+    SilentScreen quiet;
+    Game g(quiet, 3);
+    NewGame(g);
+    g.Saves.TeamName = team;
+    g.Saves.YourName = "監督";
+    return g.Saves;
 }
 
 }  // namespace
@@ -186,6 +188,17 @@ private slots:
         title->EraseDatas[0]->click();
         QCOMPARE(title->PrevText(0), QStringLiteral("\r\n新しく始める"));
         delete title;
+    }
+
+    void titleAsksTheSaveCheck() {
+        shell_->files().EnsureFiles();
+        rm::SaveData broken = UsedSlot("壊れた部");
+        broken.Wilds.DateData = 5000;  // beyond the schedule
+        shell_->files().WriteSlot(2, broken);
+        shell_->files().WriteSlot(3, UsedSlot("テニス部"));
+        BeginForm* title = OpenTitle();
+        QCOMPARE(title->PrevText(2), QStringLiteral("壊れた部\r\n（データが壊れています）"));
+        QVERIFY(title->PrevText(3).startsWith(QStringLiteral("テニス部\r\n1年目4月1週")));
     }
 
     void freeSlotOpensNewGameAndItsCloseButtonReturns() {

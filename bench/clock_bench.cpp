@@ -1,0 +1,40 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/new_game.h"
+#include "core/save_codec.h"
+#include "season/clock.h"
+#include "season/rules_wiring.h"
+
+namespace {
+
+// One game week of hourly steps with every connected rule, no windows.
+void BM_GameWeek(benchmark::State& state) {
+    rm::SilentScreen screen;
+    auto g = std::make_unique<rm::Game>(screen, 99);
+    rm::ConnectRules(*g);
+    rm::NewGame(*g);
+    g->Saves.TeamName = "ベンチ";
+    rm::ClockState clock;
+    for (auto _ : state) {
+        for (int h = 0; h < 24; ++h) rm::HourlyStep(*g, clock);
+        if (g->Saves.Wilds.DateData > 4700) g->Saves.Wilds.DateData = 13;
+    }
+}
+BENCHMARK(BM_GameWeek);
+
+void BM_SaveRoundTrip(benchmark::State& state) {
+    rm::SilentScreen screen;
+    auto g = std::make_unique<rm::Game>(screen, 5);
+    rm::NewGame(*g);
+    g->Saves.TeamName = "ベンチ";
+    for (auto _ : state) {
+        auto bytes = rm::EncodeSave(g->Saves);
+        auto back = rm::DecodeSave(bytes);
+        benchmark::DoNotOptimize(back.Shikin);
+    }
+}
+BENCHMARK(BM_SaveRoundTrip);
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "grounds/court_catalogue.h"
+
+#include "core/ground_queries.h"
+
+namespace rm {
+
+namespace {
+
+constexpr const char* kOutdoorText = "屋外のコートです。雨の日は使えません。";
+constexpr const char* kRainText = "現在雨が降っているのでコートは使えません";
+constexpr const char* kLitText = "照明付き";
+constexpr const char* kDarkText = "今は夜なので暗くて使えません";
+constexpr const char* kLightsOnText = "今は夜ですが照明があるため使えます";
+
+}  // namespace
+
+std::string CNames(int kind) {
+    switch (kind) {
+        case kOutdoorCourt: return "屋外コート";
+        case kLitOutdoorCourt: return "屋外コート(照明付)";
+        case kIndoorCourt: return "室内コート";
+        case kOffice: return "事務所";
+        case kTrainingRoom: return "トレーニング室";
+        case kLandForSale: return "売り地";
+        case kBuildingSite: return "工事中";
+        default: return "";
+    }
+}
+
+std::string TNames(int kind) {
+    switch (kind) {
+        case 0: return "なし";
+        case 1: return "病院";
+        case 2: return "ショップ";
+        case 3: return "コンビ二";  // the last character is the kanji for two
+        case 4: return "マンション";
+        case 5: return "テニス養成学校";
+        case 6: return "幸運の女神";
+        default: return "";
+    }
+}
+
+int32_t CIzi(int kind) {
+    switch (kind) {
+        case kOutdoorCourt: return 5;
+        case kLitOutdoorCourt: return 8;
+        case kIndoorCourt: return 20;
+        case kOffice: return 25;
+        case kTrainingRoom: return 30;
+        default: return 0;
+    }
+}
+
+int32_t CKenDay(int kind) {
+    switch (kind) {
+        case kOutdoorCourt: return 2;
+        case kLitOutdoorCourt: return 3;
+        case kIndoorCourt: return 6;
+        case kTrainingRoom: return 8;
+        default: return 0;
+    }
+}
+
+std::string Comments(const SaveData& s, int kind) {
+    // Kinds that are never stored would otherwise borrow the scene of a
+    // neighbouring kind (0 looks like a lit court in rain, 9 like a site).
+    if (CNames(kind).empty()) return "";
+    const std::string crlf = "\r\n";
+    int scene = CourtSceneIndex(s, kind);
+    // The dark scenes of a lit court do not tell rain from dry weather, and
+    // their text promises a usable court; in rain it is not.
+    if ((scene == 14 || scene == 15) && s.Wilds.WeatherData == kRain) scene = 16;
+    switch (scene) {
+        case 1: case 2: case 3: return kOutdoorText;
+        case 4: case 5: return kOutdoorText + crlf + kDarkText;
+        case 6: return kRainText;
+        case 11: case 12: case 13: return kOutdoorText + crlf + kLitText;
+        // A lit court at dusk is still a daytime court; once the lights are on
+        // at night it reads like the other lit-in-the-dark scenes.
+        case 17: return kOutdoorText + crlf + kLitText;
+        case 14: case 15: case 18: return std::string(kOutdoorText) + kLightsOnText;
+        case 16: return kRainText + crlf + kLitText;
+        case 21: case 31: return "屋内のコートです。夜も雨の日も使えます。";
+        case 22: case 32: return "事務所です。";
+        case 23: case 33: return "トレーニング室で特別トレーニングを行うことによって練習効果が上がります。";
+        case 24: case 34: return "この土地は現在売り出し中です。";
+        case 25: case 35: return "工事をしています。もうすぐ完成します";
+        default: return "";
+    }
+}
+
+Flag CoatUseAble(const SaveData& s, int CoatIndex, bool DayTime) {
+    if (CoatIndex < 0 || CoatIndex >= static_cast<int>(s.CoatData.size())) return kFalse;
+    const TennisCoat& c = s.CoatData[static_cast<size_t>(CoatIndex)];
+    const int k = c.CoatKind;
+    if (c.CoatCondi < 100) return kFalse;
+    if (k == kLandForSale) return kFalse;
+    if (s.Wilds.WeatherData == kRain) {
+        if (k == kOutdoorCourt || k == kLitOutdoorCourt) return kFalse;
+    } else if (!DayTime && k == kOutdoorCourt) {
+        return kFalse;
+    }
+    // The office and the training room pass too; only the counting below
+    // restricts itself to courts.
+    return kTrue;
+}
+
+int16_t CntUseableCoat(const SaveData& s, bool DayTime) {
+    int16_t n = 0;
+    for (int i = 0; i < static_cast<int>(s.CoatData.size()); ++i)
+        if (IsCourtKind(s.CoatData[static_cast<size_t>(i)].CoatKind) && CoatUseAble(s, i, DayTime)) ++n;
+    return n;
+}
+
+bool IsCourtKind(int kind) { return kind <= kIndoorCourt; }
+
+bool IsBuildableKind(int kind) {
+    return kind == kOutdoorCourt || kind == kLitOutdoorCourt || kind == kIndoorCourt || kind == kTrainingRoom;
+}
+
+int32_t BuildingCost(int kind) { return IsBuildableKind(kind) ? 300 * CIzi(kind) : 0; }
+
+int32_t MonthlyUpkeep(const SaveData& s) {
+    int32_t sum = 0;
+    for (const auto& c : s.CoatData) sum += CIzi(c.CoatKind);
+    return sum;
+}
+
+}  // namespace rm

@@ -1,0 +1,56 @@
+// The seven sponsors, what makes each available, what each demands every
+// season, and the rules that set the three flags of Saves.Sponsors(n).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/game.h"
+
+namespace rm {
+
+constexpr int kSponsorCount = 7;     // numbers 1..7; element 0 is unused
+constexpr int kHiddenSponsor = 7;    // arrives by beating the mystery team
+constexpr int kBrowsableSponsors = 6;
+
+std::string SName(int n);
+int32_t SSalaly(int n);    // yearly payment, 万円
+int32_t SPenalty(int n);   // fine when the standing condition is missed
+std::string SJoken(int n);    // contract condition, for display
+std::string SZyoushu(int n);  // standing condition, for display
+
+// Which sponsor a won match at this code makes available (ContactBasis), or
+// whose standing condition it meets (ClearPromise); 0 for none.
+int16_t SponsorOpenedBy(int code);
+int16_t SponsorPromiseKeptBy(int code);
+
+// Sponsor news of one won match, for the caller's messages.
+struct SponsorWinNews {
+    bool newlyAvailable = false;  // a sponsor's ContactBasis was false and is now set
+    bool hiddenArrived = false;   // sponsor 7 replaced every other contract
+};
+// Sets the flags a won match at `code` earns. Idempotent: winning the same
+// code again reports nothing new.
+SponsorWinNews ApplySponsorWin(SaveData& s, int code);
+// The same, with the congratulation messages a won match shows.
+void AnnounceSponsorWin(Game& g, int code);
+
+// Year end: what the contracted sponsors pay and what they fine.
+struct SponsorAccount {
+    int32_t Income = 0;
+    int32_t Fines = 0;
+    bool operator==(const SponsorAccount&) const = default;
+};
+SponsorAccount SponsorYearEndAccount(const SaveData& s);
+// The standing conditions start afresh every season.
+void ClearSponsorPromises(SaveData& s);
+
+// Sponsor window helpers for sponsor n.
+bool CanContractSponsor(const SaveData& s, int n);  // available and not yet signed
+std::string SponsorMark(const SaveData& s, int n);  // "済", "可" or ""
+std::string SponsorWindowCaption(const SaveData& s, int n);
+// The "契約" button: April only, after the user confirms. Returns true when
+// the contract was signed (the window then closes).
+bool ContractSponsor(Game& g, int n);
+
+}  // namespace rm
