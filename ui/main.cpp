@@ -15,7 +15,10 @@ int main(int argc, char** argv) {
     if (qtJapanese.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtJapanese);
-    QApplication::setFont(rm::ui::DisplayFont(QApplication::font().pointSizeF()));
+    // Widgets that set no font of their own still show Japanese in one face.
+    QFont font = QApplication::font();
+    font.setFamilies({rm::ui::JapaneseFamily(rm::ui::kDisplayFace), QStringLiteral("Noto Sans CJK JP")});
+    QApplication::setFont(font);
 
     rm::ui::RegisterAllWindows(rm::ui::Windows());
     // The game's random source is seeded from the clock once, here.

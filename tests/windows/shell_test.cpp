@@ -141,6 +141,13 @@ private slots:
         QCOMPARE(shell_->game().SystemSaves.GameNumber, uint8_t(3));
         // Leaving for a game writes nothing.
         QCOMPARE(fs::file_size(shell_->files().SettingsPath()), uintmax_t(0));
+
+        // Leaving the game saves it and brings the title back with its summary.
+        shell_->game().Saves.Shikin = 2500;
+        replies.Add(Click("はい"));
+        shell_->FrameWindow()->close();
+        QVERIFY(shell_->TitleWindow() && shell_->TitleWindow()->isVisible());
+        QCOMPARE(shell_->TitleWindow()->PrevText(3), QStringLiteral("テニス部\r\n1年目4月1週\r\n資金2500万円"));
     }
 
     void erasing_data() {
