@@ -1,0 +1,35 @@
+#include "players/coaches.h"
+
+#include "core/money.h"
+#include "core/team_queries.h"
+#include "players/name_catalogue.h"
+
+namespace rm {
+
+std::string CoachGridName(const TennisCoach& c) { return FamNames(c.NameNum[0]) + FirNames(c.NameNum[1]); }
+
+std::array<CoachCell, kCoachCells> CoachListCells(const SaveData& s) {
+    std::array<CoachCell, kCoachCells> cells;
+    const int hired = HiredCoach(s);
+    int next = 0;
+    for (int k = 1; k <= 10; ++k) {
+        if (k == hired) continue;
+        const TennisCoach& c = s.Coaches[k];
+        cells[next++] = {static_cast<int16_t>(k), CoachGridName(c), SkillGrade(c.Point[1]), FormatMoney(c.PaySlary)};
+    }
+    return cells;
+}
+
+bool HireCoach(Game& g, int coach) {
+    if (coach < 1 || coach > 10) return false;
+    const std::string question =
+        CoachFullName(g.Saves.Coaches[coach]) + "さんと契約します。" + kCrLf + "よろしいですか？";
+    if (!g.AskYesNo(question, "", 12)) return false;
+    g.Saves.Coaches[HiredCoach(g.Saves)].Elects = kFalse;
+    g.Saves.Coaches[coach].Elects = kTrue;
+    return true;
+}
+
+void DismissCoach(SaveData& s) { s.Coaches[HiredCoach(s)].Elects = kFalse; }
+
+}  // namespace rm

@@ -1,0 +1,204 @@
+#include "players/windows/prac_menu_win.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "core/team_queries.h"
+#include "players/windows/elect_coach.h"
+#include "players/windows/training_widgets.h"
+#include "ui/window_places.h"
+
+namespace rm::ui {
+
+namespace {
+
+constexpr int kWidth = 9360 / kTwipsPerPixel;  // 624
+constexpr int kRowTop = 1365 / kTwipsPerPixel;  // 91
+constexpr int kRowStep = 360 / kTwipsPerPixel;  // 24
+constexpr int kBottomMargin = 12;
+
+// Columns of a row: name, six grades, position, regular, age, menu.
+struct Column { int x, w; };
+constexpr Column kName{8, 94};
+constexpr int kGradeX = 102, kGradeW = 36;
+constexpr Column kPosition{318, 52};
+constexpr Column kRegular{370, 56};
+constexpr Column kAge{426, 40};
+constexpr Column kMenu{470, 146};
+
+QLabel* VerticalCaption(const char* text, int x, QWidget* parent) {
+    auto* l = new QLabel(QString::fromUtf8(text).replace("\r\n", "\n"), parent);
+    l->setGeometry(x, 4, 16, 66);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(TrainingFont(9));
+    return l;
+}
+
+}  // namespace
+
+PracMenuWin::PracMenuWin(AppContext& app, bool closable, QWidget* parent) : QDialog(parent), app_(app) {
+    setWindowTitle(QString::fromUtf8("練習設定"));
+    setFont(TrainingFont(9));
+    BuildTop();
+    BuildRows();
+    Command4->setEnabled(closable);
+    RestoreFormPosition(this, app_.game.SystemSaves, kPracMenuWin);
+    Command3->setEnabled(CoachChoiceOpen(app_.game.Saves));
+    Fill();
+    ShowCoach();
+}
+
+void PracMenuWin::BuildTop() {
+    VerticalCaption("全\r\n体\r\n練\r\n習", 4, this);
+    VerticalCaption("個\r\n別\r\n練\r\n習", 106, this);
+    for (int k = 0; k < kPracticeMenuCount; ++k) {
+        Command1[k] = new QPushButton(Qs(AllMenuButtonText(k)), this);
+        connect(Command1[k], &QPushButton::clicked, this, [this, k] {
+            ChooseMenuForAll(app_.game.Saves, choices_, k);
+            ShowChoices();
+        });
+    }
+    // 全員基本 over 全員発展; the five single-ability buttons in two rows.
+    Command1[0]->setGeometry(22, 6, 78, 28);
+    Command1[6]->setGeometry(22, 38, 78, 28);
+    for (int k = 1; k <= 5; ++k) Command1[k]->setGeometry(124 + ((k - 1) % 3) * 80, k <= 3 ? 6 : 38, 78, 28);
+
+    auto* frame = new QFrame(this);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setGeometry(370, 4, 152, 64);
+    auto* coach = new QLabel(QString::fromUtf8("コーチ"), this);
+    coach->setGeometry(376, 8, 40, 22);
+    Personal = new QLabel(this);
+    Personal->setGeometry(418, 8, 100, 22);
+    Personal->setFont(TrainingFont(10));
+    auto* ability = new QLabel(QString::fromUtf8("能力"), this);
+    ability->setGeometry(376, 38, 40, 24);
+    F = new QLabel(this);
+    F->setGeometry(418, 38, 24, 24);
+    F->setFont(TrainingFont(12, true));
+    Command3 = new QPushButton(QString::fromUtf8("選択"), this);
+    Command3->setGeometry(452, 38, 64, 26);
+    connect(Command3, &QPushButton::clicked, this, &PracMenuWin::ChooseCoach);
+
+    Command2 = new QPushButton(QStringLiteral("OK"), this);
+    Command2->setGeometry(532, 6, 84, 28);
+    Command2->setDefault(true);
+    connect(Command2, &QPushButton::clicked, this, &PracMenuWin::Confirm);
+    Command4 = new QPushButton(QString::fromUtf8("閉じる"), this);
+    Command4->setGeometry(532, 38, 84, 28);
+    connect(Command4, &QPushButton::clicked, this, &QDialog::reject);
+
+    const char* heads[] = {"名前", "スタミナ", "パワー", "技術", "敏捷", "ショット", "ボレー",
+                           "ポジション", "レギュラー", "年齢", "練習メニュー"};
+    const Column cols[] = {kName, {kGradeX, kGradeW}, {kGradeX + kGradeW, kGradeW},
+                           {kGradeX + 2 * kGradeW, kGradeW}, {kGradeX + 3 * kGradeW, kGradeW},
+                           {kGradeX + 4 * kGradeW, kGradeW}, {kGradeX + 5 * kGradeW, kGradeW},
+                           kPosition, kRegular, kAge, kMenu};
+    for (int h = 0; h < 11; ++h) {
+        auto* head = new QLabel(QString::fromUtf8(heads[h]), this);
+        head->setGeometry(cols[h].x - 2, kRowTop - 19, cols[h].w + 4, 18);
+        head->setAlignment(Qt::AlignCenter);
+        head->setFont(TrainingFont(7.5));
+    }
+}
+
+void PracMenuWin::BuildRows() {
+    for (int i = 0; i < 20; ++i) {
+        const int y = kRowTop + i * kRowStep;
+        for (int k = 0; k < 9; ++k) {
+            auto* l = new QLabel(this);
+            if (k == 0) l->setGeometry(kName.x, y, kName.w, kRowStep - 2);
+            else if (k <= 6) l->setGeometry(kGradeX + (k - 1) * kGradeW, y, kGradeW, kRowStep - 2);
+            else if (k == 7) l->setGeometry(kPosition.x, y, kPosition.w, kRowStep - 2);
+            else l->setGeometry(kRegular.x, y, kRegular.w, kRowStep - 2);
+            if (k > 0) l->setAlignment(Qt::AlignCenter);
+            if (k >= 1 && k <= 6) l->setFont(TrainingFont(11, true));
+            l->hide();
+            PlayerDataLab[9 * i + k] = l;
+        }
+        PlayerDataAge[i] = new QLabel(this);
+        PlayerDataAge[i]->setGeometry(kAge.x, y, kAge.w, kRowStep - 2);
+        PlayerDataAge[i]->setAlignment(Qt::AlignCenter);
+        PlayerDataAge[i]->hide();
+        MenuSelect[i] = new QComboBox(this);
+        MenuSelect[i]->setGeometry(kMenu.x, y, kMenu.w, kRowStep - 2);
+        MenuSelect[i]->hide();
+        connect(MenuSelect[i], &QComboBox::activated, this, [this, i](int index) {
+            ChooseMenu(app_.game.Saves, choices_, i, index);
+            ShowChoices();
+        });
+    }
+}
+
+void PracMenuWin::Fill() {
+    const SaveData& s = app_.game.Saves;
+    choices_ = BeginPracticeChoices(s);
+    const int n = choices_.count;
+    setFixedSize(kWidth, kRowTop + n * kRowStep + kBottomMargin);
+    Command1[kAdvancedPractice]->setEnabled(AdvancedMenuOffered(s));
+    for (int i = 0; i < n; ++i) {
+        const PracticeRowTexts row = PracticeRow(s, i);
+        PlayerDataLab[9 * i]->setText(Qs(row.name));
+        for (int k = 1; k <= 6; ++k) ShowGrade(PlayerDataLab[9 * i + k], row.grades[k - 1]);
+        PlayerDataLab[9 * i + 7]->setText(Qs(row.position));
+        PlayerDataLab[9 * i + 8]->setText(Qs(row.regular));
+        PlayerDataAge[i]->setText(Qs(row.age));
+        for (int k = 0; k < 9; ++k) PlayerDataLab[9 * i + k]->show();
+        PlayerDataAge[i]->show();
+        MenuSelect[i]->clear();
+        for (int code = 0; code < OfferedMenuCount(s); ++code) MenuSelect[i]->addItem(Qs(PracMenuName(code)));
+        MenuSelect[i]->show();
+    }
+    ShowChoices();
+}
+
+void PracMenuWin::ShowChoices() {
+    for (int i = 0; i < choices_.count; ++i) {
+        const QSignalBlocker quiet(MenuSelect[i]);
+        MenuSelect[i]->setCurrentIndex(choices_.pending[i]);
+    }
+}
+
+void PracMenuWin::ShowCoach() {
+    const SaveData& s = app_.game.Saves;
+    Personal->setText(Qs(CoachAreaName(s)));
+    ShowGrade(F, CoachAreaGrade(s));
+}
+
+void PracMenuWin::Confirm() {
+    if (ConfirmPracticeChoices(app_.game, choices_)) accept();
+}
+
+void PracMenuWin::ChooseCoach() {
+    OpenElectCoach(app_, this);
+    ShowCoach();
+}
+
+bool PracMenuWin::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) ShowCoach();
+    return QDialog::event(e);
+}
+
+void PracMenuWin::keyPressEvent(QKeyEvent* e) {
+    // Escape stands for "閉じる", so it does nothing while that is disabled.
+    if (e->key() == Qt::Key_Escape && !Command4->isEnabled()) return;
+    QDialog::keyPressEvent(e);
+}
+
+void PracMenuWin::done(int r) {
+    StoreFormPosition(this, app_.game.SystemSaves, kPracMenuWin);
+    if (!CanLeavePracticeSettings(app_.game.Saves)) return;
+    QDialog::done(r);
+}
+
+void OpenPracMenuWin(AppContext& app, QWidget* parent, bool closable) {
+    PracMenuWin w(app, closable, parent);
+    w.exec();
+}
+
+}  // namespace rm::ui

@@ -1,0 +1,123 @@
+#include "season/evening.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/ground_queries.h"
+#include "core/team_queries.h"
+#include "grounds/court_catalogue.h"
+#include "players/coach_points.h"
+#include "players/practice_menus.h"
+
+namespace rm {
+
+namespace {
+
+constexpr int kCollapseWeeks = 10;
+
+// Sums are kept in the 16-bit width of the fields they go into.
+int16_t To16(int32_t v) { return static_cast<int16_t>(v); }
+
+void CapStrength(TennisPlayer& p) {
+    if (p.Point[0] > p.Skill[0]) p.Point[0] = p.Skill[0];
+}
+
+// The practice effect shared by every player this evening, before the boosts.
+int16_t BasePracticePower(Game& g, int dayCourts, CourtTerms t) {
+    if (dayCourts == 0) return 0;
+    for (auto& plot : g.Saves.CoatData) {
+        // A court already too worn to use wears no further.
+        if (plot.CoatKind < 6 && plot.CoatCondi >= 100)
+            plot.CoatCondi = To16(plot.CoatCondi - g.RandomBetween(50, 20));
+    }
+    return To16(TrainingRoomBonus(g.Saves) + t.day + 30 + t.night);
+}
+
+}  // namespace
+
+CourtTerms PracticeCourtTerms(int dayCourts, int nightCourts, int players) {
+    CourtTerms t;
+    if (players <= 0) return t;  // no team, no practice time to share
+    int32_t day = Nearest(200.0 * dayCourts / players);
+    int32_t night = Nearest(600.0 * nightCourts / players / 7);
+    t.day = To16(day > 70 ? 70 : day);
+    t.night = To16(night > 30 ? 30 : night);
+    return t;
+}
+
+void EveningProcessing(Game& g) {
+    SaveData& s = g.Saves;
+    const int players = CountPlayers(s);
+    const int dayCourts = CntUseableCoat(s, true);
+    const CourtTerms terms = PracticeCourtTerms(dayCourts, CntUseableCoat(s, false), players);
+
+    const int coach = HiredCoach(s);
+    int32_t points = s.Wilds.CoachPoint + g.RandomBetween(10, 0) + s.Coaches[coach].Point[1];
+    s.Wilds.CoachPoint = To16(points > kCoachPointCap ? kCoachPointCap : points);
+
+    int16_t power = BasePracticePower(g, dayCourts, terms);
+
+    if (s.Items[1] > 0) {  // protein
+        power = To16(Nearest(power * 1.05));
+        s.Items[1] -= 1;
+    }
+    int16_t injuryWeeks = To16(s.Items[4] > 0 ? g.RandomBetween(4, 1) : g.RandomBetween(8, 1));
+    if (s.Items[5] > 0) power = To16(Nearest(power * 1.05));  // practice machine
+    if (HasTenant(s, 6)) {  // the goddess keeps chance injuries away
+        injuryWeeks = 0;
+        power = To16(Nearest(power * 1.1));
+    }
+    if (s.Wilds.Gashuku > 0)
+        power = To16(static_cast<int32_t>(std::floor((s.Wilds.Gashuku * 0.1 + 1) * power)));
+
+    std::string injured;
+    std::string improved;
+    for (int l = 0; l < players; ++l) {
+        TennisPlayer& p = s.Players[l];
+        const std::string name = PlayerFullName(s, l);
+        if (p.Trouble > 0) {
+            p.Trouble -= 1;
+            p.Point[0] = To16(p.Point[0] + 10);
+            CapStrength(p);
+        } else if (p.Breaking != 0) {
+            p.Breaking = kFalse;
+            p.Point[0] = To16(p.Point[0] + 80);
+            CapStrength(p);
+        } else {
+            int w = 0;
+            // The chance is drawn for everyone, so the item does not change the draws.
+            if (g.RandomChance(500) && s.Items[1] > 0 && p.Skill[0] < 250) {
+                p.Skill[0] = To16(p.Skill[0] + 10);
+                g.ShowMessage(name + "選手の体力の最大値が上がりました", "プロテイン効果", 12);
+            }
+            PracticeMenu(g, l, power);
+            p.Point[0] = To16(p.Point[0] - g.RandomBetween(15, 5));
+            if (g.RandomChance(30)) w = injuryWeeks;
+            const bool worn = g.RandomChance(6000);
+            if (worn && p.Point[0] < 25) w = injuryWeeks;
+            if (w > 0) {
+                g.ShowMessage(name + "さんが" + kCrLf + "ケガをしてしまいました！" + kCrLf + "全治" +
+                                  std::to_string(w) + "週間です",
+                              "ケガ報告", 12);
+            }
+            if (p.Point[0] < 0) {
+                p.Point[0] = 0;
+                w = kCollapseWeeks;
+                g.ShowMessage(name + "さんが" + kCrLf + "疲労で倒れました！" + kCrLf + "しばらく練習に出れません",
+                              "ケガ報告", 12);
+            }
+            p.Trouble = static_cast<uint8_t>(w);
+        }
+        if (p.Trouble > 0) injured += name + "(" + std::to_string(p.Trouble) + ")" + "　";
+        if (g.Improved[l] != 0) {
+            improved += name + "　";
+            g.Improved[l] = kFalse;
+        }
+    }
+    s.CommentData[0] = injured;
+    s.CommentData[1] = improved;
+}
+
+void ConnectTrainingRules(Game& g) { g.hooks.EveningProcessing = EveningProcessing; }
+
+}  // namespace rm

@@ -1,0 +1,23 @@
+// The week's practice at hour 22: courts, coach points, training, fatigue,
+// rest, injuries and the practice report.
+#pragma once
+
+#include <cstdint>
+
+#include "core/game.h"
+
+namespace rm {
+
+// Practice time each player gets from the courts usable by day and at night.
+struct CourtTerms {
+    int16_t day = 0;    // at most 70
+    int16_t night = 0;  // at most 30
+};
+CourtTerms PracticeCourtTerms(int dayCourts, int nightCourts, int players);
+
+void EveningProcessing(Game& g);
+
+// Hands the evening to the clock's hour 22.
+void ConnectTrainingRules(Game& g);
+
+}  // namespace rm

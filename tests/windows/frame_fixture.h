@@ -1,0 +1,99 @@
+// A running game for window tests: a scripted screen, slot files in a
+// temporary folder and a frame that is cleaned up after each test.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/game.h"
+#include "core/save_files.h"
+#include "ui/app_context.h"
+#include "ui/main_game_win.h"
+
+namespace rm::test {
+
+struct Said {
+    std::string text, caption;
+    int fontSize;
+};
+
+// Records what the game says and answers questions from a script (yes when
+// the script is empty). Only the windows listed in `existing` exist; opening
+// one runs `onOpen`, which may show a real modal dialog.
+class ScriptedQtScreen : public Screen {
+public:
+    std::vector<Said> messages;
+    std::vector<Said> questions;
+    std::deque<bool> answers;
+    std::vector<WindowId> opened;
+    std::set<WindowId> existing;
+    std::function<void(WindowId)> onOpen;
+
+    void ShowMessage(const std::string& t, const std::string& c, int f) override { messages.push_back({t, c, f}); }
+    bool AskYesNo(const std::string& t, const std::string& c, int f) override {
+        questions.push_back({t, c, f});
+        if (answers.empty()) return true;
+        const bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void OpenWindow(WindowId id) override {
+        opened.push_back(id);
+        if (onOpen) onOpen(id);
+    }
+    bool HasWindow(WindowId id) const override { return existing.count(id) > 0; }
+};
+
+// A team of two-character names (four CP932 bytes each) in season 1, April
+// week 1, at 6 o'clock with the clock stopped: a new game.
+struct FrameFixture {
+    QTemporaryDir dir;
+    SaveFiles files{std::filesystem::path(dir.path().toStdString()) / "Data"};
+    ScriptedQtScreen screen;
+    Game game{screen, 1};
+    ui::AppContext app{game, files};
+    QPointer<ui::MainGameWIn> frame;
+    int titleShown = 0;
+
+    FrameFixture() {
+        files.EnsureFiles();
+        game.SystemSaves.GameNumber = 2;
+        SaveData& s = game.Saves;
+        s.TeamName = "東京";
+        s.YourName = "山田";
+        s.Shikin = 3000;
+        s.Wilds.DateData = 13;
+        s.Wilds.TimesDate = 6;
+    }
+    ~FrameFixture() { Discard(); }
+
+    ui::MainGameWIn* Open() {
+        frame = new ui::MainGameWIn(app, [this] { ++titleShown; });
+        frame->show();
+        frame->RefreshAll();
+        // Without a window manager the frame is never activated; the clock
+        // must run all the same.
+        if (!QTest::qWaitForWindowExposed(frame)) qWarning("frame never shown");
+        QCoreApplication::processEvents();
+        return frame;
+    }
+    // Lets a closed frame finish deleting itself; deletes one still open.
+    void Discard() {
+        if (frame && frame->isVisible() && !frame->IsClosing()) delete frame.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    std::uintmax_t SlotSize() const { return std::filesystem::file_size(files.SlotPath(2)); }
+};
+
+}  // namespace rm::test

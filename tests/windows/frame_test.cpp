@@ -1,0 +1,268 @@
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QtTest>
+
+#include "core/save_codec.h"
+#include "frame_fixture.h"
+#include "ui/home_win.h"
+#include "ui/toolbar.h"
+
+using namespace rm;
+using rm::test::FrameFixture;
+
+class FrameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void captionShowsTeamDateAndFunds();
+    void opensWithStoredSizeCentred();
+    void closeWhileClockRunsIsRefused();
+    void closeWithClockStoppedAsksThenSaves();
+    void eraseTeam_data();
+    void eraseTeam();
+    void toolbarReleaseOutsideRunsCommand();
+    void toolbarButtonsWithoutWindowsAreDisabled();
+    void menusOpenWindowsThatExist();
+    void modalDialogPausesClock();
+    void anotherProgramDoesNotPauseClock();
+    void gameEndedByClockClosesFrame();
+};
+
+void FrameTest::captionShowsTeamDateAndFunds() {
+    FrameFixture f;
+    auto* frame = f.Open();
+    const QString expected = QStringLiteral("チーム名 東京　監督名 山田　1年目 4月 1週　資金 3000万円");
+    QCOMPARE(frame->windowTitle(), expected);
+
+    f.game.Saves.Shikin = -25;
+    f.game.Saves.Wilds.DateData = 60;  // season 1, March week 4
+    frame->RefreshStatus();
+    QCOMPARE(frame->windowTitle(), QStringLiteral("チーム名 東京　監督名 山田　1年目 3月 4週　資金 -25万円"));
+}
+
+void FrameTest::opensWithStoredSizeCentred() {
+    FrameFixture f;
+    f.game.SystemSaves.FormSize = {500 * 15, 400 * 15, 0};
+    auto* frame = f.Open();
+    QCOMPARE(frame->size(), QSize(500, 400));
+    const QRect screen = frame->screen()->availableGeometry();
+    QVERIFY(qAbs(frame->geometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(frame->geometry().center().y() - screen.center().y()) <= 1);
+    f.Discard();
+
+    // A fresh settings file holds 0, 0: the frame still opens at a usable size.
+    f.game.SystemSaves.FormSize = {0, 0, 0};
+    frame = f.Open();
+    QVERIFY(frame->width() >= 640 && frame->height() >= 480);
+}
+
+void FrameTest::closeWhileClockRunsIsRefused() {
+    FrameFixture f;
+    auto* frame = f.Open();
+    frame->RunToolbarCommand(0);  // 翌週
+    QVERIFY(frame->ClockRunning());
+
+    QVERIFY(!frame->close());
+    QVERIFY(frame->isVisible());
+    QCOMPARE(f.screen.questions.size(), size_t{0});
+    QCOMPARE(f.screen.messages.size(), size_t{1});
+    QCOMPARE(f.screen.messages[0].text, std::string("時計が止まってから終了してください。"));
+    QCOMPARE(f.screen.messages[0].caption, std::string("ゲーム進行中"));
+    QCOMPARE(f.screen.messages[0].fontSize, 12);
+    QCOMPARE(f.titleShown, 0);
+    // The settings were written all the same, with the frame's size.
+    const SystemData onDisk = f.files.ReadSettings();
+    QCOMPARE(onDisk.FormSize[0], frame->width() * 15);
+    QCOMPARE(onDisk.FormSize[1], frame->height() * 15);
+    QCOMPARE(f.files.ReadSlot(2).TeamName, std::string());
+}
+
+void FrameTest::closeWithClockStoppedAsksThenSaves() {
+    FrameFixture f;
+    auto* frame = f.Open();
+    QVERIFY(!frame->ClockRunning());
+
+    f.screen.answers = {false};
+    QVERIFY(!frame->close());
+    QVERIFY(frame->isVisible());
+    QCOMPARE(f.screen.questions.size(), size_t{1});
+    QCOMPARE(f.screen.questions[0].text, std::string("保存して終了しますか？"));
+    QCOMPARE(f.screen.questions[0].caption, std::string());
+    QCOMPARE(f.screen.questions[0].fontSize, 12);
+    QCOMPARE(f.SlotSize(), std::uintmax_t{0});
+
+    f.screen.answers = {true};
+    QVERIFY(frame->close());
+    QCOMPARE(f.titleShown, 1);
+    QCOMPARE(f.SlotSize(), std::uintmax_t{30686});
+    QCOMPARE(f.files.ReadSlot(2).TeamName, std::string("東京"));
+    f.Discard();
+    QVERIFY(f.frame.isNull());
+}
+
+void FrameTest::eraseTeam_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("no keeps the game") << false;
+    QTest::newRow("yes frees the slot") << true;
+}
+
+void FrameTest::eraseTeam() {
+    QFETCH(bool, answer);
+    FrameFixture f;
+    auto* frame = f.Open();
+    frame->RunToolbarCommand(0);  // even with the clock running
+    f.screen.answers = {answer};
+    frame->Menus().FErase->trigger();
+
+    QCOMPARE(f.screen.questions.size(), size_t{1});
+    QCOMPARE(f.screen.questions[0].text, std::string("このチームを消しますか？"));
+    QVERIFY(f.screen.messages.empty());
+    if (!answer) {
+        QVERIFY(frame->isVisible());
+        QCOMPARE(f.game.Saves.TeamName, std::string("東京"));
+        QCOMPARE(f.SlotSize(), std::uintmax_t{0});
+        return;
+    }
+    QVERIFY(f.frame.isNull() || f.frame->IsClosing());
+    QCOMPARE(f.titleShown, 1);
+    QCOMPARE(f.SlotSize(), kEmptySaveSize + 4);  // only the manager's name is left
+    QCOMPARE(f.files.ReadSlot(2).TeamName, std::string());
+}
+
+void FrameTest::toolbarReleaseOutsideRunsCommand() {
+    FrameFixture f;
+    f.screen.existing = {WindowId::PracMenuWin};
+    auto* frame = f.Open();
+    ui::ToolbarStrip* strip = frame->Toolbar();
+    QWidget* spot = strip->Spot(1);
+    QCOMPARE(spot->geometry(), QRect(85, 5, 70, 30));
+
+    QTest::mousePress(spot, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(strip->FaceShown(1), ui::ToolbarFace::Pressed);
+    QVERIFY(f.screen.opened.empty());
+    QTest::mouseRelease(spot, Qt::LeftButton, {}, QPoint(400, 300));
+    QCOMPARE(strip->FaceShown(1), ui::ToolbarFace::Released);
+    QCOMPARE(f.screen.opened, std::vector<WindowId>{WindowId::PracMenuWin});
+
+    // 翌週 starts the clock at day speed, opening the date window if needed.
+    frame->ChildFrameOf(ui::kHomeWin)->close();
+    QVERIFY(!frame->Home());
+    QTest::mousePress(strip->Spot(0), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(strip->Spot(0), Qt::LeftButton, {}, QPoint(-50, 90));
+    QVERIFY(frame->Home());
+    QCOMPARE(frame->Home()->Clock().intervalMs, 20);
+}
+
+void FrameTest::toolbarButtonsWithoutWindowsAreDisabled() {
+    FrameFixture f;
+    f.screen.existing = {WindowId::SetWIn};
+    auto* frame = f.Open();
+    ui::ToolbarStrip* strip = frame->Toolbar();
+    for (int i = 0; i < ui::kToolbarButtons; ++i) {
+        const bool usable = i == 0 || i == 4;
+        QCOMPARE(strip->FaceShown(i), usable ? ui::ToolbarFace::Released : ui::ToolbarFace::Disabled);
+    }
+    QTest::mousePress(strip->Spot(2), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(strip->FaceShown(2), ui::ToolbarFace::Disabled);
+    QTest::mouseRelease(strip->Spot(2), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(f.screen.opened.empty());
+}
+
+void FrameTest::menusOpenWindowsThatExist() {
+    FrameFixture f;
+    f.screen.existing = {WindowId::GameSetWin, WindowId::Versions};
+    auto* frame = f.Open();
+    const ui::GameMenus& m = frame->Menus();
+    const std::vector<std::pair<QAction*, QString>> captions{
+        {m.FErase, "このチームを消す"}, {m.FSave, "セーブして終了する"}, {m.FSet, "設定"},
+        {m.Gsele, "選手選択"},         {m.GShousai, "選手詳細"},         {m.GIti, "選手一覧"},
+        {m.GShiai, "試合申込み"},      {m.GPra, "練習設定"},             {m.GItem, "アイテム一覧"},
+        {m.TShousai, "土地詳細"},      {m.Tkanri, "土地管理"},           {m.Titi, "土地一覧"},
+        {m.TTenant, "テナント"},       {m.WZimu, "事務"},                {m.WPraHou, "練習報告"},
+        {m.WHS, "日付・資金"},         {m.WSS, "試合成績"},              {m.WYotei, "予定"},
+        {m.Iver, "バージョン"},        {m.IHP, "ＨＰ"},
+    };
+    for (const auto& [action, caption] : captions) QCOMPARE(action->text(), caption);
+
+    QVERIFY(m.GShiai->isEnabled());
+    QVERIFY(m.Iver->isEnabled());
+    QVERIFY(!m.GPra->isEnabled());
+    QVERIFY(!m.FSet->isEnabled());
+    QVERIFY(m.WHS->isEnabled());
+    QVERIFY(m.WYotei->isEnabled());
+    QVERIFY(!m.WSS->isEnabled());  // the results window comes later
+    QVERIFY(m.FErase->isEnabled() && m.FSave->isEnabled() && m.IHP->isEnabled());
+
+    m.GShiai->trigger();
+    m.Iver->trigger();
+    QCOMPARE(f.screen.opened, (std::vector<WindowId>{WindowId::GameSetWin, WindowId::Versions}));
+}
+
+void FrameTest::modalDialogPausesClock() {
+    FrameFixture f;
+    f.screen.existing = {WindowId::ItemsWin};
+    auto* frame = f.Open();
+    frame->RunToolbarCommand(0);
+    QVERIFY(frame->Home()->TimerActive());
+
+    bool pausedInside = false;
+    int16_t tickInside = -1;
+    f.screen.onOpen = [&](WindowId) {
+        QDialog dialog(frame);
+        QTimer::singleShot(0, &dialog, [&] {
+            tickInside = frame->Home()->Clock().tick;
+            pausedInside = !frame->ClockEnabled() && !frame->Home()->TimerActive();
+        });
+        // A message from the dialog comes and goes; the dialog is still in front.
+        QTimer::singleShot(20, &dialog, [&] {
+            QDialog message(&dialog);
+            QTimer::singleShot(20, &message, &QDialog::accept);
+            message.exec();
+        });
+        // Long enough for a dozen ticks, were the clock running.
+        QTimer::singleShot(300, &dialog, [&] {
+            if (frame->Home()->Clock().tick != tickInside || frame->ClockEnabled()) pausedInside = false;
+            dialog.accept();
+        });
+        dialog.exec();
+    };
+    frame->RunToolbarCommand(3);  // 道具
+    QVERIFY(pausedInside);
+    QTRY_VERIFY(frame->ClockEnabled());
+    QVERIFY(frame->Home()->TimerActive());
+    QCOMPARE(frame->Home()->Clock().intervalMs, 20);
+}
+
+void FrameTest::anotherProgramDoesNotPauseClock() {
+    FrameFixture f;
+    auto* frame = f.Open();
+    frame->RunToolbarCommand(0);
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(nullptr);
+    QT_WARNING_POP
+    QVERIFY(!frame->isActiveWindow());
+    QTest::qWait(50);
+    QVERIFY(frame->ClockEnabled());
+    QVERIFY(frame->Home()->TimerActive());
+}
+
+void FrameTest::gameEndedByClockClosesFrame() {
+    FrameFixture f;
+    f.game.Saves.Wilds.DateData = 60;  // March week 4
+    f.game.Saves.Wilds.TimesDate = 23;
+    f.game.hooks.YearEnd = [](Game& g) { g.Saves.TeamName.clear(); };
+    auto* frame = f.Open();
+    QPointer<ui::HomeWin> home = frame->Home();
+    // The first hour of a new date window lasts 21 ticks.
+    for (int i = 0; i < 21 && home; ++i) home->Tick();
+    QCOMPARE(f.titleShown, 1);
+    QVERIFY(f.screen.questions.empty());
+    QCOMPARE(f.files.ReadSlot(2).TeamName, std::string());
+    QCOMPARE(f.files.ReadSlot(2).YourName, std::string("山田"));
+}
+
+QTEST_MAIN(FrameTest)
+#include "frame_test.moc"

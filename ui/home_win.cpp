@@ -1,0 +1,189 @@
+#include "ui/home_win.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QVBoxLayout>
+
+#include "core/calendar.h"
+#include "core/money.h"
+#include "ui/game_fonts.h"
+#include "ui/main_game_win.h"
+
+namespace rm::ui {
+
+namespace {
+
+constexpr int kWidth = 177;
+constexpr int kHeight = 187;
+constexpr int kFaceTop = 4;
+constexpr double kCentre = 41;
+
+QString OnScreen(const std::string& text) {
+    QString s = QString::fromStdString(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return s;
+}
+
+QImage MakeClockFace() {
+    QImage face(81, 80, QImage::Format_ARGB32_Premultiplied);
+    face.fill(Qt::white);
+    QPainter p(&face);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c(kCentre, kCentre);
+
+    QRadialGradient dial(c - QPointF(10, 12), 48);
+    dial.setColorAt(0, QColor(255, 255, 246));
+    dial.setColorAt(1, QColor(236, 228, 200));
+    p.setBrush(dial);
+    p.setPen(QPen(QColor(40, 64, 128), 3));
+    p.drawEllipse(c, 37.5, 37.5);
+    p.setPen(QPen(QColor(150, 170, 210), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, 34, 34);
+
+    for (int m = 0; m < 60; ++m) {
+        const double a = m * M_PI / 30;
+        const QPointF dir(std::sin(a), -std::cos(a));
+        if (m % 5 == 0) {
+            const bool quarter = m % 15 == 0;
+            p.setPen(QPen(QColor(40, 64, 128), quarter ? 3 : 2, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(c + dir * (quarter ? 26 : 28), c + dir * 32);
+        } else {
+            p.setPen(QPen(QColor(120, 130, 160), 1));
+            p.drawPoint(c + dir * 31);
+        }
+    }
+    p.setPen(QColor(40, 64, 128));
+    QFont f = DisplayFont(6);
+    f.setPixelSize(9);
+    p.setFont(f);
+    const std::array<std::pair<int, QPointF>, 4> numerals{{{12, {0, -19}}, {3, {19, 0}}, {6, {0, 19}}, {9, {-19, 0}}}};
+    for (const auto& [n, off] : numerals)
+        p.drawText(QRectF(c + off - QPointF(8, 6), QSizeF(16, 12)), Qt::AlignCenter, QString::number(n));
+    return face;
+}
+
+}  // namespace
+
+std::string DateSuchiText(const SaveData& s) {
+    const int d = s.Wilds.DateData;
+    return std::to_string(YearOf(d)) + "年目" + kCrLf + std::to_string(MonthOf(d)) + "月" +
+           std::to_string(WeekOf(d)) + "週" + kCrLf + "天気 " + WeatherName(s.Wilds.WeatherData) + "  " +
+           TimeOfDayName(s.Wilds.TimesDate);
+}
+
+std::string FundsText(const SaveData& s) { return "資金 " + FormatMoney(s.Shikin); }
+
+const QImage& ClockFace() {
+    static const QImage face = MakeClockFace();
+    return face;
+}
+
+HomeWin::HomeWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame, kHomeWin) {
+    setWindowTitle(QStringLiteral("日付/天気/資金"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, kFaceTop + 80 + 2, 2, 4);
+    layout->setSpacing(0);
+    for (size_t i = 0; i < DateSuchi_.size(); ++i) {
+        auto* label = new QLabel(this);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(DisplayFont(i == 0 ? 18 : 14.25));
+        DateSuchi_[i] = label;
+        layout->addWidget(label);
+    }
+    // Sized for the widest texts the labels can get.
+    DateSuchi_[0]->setText(QStringLiteral("99年目\n12月4週\n天気 晴れ  夜中"));
+    DateSuchi_[1]->setText(QStringLiteral("資金 -10兆0000億円"));
+    const QSize need = layout->sizeHint();
+    setFixedSize(std::max(kWidth, need.width()), std::max(kHeight, need.height()));
+
+    QPalette blue = DateSuchi_[0]->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    DateSuchi_[0]->setPalette(blue);
+
+    faceRect_ = QRect((width() - 81) / 2, kFaceTop, 81, 80);
+
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &HomeWin::Tick);
+    hands_ = ClockHands(app_.game.Saves.Wilds.TimesDate, clock_.tick);
+}
+
+void HomeWin::Refill() {
+    const SaveData& s = app_.game.Saves;
+    DateSuchi_[0]->setText(OnScreen(DateSuchiText(s)));
+    DateSuchi_[1]->setText(OnScreen(FundsText(s)));
+    QPalette pal = DateSuchi_[1]->palette();
+    pal.setColor(QPalette::WindowText, s.Shikin < 0 ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    DateSuchi_[1]->setPalette(pal);
+}
+
+void HomeWin::SetInterval(int ms) {
+    clock_.intervalMs = ms;
+    ApplyTimer();
+}
+
+void HomeWin::SetClockEnabled(bool enabled) {
+    enabled_ = enabled;
+    ApplyTimer();
+}
+
+void HomeWin::ApplyTimer() {
+    const int want = enabled_ && clock_.intervalMs > 0 ? clock_.intervalMs : 0;
+    if (want == 0) {
+        timer_.stop();
+    } else if (!timer_.isActive() || timer_.interval() != want) {
+        timer_.start(want);
+    }
+}
+
+void HomeWin::Tick() {
+    SaveData& s = app_.game.Saves;
+    hands_ = ClockHands(s.Wilds.TimesDate, clock_.tick);
+    if (ClockTickStep(app_.game, clock_)) {
+        if (s.TeamName.empty()) {
+            // The season end finished the game: the frame saves and leaves.
+            timer_.stop();
+            frame_.close();
+            return;
+        }
+        const HandEnds whole = ClockHands(s.Wilds.TimesDate, 0);
+        hands_.hourX = whole.hourX;
+        hands_.hourY = whole.hourY;
+        frame_.RefreshAll();
+    }
+    ApplyTimer();
+    update(faceRect_);
+}
+
+// Closing the date window stops the clock; it opens again stopped.
+void HomeWin::closeEvent(QCloseEvent* e) {
+    clock_ = ClockState{};
+    timer_.stop();
+    ChildWindow::closeEvent(e);
+}
+
+void HomeWin::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(faceRect_.topLeft(), ClockFace());
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(faceRect_.topLeft());
+    const QPointF c(kCentre, kCentre);
+    p.setPen(QPen(QColor(24, 24, 72), 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, QPointF(hands_.hourX, hands_.hourY));
+    p.setPen(QPen(QColor(200, 32, 32), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, QPointF(hands_.minuteX, hands_.minuteY));
+    p.setBrush(QColor(24, 24, 72));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(c, 3, 3);
+}
+
+}  // namespace rm::ui

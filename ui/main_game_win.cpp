@@ -1,0 +1,416 @@
+#include "ui/main_game_win.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "core/calendar.h"
+#include "core/money.h"
+#include "ui/home_win.h"
+#include "ui/toolbar.h"
+#include "ui/window_places.h"
+
+namespace rm::ui {
+
+namespace {
+
+constexpr const char* kHomePage = "https://example.com/rallymoor";
+
+size_t Slot(int number) { return static_cast<size_t>(number - ChildWindowRegistry::kFirst); }
+
+QIcon FrameIcon() {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(200, 230, 40));
+    p.setPen(QPen(QColor(90, 120, 10), 1.5));
+    p.drawEllipse(QRectF(2, 2, 28, 28));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, 2.2));
+    QPainterPath seam;
+    seam.moveTo(7, 6);
+    seam.cubicTo(16, 12, 16, 20, 7, 26);
+    seam.moveTo(25, 6);
+    seam.cubicTo(16, 12, 16, 20, 25, 26);
+    p.drawPath(seam);
+    return QIcon(pm);
+}
+
+}  // namespace
+
+std::string FrameCaption(const SaveData& s) {
+    const int d = s.Wilds.DateData;
+    return "チーム名 " + s.TeamName + "　監督名 " + s.YourName + "　" + std::to_string(YearOf(d)) + "年目 " +
+           std::to_string(MonthOf(d)) + "月 " + std::to_string(WeekOf(d)) + "週　" + "資金 " + FormatMoney(s.Shikin);
+}
+
+WindowId ToolbarWindow(int button) {
+    static constexpr std::array<WindowId, kToolbarButtons> kWindows{
+        WindowId::MatchDay,  // unused: 翌週 starts the clock
+        WindowId::PracMenuWin, WindowId::GameSetWin, WindowId::ItemsWin, WindowId::SetWIn,
+        WindowId::ZimuWin,     WindowId::PlayerSetWin, WindowId::WholeTochiWin,
+    };
+    return kWindows[static_cast<size_t>(button)];
+}
+
+// The sub-window around a status window. A close by the user stores the place
+// and clears the open flag; when the frame itself goes, nothing is closed this
+// way and the flag stays, so the window comes back with the next game.
+class ChildFrame : public QMdiSubWindow {
+public:
+    ChildFrame(MainGameWIn& frame, int number) : frame_(frame), number_(number) {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        setWindowIcon(frame.windowIcon());
+    }
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        QMdiSubWindow::closeEvent(e);
+        if (!e->isAccepted() || frame_.IsClosing()) return;
+        SystemData& sys = frame_.app_.game.SystemSaves;
+        StoreFormPosition(this, sys, number_);
+        sys.FormVisible[static_cast<size_t>(number_ - 20)] = kFalse;
+        frame_.ForgetChild(number_);
+    }
+
+private:
+    MainGameWIn& frame_;
+    int number_;
+};
+
+MainGameWIn::MainGameWIn(AppContext& app, std::function<void()> showTitle, QWidget* parent)
+    : QMainWindow(parent), app_(app), showTitle_(std::move(showTitle)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(FrameIcon());
+
+    auto* client = new QWidget(this);
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    toolbar_ = new ToolbarStrip(client);
+    area_ = new QMdiArea(client);
+    layout->addWidget(toolbar_);
+    layout->addWidget(area_, 1);
+    setCentralWidget(client);
+    connect(toolbar_, &ToolbarStrip::Pressed, this, &MainGameWIn::PressToolbarButton);
+    connect(toolbar_, &ToolbarStrip::Released, this, &MainGameWIn::ReleaseToolbarButton);
+
+    BuildMenus();
+    PlaceOnScreen();
+    qApp->installEventFilter(this);
+
+    ResultsCategory = 5;
+    RefreshAll();
+}
+
+MainGameWIn::~MainGameWIn() { qApp->removeEventFilter(this); }
+
+void MainGameWIn::BuildMenus() {
+    auto modal = [this](QMenu* menu, const char* caption, WindowId id) {
+        QAction* a = menu->addAction(QString::fromUtf8(caption));
+        connect(a, &QAction::triggered, this, [this, id] { OpenModal(id); });
+        modalItems_.emplace_back(a, id);
+        return a;
+    };
+    auto child = [this](QMenu* menu, const char* caption, int number) {
+        QAction* a = menu->addAction(QString::fromUtf8(caption));
+        connect(a, &QAction::triggered, this, [this, number] { ShowChild(number); });
+        childItems_.emplace_back(a, number);
+        return a;
+    };
+    GameMenus& m = menus_;
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル"));
+    m.FErase = file->addAction(QStringLiteral("このチームを消す"));
+    connect(m.FErase, &QAction::triggered, this, &MainGameWIn::EraseTeam);
+    m.FSave = file->addAction(QStringLiteral("セーブして終了する"));
+    connect(m.FSave, &QAction::triggered, this, &QWidget::close);
+    file->addSeparator();
+    m.FSet = modal(file, "設定", WindowId::SetWIn);
+
+    QMenu* game = menuBar()->addMenu(QStringLiteral("ゲーム"));
+    QMenu* players = game->addMenu(QStringLiteral("選手"));
+    m.Gsele = child(players, "選手選択", kSensyuShosaiWin);
+    m.GShousai = child(players, "選手詳細", kSensyuWin);
+    m.GIti = modal(players, "選手一覧", WindowId::PlayerSetWin);
+    m.GShiai = modal(game, "試合申込み", WindowId::GameSetWin);
+    m.GPra = modal(game, "練習設定", WindowId::PracMenuWin);
+    m.GItem = modal(game, "アイテム一覧", WindowId::ItemsWin);
+    QMenu* land = game->addMenu(QStringLiteral("土地"));
+    m.TShousai = child(land, "土地詳細", kTochiInfoWin);
+    m.Tkanri = modal(land, "土地管理", WindowId::TochiWin);
+    m.Titi = modal(land, "土地一覧", WindowId::WholeTochiWin);
+    m.TTenant = modal(land, "テナント", WindowId::TennantBuilt);
+    QMenu* other = game->addMenu(QStringLiteral("その他"));
+    m.WZimu = modal(other, "事務", WindowId::ZimuWin);
+    m.WPraHou = child(other, "練習報告", kPrahoukokuWin);
+    m.WHS = child(other, "日付・資金", kHomeWin);
+    m.WSS = child(other, "試合成績", kGameSeisekiWin);
+    m.WYotei = child(other, "予定", kThisWeekWin);
+
+    QMenu* info = menuBar()->addMenu(QStringLiteral("情報"));
+    m.Iver = modal(info, "バージョン", WindowId::Versions);
+    m.IHP = info->addAction(QStringLiteral("ＨＰ"));
+    connect(m.IHP, &QAction::triggered, this, [] { QDesktopServices::openUrl(QUrl(QString::fromUtf8(kHomePage))); });
+
+    for (QMenu* menu : {file, game, players, land, other, info})
+        connect(menu, &QMenu::aboutToShow, this, &MainGameWIn::UpdateMenuStates);
+    UpdateMenuStates();
+}
+
+// Windows that later parts of the game bring are listed but greyed out until
+// they exist.
+void MainGameWIn::UpdateMenuStates() {
+    const Screen& screen = app_.game.screen();
+    for (auto& [action, id] : modalItems_) action->setEnabled(screen.HasWindow(id));
+    for (auto& [action, number] : childItems_) action->setEnabled(ChildWindows().Has(number));
+}
+
+void MainGameWIn::PlaceOnScreen() {
+    const auto& size = app_.game.SystemSaves.FormSize;
+    int w = size[0] / kTwipsPerPixel;
+    int h = size[1] / kTwipsPerPixel;
+    if (w <= 0 || h <= 0) {
+        w = kDefaultWidth;
+        h = kDefaultHeight;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, w, h);
+    w = std::min(w, avail.width());
+    h = std::min(h, avail.height());
+    resize(w, h);
+    move(avail.center() - QPoint(w / 2, h / 2));
+    // A frame left minimized opens normal: a game that starts out of sight
+    // looks as if it never started.
+    if (size[2] == 2) setWindowState(Qt::WindowMaximized);
+}
+
+void MainGameWIn::StoreFrameSize() {
+    auto& size = app_.game.SystemSaves.FormSize;
+    size[0] = width() * kTwipsPerPixel;
+    size[1] = height() * kTwipsPerPixel;
+    size[2] = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+}
+
+// ---- refresh ----
+
+void MainGameWIn::RefreshAll() {
+    if (closed_) return;
+    // DrawGroundsMap and DrawTenants: the map is present whenever the frame is.
+    if (ChildWindow* map = OpenChild(kVisualWindow)) map->Refill();
+    RefreshStatus();
+    // RefreshCourtCounts, which likewise keeps the land information window open.
+    if (ChildWindow* info = OpenChild(kTochiInfoWin)) info->RefillCourtCounts();
+}
+
+void MainGameWIn::RefreshStatus() {
+    if (closed_) return;
+    const SystemData& sys = app_.game.SystemSaves;
+    setWindowTitle(QString::fromStdString(FrameCaption(app_.game.Saves)));
+    static constexpr std::array<int, 7> kOrder{kHomeWin,         kThisWeekWin, kPrahoukokuWin, kGameSeisekiWin,
+                                               kSensyuShosaiWin, kSensyuWin,   kTochiInfoWin};
+    for (int number : kOrder) {
+        if (!sys.FormVisible[static_cast<size_t>(number - 20)]) continue;
+        if (ChildWindow* w = OpenChild(number)) w->Refill();
+    }
+    DrawToolbar();
+}
+
+// ---- toolbar ----
+
+bool MainGameWIn::ToolbarButtonEnabled(int button) const {
+    if (button == 0) return true;
+    return button > 0 && button < kToolbarButtons && app_.game.screen().HasWindow(ToolbarWindow(button));
+}
+
+void MainGameWIn::DrawToolbar() {
+    for (int i = 0; i < kToolbarButtons; ++i)
+        toolbar_->DrawButton(i, ToolbarButtonEnabled(i) ? ToolbarFace::Released : ToolbarFace::Disabled);
+}
+
+void MainGameWIn::PressToolbarButton(int button) {
+    if (ToolbarButtonEnabled(button)) toolbar_->DrawButton(button, ToolbarFace::Pressed);
+}
+
+void MainGameWIn::ReleaseToolbarButton(int button) {
+    if (!ToolbarButtonEnabled(button)) return;
+    toolbar_->DrawButton(button, ToolbarFace::Released);
+    RunToolbarCommand(button);
+}
+
+void MainGameWIn::RunToolbarCommand(int button) {
+    if (button == 0) {
+        if (OpenChild(kHomeWin)) Home()->SetInterval(kDaySpeedMs);
+    } else if (button > 0 && button < kToolbarButtons) {
+        OpenModal(ToolbarWindow(button));
+    }
+}
+
+void MainGameWIn::OpenModal(WindowId id) {
+    if (app_.game.screen().HasWindow(id)) app_.game.OpenWindow(id);
+}
+
+// ---- child windows ----
+
+ChildWindow* MainGameWIn::Child(int number) const {
+    if (!ChildWindows().Has(number)) return nullptr;
+    const QMdiSubWindow* sub = children_[Slot(number)];
+    return sub ? qobject_cast<ChildWindow*>(sub->widget()) : nullptr;
+}
+
+QMdiSubWindow* MainGameWIn::ChildFrameOf(int number) const {
+    return ChildWindows().Has(number) ? children_[Slot(number)].data() : nullptr;
+}
+
+HomeWin* MainGameWIn::Home() const { return qobject_cast<HomeWin*>(Child(kHomeWin)); }
+
+ChildWindow* MainGameWIn::OpenChild(int number) {
+    if (closed_) return nullptr;
+    if (ChildWindow* open = Child(number)) return open;
+    ChildWindow* content = ChildWindows().Create(number, app_, *this);
+    if (!content) return nullptr;
+    auto* sub = new ChildFrame(*this, number);
+    sub->setWidget(content);
+    area_->addSubWindow(sub);
+    sub->adjustSize();
+    sub->setFixedSize(sub->size());
+    SystemData& sys = app_.game.SystemSaves;
+    RestoreFormPosition(sub, sys, number);
+    sys.FormVisible[static_cast<size_t>(number - 20)] = kTrue;
+    children_[Slot(number)] = sub;
+    if (number == kHomeWin) Home()->SetClockEnabled(clockEnabled_);
+    sub->show();
+    content->Refill();
+    return content;
+}
+
+void MainGameWIn::ShowChild(int number) {
+    OpenChild(number);
+    if (QMdiSubWindow* sub = ChildFrameOf(number)) area_->setActiveSubWindow(sub);
+}
+
+void MainGameWIn::ForgetChild(int number) { children_[Slot(number)] = nullptr; }
+
+bool MainGameWIn::ClockRunning() const {
+    const HomeWin* home = Home();
+    return home && home->ClockRunning();
+}
+
+// ---- activation: the clock runs only while no other window of the game is
+// in front of the frame; another program in front does not stop it ----
+
+bool MainGameWIn::OurWindowInFront() const {
+    if (QApplication::activeModalWidget()) return true;
+    const QWidget* active = QApplication::activeWindow();
+    return active && active != this;
+}
+
+void MainGameWIn::Activation() {
+    clockEnabled_ = true;
+    if (OpenChild(kHomeWin)) Home()->SetClockEnabled(true);
+    RefreshAll();
+    DrawToolbar();
+}
+
+void MainGameWIn::Deactivation() {
+    clockEnabled_ = false;
+    if (HomeWin* home = Home()) home->SetClockEnabled(false);
+}
+
+void MainGameWIn::UpdateClockGate() {
+    if (closed_) return;
+    if (OurWindowInFront()) {
+        if (clockEnabled_) Deactivation();
+    } else if (!clockEnabled_) {
+        Activation();
+    }
+}
+
+bool MainGameWIn::event(QEvent* e) {
+    if (!closed_) {
+        if (e->type() == QEvent::WindowActivate && !OurWindowInFront()) Activation();
+        if (e->type() == QEvent::WindowDeactivate) UpdateClockGate();
+    }
+    return QMainWindow::event(e);
+}
+
+// Window systems differ in whether the frame is activated again when a dialog
+// in front of it closes (without a window manager it never is), so the frame
+// also watches the game's other top-level windows come and go.
+bool MainGameWIn::eventFilter(QObject* watched, QEvent* e) {
+    const QEvent::Type type = e->type();
+    if ((type == QEvent::Show || type == QEvent::Hide) && watched != this && watched->isWidgetType()) {
+        const auto* w = static_cast<const QWidget*>(watched);
+        const Qt::WindowType kind = w->windowType();
+        if (w->isWindow() && kind != Qt::Popup && kind != Qt::ToolTip && !closed_) {
+            // Pause at once, before the dialog's first event: no tick may run behind it.
+            if (type == QEvent::Show && w->isModal() && clockEnabled_) Deactivation();
+            QMetaObject::invokeMethod(this, &MainGameWIn::UpdateClockGate, Qt::QueuedConnection);
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void MainGameWIn::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    QMetaObject::invokeMethod(this, &MainGameWIn::UpdateClockGate, Qt::QueuedConnection);
+}
+
+// ---- leaving the game ----
+
+void MainGameWIn::closeEvent(QCloseEvent* e) {
+    if (closed_) {
+        e->accept();
+        return;
+    }
+    Game& g = app_.game;
+    StoreFrameSize();
+    app_.files.WriteSettings(g.SystemSaves);
+
+    bool leave = true;
+    if (!g.Saves.TeamName.empty()) {
+        if (!ClockRunning()) {
+            leave = g.AskYesNo("保存して終了しますか？", "", 12);
+        } else {
+            g.ShowMessage("時計が止まってから終了してください。", "ゲーム進行中", 12);
+            leave = false;
+        }
+    }
+    if (!leave) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    CloseStep();
+}
+
+void MainGameWIn::CloseStep() {
+    closed_ = true;
+    qApp->removeEventFilter(this);
+    if (HomeWin* home = Home()) home->SetInterval(kClockStopped);
+    // The status windows go with the frame: their places are kept, their open
+    // flags stay as they are.
+    SystemData& sys = app_.game.SystemSaves;
+    for (int n = ChildWindowRegistry::kFirst; n <= ChildWindowRegistry::kLast; ++n)
+        if (const QMdiSubWindow* sub = ChildFrameOf(n)) StoreFormPosition(sub, sys, n);
+    app_.files.WriteSlot(sys.GameNumber, app_.game.Saves);
+    if (showTitle_) showTitle_();
+}
+
+void MainGameWIn::EraseTeam() {
+    if (!app_.game.AskYesNo("このチームを消しますか？", "", 12)) return;
+    app_.game.Saves.TeamName.clear();
+    close();
+}
+
+}  // namespace rm::ui

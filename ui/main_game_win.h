@@ -1,0 +1,136 @@
+// The frame of a running game: caption, toolbar, menus, the status windows
+// inside it, when the game may be left, and pausing the clock while another
+// window of the game is in front.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "ui/app_context.h"
+#include "ui/child_window.h"
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace rm::ui {
+
+class HomeWin;
+class ToolbarStrip;
+
+// "チーム名 X　監督名 Y　1年目 4月 1週　資金 3000万円".
+std::string FrameCaption(const SaveData& s);
+
+// What the toolbar button opens (button 0, 翌週, starts the clock instead).
+WindowId ToolbarWindow(int button);
+
+// The menu items under their own names.
+struct GameMenus {
+    QAction* FErase = nullptr;
+    QAction* FSave = nullptr;
+    QAction* FSet = nullptr;
+    QAction* Gsele = nullptr;
+    QAction* GShousai = nullptr;
+    QAction* GIti = nullptr;
+    QAction* GShiai = nullptr;
+    QAction* GPra = nullptr;
+    QAction* GItem = nullptr;
+    QAction* TShousai = nullptr;
+    QAction* Tkanri = nullptr;
+    QAction* Titi = nullptr;
+    QAction* TTenant = nullptr;
+    QAction* WZimu = nullptr;
+    QAction* WPraHou = nullptr;
+    QAction* WHS = nullptr;
+    QAction* WSS = nullptr;
+    QAction* WYotei = nullptr;
+    QAction* Iver = nullptr;
+    QAction* IHP = nullptr;
+};
+
+class MainGameWIn : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Deletes itself when it has closed; showTitle runs after the game has
+    // been saved into its slot.
+    MainGameWIn(AppContext& app, std::function<void()> showTitle, QWidget* parent = nullptr);
+    ~MainGameWIn() override;
+
+    // The whole status: map, caption, open status windows, toolbar, court counts.
+    void RefreshAll();
+    void RefreshStatus();
+
+    void DrawToolbar();
+    void PressToolbarButton(int button);
+    void ReleaseToolbarButton(int button);
+    void RunToolbarCommand(int button);
+
+    // The open child window with that number, or null.
+    ChildWindow* Child(int number) const;
+    // Opens it when closed (place restored, open flag set, filled); null for a
+    // number that has no window yet.
+    ChildWindow* OpenChild(int number);
+    QMdiSubWindow* ChildFrameOf(int number) const;
+    HomeWin* Home() const;
+
+    // The clock's interval is above 0 (the date window is open and time runs).
+    bool ClockRunning() const;
+    // Not paused by another window of the game in front of the frame.
+    bool ClockEnabled() const { return clockEnabled_; }
+    bool IsClosing() const { return closed_; }
+
+    // The results window's category, 5 ("総合") from the frame's opening.
+    int16_t ResultsCategory = 5;
+
+    const GameMenus& Menus() const { return menus_; }
+    ToolbarStrip* Toolbar() const { return toolbar_; }
+    QMdiArea* ClientArea() const { return area_; }
+
+    static constexpr int kDefaultWidth = 1024;
+    static constexpr int kDefaultHeight = 720;
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    friend class ChildFrame;
+
+    void BuildMenus();
+    void UpdateMenuStates();
+    void PlaceOnScreen();
+    void StoreFrameSize();
+    void CloseStep();
+    void EraseTeam();
+    void OpenModal(WindowId id);
+    void ShowChild(int number);
+    void ForgetChild(int number);
+    bool ToolbarButtonEnabled(int button) const;
+
+    bool OurWindowInFront() const;
+    void UpdateClockGate();
+    void Activation();
+    void Deactivation();
+
+    AppContext& app_;
+    std::function<void()> showTitle_;
+    ToolbarStrip* toolbar_ = nullptr;
+    QMdiArea* area_ = nullptr;
+    GameMenus menus_;
+    std::vector<std::pair<QAction*, WindowId>> modalItems_;
+    std::vector<std::pair<QAction*, int>> childItems_;
+    std::array<QPointer<QMdiSubWindow>, ChildWindowRegistry::kLast - ChildWindowRegistry::kFirst + 1> children_;
+    bool clockEnabled_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace rm::ui

@@ -1,0 +1,31 @@
+// This week's plan (26): the week's match or practice and its yearly event.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include <QLabel>
+
+#include "ui/child_window.h"
+
+namespace rm::ui {
+
+// Yotei(0): the tournament of this week's schedule cell, or "練習".
+std::string WeekPlanText(const SaveData& s);
+
+class ThisWeekWin : public ChildWindow {
+    Q_OBJECT
+
+public:
+    ThisWeekWin(AppContext& app, MainGameWIn& frame);
+
+    // RefreshWeekWindow.
+    void Refill() override;
+
+    const QLabel* Yotei(int i) const { return Yotei_[static_cast<size_t>(i)]; }
+
+private:
+    std::array<QLabel*, 2> Yotei_{};
+};
+
+}  // namespace rm::ui

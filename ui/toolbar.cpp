@@ -1,0 +1,158 @@
+#include "ui/toolbar.h"
+
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "ui/game_fonts.h"
+
+namespace rm::ui {
+
+class ToolbarSpot : public QWidget {
+public:
+    ToolbarSpot(ToolbarStrip* strip, int button) : QWidget(strip), strip_(strip), button_(button) {
+        setAttribute(Qt::WA_NoSystemBackground);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        // Only the first button down starts a press; the widget keeps the
+        // pointer until every button is up again.
+        if (e->buttons() == e->button()) emit strip_->Pressed(button_);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->buttons() == Qt::NoButton) emit strip_->Released(button_);
+    }
+
+private:
+    ToolbarStrip* strip_;
+    int button_;
+};
+
+namespace {
+
+constexpr int kSheetWidth = 861;
+constexpr int kSheetHeight = 270;
+constexpr int kFaceWidth = 70;
+constexpr int kFaceHeight = 29;
+constexpr int kStripHeight = 40;
+constexpr int kSpotPitch = 85;
+constexpr int kSpotTop = 5;
+
+struct ButtonArt {
+    const char* label;
+    QColor colour;
+};
+
+const std::array<ButtonArt, kToolbarButtons> kArt{{
+    {"翌週", QColor(232, 96, 32)},
+    {"練習", QColor(40, 160, 64)},
+    {"試合", QColor(32, 96, 208)},
+    {"道具", QColor(152, 64, 176)},
+    {"設定", QColor(208, 72, 128)},
+    {"事務", QColor(160, 104, 48)},
+    {"選手", QColor(16, 150, 160)},
+    {"土地", QColor(112, 144, 32)},
+}};
+
+void DrawFace(QPainter& p, QRect r, const ButtonArt& art, ToolbarFace face) {
+    const bool pressed = face == ToolbarFace::Pressed;
+    const QColor base = face == ToolbarFace::Disabled ? QColor(176, 176, 176) : art.colour;
+    const QRectF box = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath shape;
+    shape.addRoundedRect(box, 7, 7);
+
+    QLinearGradient fill(box.topLeft(), box.bottomLeft());
+    if (pressed) {
+        fill.setColorAt(0, base.darker(150));
+        fill.setColorAt(1, base.darker(110));
+    } else {
+        fill.setColorAt(0, base.lighter(150));
+        fill.setColorAt(0.5, base);
+        fill.setColorAt(1, base.darker(125));
+    }
+    p.fillPath(shape, fill);
+
+    if (!pressed) {
+        // Gloss over the upper half.
+        QPainterPath gloss;
+        gloss.addRoundedRect(box.adjusted(3, 2, -3, -box.height() / 2), 5, 5);
+        QColor shine(255, 255, 255, face == ToolbarFace::Disabled ? 70 : 110);
+        p.fillPath(gloss, shine);
+    }
+    p.setPen(QPen(base.darker(pressed ? 220 : 180), 1));
+    p.drawPath(shape);
+
+    QFont font = DisplayFont(11);
+    font.setPixelSize(16);
+    p.setFont(font);
+    const QRect text = r.translated(pressed ? 1 : 0, pressed ? 1 : 0);
+    const QString label = QString::fromUtf8(art.label);
+    if (face != ToolbarFace::Disabled) {
+        p.setPen(base.darker(250));
+        p.drawText(text.translated(1, 1), Qt::AlignCenter, label);
+        p.setPen(pressed ? QColor(255, 255, 200) : Qt::white);
+    } else {
+        p.setPen(QColor(240, 240, 240));
+        p.drawText(text.translated(1, 1), Qt::AlignCenter, label);
+        p.setPen(QColor(128, 128, 128));
+    }
+    p.drawText(text, Qt::AlignCenter, label);
+}
+
+QImage MakeSheet() {
+    QImage sheet(kSheetWidth, kSheetHeight, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    for (int i = 0; i < kToolbarButtons; ++i)
+        for (ToolbarFace f : {ToolbarFace::Released, ToolbarFace::Pressed, ToolbarFace::Disabled})
+            DrawFace(p, ToolbarFaceRect(i, f), kArt[static_cast<size_t>(i)], f);
+    return sheet;
+}
+
+}  // namespace
+
+const QImage& ToolbarSheet() {
+    static const QImage sheet = MakeSheet();
+    return sheet;
+}
+
+QRect ToolbarFaceRect(int button, ToolbarFace face) {
+    const int row = face == ToolbarFace::Released ? 0 : face == ToolbarFace::Pressed ? 35 : 70;
+    return {100 * button, row, kFaceWidth, kFaceHeight};
+}
+
+ToolbarStrip::ToolbarStrip(QWidget* parent)
+    : QWidget(parent), canvas_(kSpotPitch * kToolbarButtons, kStripHeight, QImage::Format_RGB32) {
+    setFixedHeight(kStripHeight);
+    canvas_.fill(Qt::white);
+    shown_.fill(ToolbarFace::Released);
+    for (int i = 0; i < kToolbarButtons; ++i) {
+        spots_[static_cast<size_t>(i)] = new ToolbarSpot(this, i);
+        spots_[static_cast<size_t>(i)]->setGeometry(kSpotPitch * i, kSpotTop, kFaceWidth, 30);
+    }
+}
+
+void ToolbarStrip::DrawButton(int button, ToolbarFace face) {
+    if (button < 0 || button >= kToolbarButtons) return;
+    shown_[static_cast<size_t>(button)] = face;
+    QPainter p(&canvas_);
+    const QRect from = ToolbarFaceRect(button, face);
+    const QPoint to(kSpotPitch * button, kSpotTop);
+    p.drawImage(to, ToolbarSheet(), from);
+    update(QRect(to, from.size()));
+}
+
+QWidget* ToolbarStrip::Spot(int button) const { return spots_[static_cast<size_t>(button)]; }
+
+void ToolbarStrip::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.fillRect(e->rect(), Qt::white);
+    p.drawImage(e->rect().topLeft(), canvas_, e->rect());
+}
+
+}  // namespace rm::ui

@@ -1,0 +1,49 @@
+// The frame's strip of eight picture buttons (ButtonSpase) and their artwork.
+#pragma once
+
+#include <array>
+
+#include <QImage>
+#include <QWidget>
+
+namespace rm::ui {
+
+enum class ToolbarFace { Released, Pressed, Disabled };
+
+constexpr int kToolbarButtons = 8;
+
+// The artwork sheet, 861 x 270: button i has its released face at (100 i, 0),
+// its pressed face at (100 i, 35) and a greyed face at (100 i, 70), 70 x 29 each.
+const QImage& ToolbarSheet();
+QRect ToolbarFaceRect(int button, ToolbarFace face);
+
+class ToolbarSpot;
+
+// ButtonSpase: 40 pixels high, white, keeps what is drawn on it. Over it lie
+// the hot spots BottunSwich(0..7), spot i at (85 i, 5), 70 x 30.
+class ToolbarStrip : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ToolbarStrip(QWidget* parent = nullptr);
+
+    // Copies one face of button i to (85 i, 5) and repaints.
+    void DrawButton(int button, ToolbarFace face);
+    QWidget* Spot(int button) const;
+    ToolbarFace FaceShown(int button) const { return shown_[static_cast<size_t>(button)]; }
+
+signals:
+    void Pressed(int button);
+    // The release that ends a press on the spot, wherever the pointer then is.
+    void Released(int button);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QImage canvas_;
+    std::array<ToolbarSpot*, kToolbarButtons> spots_{};
+    std::array<ToolbarFace, kToolbarButtons> shown_{};
+};
+
+}  // namespace rm::ui
