@@ -1,9 +1,11 @@
 #include "season/rules_wiring.h"
 
+#include "season/evening.h"
+
 namespace rm {
 
 void ConnectRules(Game& g) {
-    (void)g;
+    ConnectTrainingRules(g);
 }
 
 }  // namespace rm

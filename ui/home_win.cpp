@@ -113,7 +113,7 @@ HomeWin::HomeWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame, 
     faceRect_ = QRect((width() - 81) / 2, kFaceTop, 81, 80);
 
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &HomeWin::Tick);
+    connect(&timer_, &QTimer::timeout, this, &HomeWin::OnTimer);
     hands_ = ClockHands(app_.game.Saves.Wilds.TimesDate, clock_.tick);
 }
 
@@ -142,6 +142,29 @@ void HomeWin::ApplyTimer() {
         timer_.stop();
     } else if (!timer_.isActive() || timer_.interval() != want) {
         timer_.start(want);
+        paceSince_.start();
+        ticksSincePace_ = 0;
+        ++paceGeneration_;
+    }
+}
+
+void HomeWin::OnTimer() {
+    constexpr int kMostTicksAtOnce = 4;
+    constexpr int64_t kForgiveNs = 100'000'000;  // a longer stall is not raced back
+    const int generation = paceGeneration_;
+    for (int i = 0; i < kMostTicksAtOnce; ++i) {
+        Tick();
+        // Stopped, paused, re-timed or closed by the step: the new timer keeps its own pace.
+        if (generation != paceGeneration_ || !timer_.isActive()) return;
+        ++ticksSincePace_;
+        const int64_t dueNs = ticksSincePace_ * int64_t{timer_.interval()} * 1'000'000;
+        const int64_t behindNs = paceSince_.nsecsElapsed() - dueNs;
+        if (behindNs < int64_t{timer_.interval()} * 1'000'000) return;
+        if (behindNs > kForgiveNs) {
+            paceSince_.start();
+            ticksSincePace_ = 0;
+            return;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include "season/clock.h"
@@ -52,12 +53,18 @@ protected:
 
 private:
     void ApplyTimer();
+    void OnTimer();
 
     ClockState clock_;
     bool enabled_ = false;
     HandEnds hands_{};
     QRect faceRect_;
     QTimer timer_;
+    // The clock keeps its pace on the wall clock: a late timeout (the machine
+    // stalled, Qt skipped ticks) is made up by running the missing ticks.
+    QElapsedTimer paceSince_;
+    int64_t ticksSincePace_ = 0;
+    int paceGeneration_ = 0;
     std::array<QLabel*, 2> DateSuchi_{};
 };
 
