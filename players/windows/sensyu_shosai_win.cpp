@@ -84,7 +84,8 @@ void SensyuShosaiWin::BuildGrid() {
 
         auto* sel = new QFrame(this);
         sel->setGeometry(o.x() - 1, o.y() - 1, kCellWidth + 2, kCellHeight + 2);
-        sel->setStyleSheet(QStringLiteral("QFrame { border: 2px solid rgb(0, 255, 0); background: transparent; }"));
+        sel->setStyleSheet(
+            QStringLiteral("QFrame { border: 2px solid %1; background: transparent; }").arg(kSelectionGreen.name()));
         sel->setAttribute(Qt::WA_TransparentForMouseEvents);
         sel->hide();
         Elected_[k] = sel;
