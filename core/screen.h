@@ -26,6 +26,7 @@ enum class WindowId {
     SkautResult,         // scout result
     GasyuElectWin,       // training camp choice
     ChRyugaku,           // study abroad
+    RegurarSetWin,       // line-up
     MatchDay,            // pre-match screen, line-up and match window in turn
 };
 

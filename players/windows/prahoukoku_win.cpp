@@ -1,0 +1,103 @@
+#include "players/windows/prahoukoku_win.h"
+
+#include <QScrollArea>
+#include <QStyle>
+
+#include "players/player_info.h"
+#include "players/windows/player_fonts.h"
+#include "ui/main_game_win.h"
+
+namespace rm::ui {
+
+namespace {
+
+constexpr int kWidth = 244, kHeight = 226;
+const QColor kReportCyan(192, 255, 255);
+
+// Line breaks between the names of a list (each name ends in a full-width
+// space), so that no name is split over two lines.
+QString BreakBetweenNames(const QString& list, const QFontMetrics& fm, int width) {
+    const QChar gap(0x3000);
+    QString out, line;
+    int start = 0;
+    while (start < list.size()) {
+        int end = list.indexOf(gap, start);
+        end = end < 0 ? list.size() : end + 1;
+        const QString name = list.mid(start, end - start);
+        if (!line.isEmpty() && fm.horizontalAdvance(line + name) > width) {
+            out += line + QLatin1Char('\n');
+            line.clear();
+        }
+        line += name;
+        start = end;
+    }
+    return out + line;
+}
+
+}  // namespace
+
+PrahoukokuWin::PrahoukokuWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame, kPrahoukokuWin) {
+    setWindowTitle(QStringLiteral("練習報告"));
+    setFixedSize(kWidth, kHeight);
+
+    NewLabel(QStringLiteral("コーチ"), 6, 4, 46, 20, 9);
+    Personal_ = NewLabel({}, 52, 4, 112, 20, 10);
+    NewLabel(QStringLiteral("能力"), 6, 26, 30, 20, 9);
+    F_ = NewLabel({}, 38, 24, 20, 22, 12, true);
+    NewLabel(QStringLiteral("コーチポイント"), 62, 26, 86, 20, 9);
+    CoachPoint_ = NewLabel({}, 148, 26, 40, 20, 10);
+    Command1_ = new QPushButton(QStringLiteral("振分け"), this);
+    Command1_->setFont(PlayerWindowFont(9));
+    Command1_->setGeometry(kWidth - 56, 6, 50, 38);
+    connect(Command1_, &QPushButton::clicked, this, [this] {
+        if (!app_.game.screen().HasWindow(WindowId::HuriwakeWin)) return;
+        app_.game.OpenWindow(WindowId::HuriwakeWin);
+        frame_.RefreshAll();
+    });
+
+    NewLabel(QStringLiteral("怪我をした/している選手　()内は完治日数"), 6, 50, kWidth - 8, 18, 8.25);
+    Yotei3_ = NewReportBox(68, 64);
+    NewLabel(QStringLiteral("能力が成長した選手"), 6, 136, kWidth - 8, 18, 8.25);
+    Yotei0_ = NewReportBox(154, 66);
+}
+
+QLabel* PrahoukokuWin::NewLabel(const QString& text, int x, int y, int w, int h, double pointSize, bool bold) {
+    auto* l = new QLabel(text, this);
+    l->setGeometry(x, y, w, h);
+    l->setFont(PlayerWindowFont(pointSize, bold));
+    FitHeight(l);
+    return l;
+}
+
+// A framed box for a list of names; long lists scroll rather than vanish.
+QLabel* PrahoukokuWin::NewReportBox(int y, int h) {
+    auto* scroll = new QScrollArea(this);
+    scroll->setGeometry(6, y, kWidth - 12, h);
+    scroll->setFrameShape(QFrame::Box);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    auto* label = new QLabel(scroll);
+    label->setFont(PlayerWindowFont(9));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setContentsMargins(3, 2, 3, 2);
+    SetBackground(label, kReportCyan);
+    scroll->setWidget(label);
+    SetBackground(scroll->viewport(), kReportCyan);
+    return label;
+}
+
+void PrahoukokuWin::Refill() {
+    const PracticeReport r = MakePracticeReport(app_.game.Saves);
+    for (QLabel* box : {Yotei3_, Yotei0_}) {
+        const std::string& list = box == Yotei3_ ? r.injured : r.improved;
+        const int width = box->parentWidget()->width() - box->contentsMargins().left() -
+                          box->contentsMargins().right() - box->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        box->setText(BreakBetweenNames(Qs(list), box->fontMetrics(), width));
+    }
+    Personal_->setText(Qs(r.coachName));
+    ShowGrade(F_, r.coachGrade);
+    CoachPoint_->setText(Qs(r.coachPoints));
+    Command1_->setEnabled(app_.game.screen().HasWindow(WindowId::HuriwakeWin));
+}
+
+}  // namespace rm::ui

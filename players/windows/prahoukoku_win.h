@@ -1,0 +1,41 @@
+// 練習報告 (23): the last evening's injuries and level rises, the coach and
+// the coach points.
+#pragma once
+
+#include <array>
+
+#include <QPushButton>
+
+#include "players/windows/player_widgets.h"
+#include "ui/child_window.h"
+
+namespace rm::ui {
+
+class PrahoukokuWin : public ChildWindow {
+    Q_OBJECT
+
+public:
+    PrahoukokuWin(AppContext& app, MainGameWIn& frame);
+
+    // RefreshReportWindow.
+    void Refill() override;
+
+    QLabel* Personal() const { return Personal_; }
+    QLabel* F() const { return F_; }
+    QLabel* CoachPoint() const { return CoachPoint_; }
+    QLabel* Yotei(int i) const { return i == 0 ? Yotei0_ : i == 3 ? Yotei3_ : nullptr; }
+    QPushButton* Command1() const { return Command1_; }
+
+private:
+    QLabel* NewLabel(const QString& text, int x, int y, int w, int h, double pointSize, bool bold = false);
+    QLabel* NewReportBox(int y, int h);
+
+    QLabel* Personal_ = nullptr;
+    QLabel* F_ = nullptr;
+    QLabel* CoachPoint_ = nullptr;
+    QLabel* Yotei0_ = nullptr;
+    QLabel* Yotei3_ = nullptr;
+    QPushButton* Command1_ = nullptr;
+};
+
+}  // namespace rm::ui

@@ -1,0 +1,190 @@
+#include "players/windows/sensyu_win.h"
+
+#include <algorithm>
+
+#include <QKeyEvent>
+
+#include "players/windows/player_fonts.h"
+#include "ui/main_game_win.h"
+
+namespace rm::ui {
+
+namespace {
+
+constexpr int kWidth = 384, kHeight = 276;
+const QColor kBarGreen(128, 255, 128);
+const QColor kFieldGrey(224, 224, 224);
+
+// The ability bars: caption, grade letter, bar field, value.
+constexpr int kAbilityCaptionLeft = 10;
+constexpr int kAbilityGradeLeft = 72;
+constexpr int kAbilityBarLeft = 92;
+constexpr int kAbilityFieldWidth = 258;
+constexpr int kAbilityTop = 128;
+constexpr int kAbilityRow = 19;
+constexpr int kBarHeight = 11;
+constexpr std::array<int, 6> kGradeMarks{50, 80, 120, 150, 200, 250};
+
+// The strength field: the bar starts 18 pixels from the window's left edge.
+constexpr int kStrengthTop = 72;
+constexpr int kStrengthFieldWidth = 128 + 2;
+
+}  // namespace
+
+SensyuWin::SensyuWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame, kSensyuWin) {
+    setWindowTitle(QStringLiteral("選手詳細"));
+    setFixedSize(kWidth, kHeight);
+    BuildHeader();
+    BuildStrength();
+    BuildAbilities();
+    BuildButtons();
+    Syousai();
+}
+
+QLabel* SensyuWin::NewLabel(int index, int x, int y, int w, int h, double pointSize, bool bold) {
+    auto* l = new QLabel(this);
+    l->setGeometry(x, y, w, h);
+    l->setFont(PlayerWindowFont(pointSize, bold));
+    FitHeight(l);
+    if (index >= 0) Force_[static_cast<size_t>(index)] = l;
+    return l;
+}
+
+void SensyuWin::NewBar(int index, int x, int y) {
+    auto* bar = new QLabel(this);
+    bar->setGeometry(x, y, 0, kBarHeight);
+    SetBackground(bar, kBarGreen);
+    Force_[static_cast<size_t>(index)] = bar;
+}
+
+void SensyuWin::BuildHeader() {
+    NewLabel(8, 10, 3, 300, 26, 13);
+    NewLabel(7, 10, 30, 50, 20, 10);
+    NewLabel(0, 62, 30, 90, 20, 10);
+    NewLabel(15, 160, 30, 110, 20, 10);
+}
+
+void SensyuWin::BuildStrength() {
+    QLabel* caption = NewLabel(-1, kStrengthBarLeft, kStrengthTop - 18, 60, 18, 9);
+    caption->setText(QStringLiteral("体力"));
+    auto* field = MakeBlock(this, kFieldGrey);
+    field->setGeometry(kStrengthBarLeft - 1, kStrengthTop - 1, kStrengthFieldWidth, kBarHeight + 2);
+    NewBar(10, kStrengthBarLeft, kStrengthTop);
+    Line1_ = MakeBlock(this, Qt::black);
+
+    // Match ratings beside the strength field.
+    QLabel* heading = NewLabel(-1, 170, kStrengthTop - 18, 90, 18, 9);
+    heading->setText(QStringLiteral("試合能力"));
+    const std::array<const char*, 3> captions{"サーブ", "ストローク", "粘り"};
+    const std::array<int, 3> lefts{170, 236, 324};
+    const std::array<int, 3> widths{48, 70, 34};
+    for (size_t j = 0; j < 3; ++j) {
+        QLabel* c = NewLabel(-1, lefts[j], kStrengthTop - 2, widths[j], 18, 9);
+        c->setText(QString::fromUtf8(captions[j]));
+        NewLabel(11 + static_cast<int>(j), lefts[j] + widths[j] + 1, kStrengthTop - 3, 18, 20, 12, true);
+    }
+}
+
+void SensyuWin::BuildAbilities() {
+    QLabel* heading = NewLabel(-1, kAbilityCaptionLeft, kAbilityTop - 38, 90, 18, 9);
+    heading->setText(QStringLiteral("基本能力"));
+    const std::array<const char*, 6> letters{"E", "D", "C", "B", "A", "S"};
+    const int fieldTop = kAbilityTop - 3;
+    const int fieldHeight = 6 * kAbilityRow - 2;
+    auto* field = MakeBlock(this, kFieldGrey);
+    field->setGeometry(kAbilityBarLeft, fieldTop, kAbilityFieldWidth, fieldHeight);
+    for (size_t m = 0; m < kGradeMarks.size(); ++m) {
+        const int x = kAbilityBarLeft + kGradeMarks[m];
+        QLabel* letter = NewLabel(-1, x - 8, kAbilityTop - 20, 16, 16, 8);
+        letter->setAlignment(Qt::AlignCenter);
+        letter->setText(QString::fromUtf8(letters[m]));
+        auto* mark = new QFrame(this);
+        mark->setFrameShape(QFrame::VLine);
+        mark->setStyleSheet(QStringLiteral("border: none; border-left: 1px dotted rgb(96, 96, 96);"));
+        mark->setGeometry(x, fieldTop, 1, fieldHeight);
+        mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Line2_[m] = mark;
+    }
+    const std::array<const char*, 6> captions{"スタミナ", "パワー", "技術", "敏捷", "ショット", "ボレー"};
+    for (int j = 1; j <= 6; ++j) {
+        const int top = kAbilityTop + (j - 1) * kAbilityRow;
+        QLabel* c = NewLabel(-1, kAbilityCaptionLeft, top - 4, 62, kAbilityRow, 9);
+        c->setText(QString::fromUtf8(captions[static_cast<size_t>(j - 1)]));
+        NewLabel(j, kAbilityGradeLeft, top - 4, 18, kAbilityRow, 10.5, true)->setAlignment(Qt::AlignCenter);
+        NewBar(30 + j, kAbilityBarLeft, top);
+        NewLabel(20 + j, kAbilityBarLeft + kAbilityFieldWidth + 2, top - 4, 30, kAbilityRow, 9)
+            ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    // The grade marks stay visible over the bars.
+    for (QFrame* mark : Line2_) mark->raise();
+}
+
+void SensyuWin::BuildButtons() {
+    const int top = kHeight - 34;
+    auto make = [&](const char* text, int x, int w) {
+        auto* b = new QPushButton(QString::fromUtf8(text), this);
+        b->setFont(PlayerWindowFont(9));
+        b->setGeometry(x, top, w, 28);
+        b->setAutoDefault(true);
+        return b;
+    };
+    Command4_ = make("休ませる", 10, 96);
+    Command2_ = make("←", 140, 44);
+    Command1_ = make("→", 188, 44);
+    Command3_ = make("閉じる", 290, 84);
+    connect(Command1_, &QPushButton::clicked, this, [this] { Step(+1); });
+    connect(Command2_, &QPushButton::clicked, this, [this] { Step(-1); });
+    connect(Command3_, &QPushButton::clicked, this, &ChildWindow::CloseByUser);
+    connect(Command4_, &QPushButton::clicked, this, [this] {
+        ToggleRest(app_.game.Saves, DetailsSlot(app_.game.Saves, PlayerIndNum_));
+        frame_.RefreshAll();
+    });
+}
+
+QLabel* SensyuWin::Force(int i) const {
+    return i >= 0 && i < static_cast<int>(Force_.size()) ? Force_[static_cast<size_t>(i)] : nullptr;
+}
+
+void SensyuWin::SetPlayerIndNum(int16_t slot) {
+    PlayerIndNum_ = slot;
+    Syousai();
+}
+
+void SensyuWin::Step(int delta) { SetPlayerIndNum(static_cast<int16_t>(PlayerIndNum_ + delta)); }
+
+void SensyuWin::Syousai() {
+    const PlayerDetails d = DetailsOf(app_.game.Saves, PlayerIndNum_);
+    PlayerIndNum_ = d.slot;
+    Force_[7]->setText(Qs(d.position));
+    Force_[8]->setText(Qs(d.heading));
+    Force_[15]->setText(Qs(d.state));
+    Force_[0]->setText(Qs(d.age));
+
+    Force_[10]->resize(d.strengthWidth, kBarHeight);
+    Force_[10]->setVisible(d.strengthWidth > 0);
+    Line1_->setGeometry(d.strengthMaxX, kStrengthTop - 3, 2, kBarHeight + 6);
+
+    for (int j = 1; j <= 6; ++j) {
+        const size_t k = static_cast<size_t>(j - 1);
+        ShowGrade(Force_[static_cast<size_t>(j)], d.grades[k]);
+        Force_[static_cast<size_t>(20 + j)]->setText(QString::number(d.levels[k]));
+        const int width = std::clamp<int>(d.levels[k], 0, kAbilityFieldWidth);
+        Force_[static_cast<size_t>(30 + j)]->resize(width, kBarHeight);
+        Force_[static_cast<size_t>(30 + j)]->setVisible(width > 0);
+    }
+    for (size_t j = 0; j < 3; ++j) ShowGrade(Force_[11 + j], d.matchGrades[j]);
+
+    Command4_->setText(Qs(d.restCaption));
+    Command2_->setEnabled(d.previousEnabled);
+    Command1_->setEnabled(d.nextEnabled);
+}
+
+void SensyuWin::keyPressEvent(QKeyEvent* e) {
+    // 閉じる is both the default and the cancel button.
+    switch (e->key()) {
+        case Qt::Key_Escape: case Qt::Key_Return: case Qt::Key_Enter: Command3_->click(); return;
+        default: ChildWindow::keyPressEvent(e);
+    }
+}
+
+}  // namespace rm::ui
