@@ -36,4 +36,18 @@ ChildWindowRegistry& ChildWindows() {
     return registry;
 }
 
+QPoint DefaultChildPlace(int number) {
+    switch (number) {
+        case kHomeWin: return {0, 0};
+        case kThisWeekWin: return {0, 256};
+        case kPrahoukokuWin: return {192, 0};
+        case kGameSeisekiWin: return {192, 256};
+        case kSensyuShosaiWin: return {444, 0};
+        case kSensyuWin: return {444, 236};
+        case kTochiInfoWin: return {0, 380};
+        case kVisualWindow: return {444, 510};
+        default: return {0, 0};
+    }
+}
+
 }  // namespace rm::ui

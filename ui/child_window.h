@@ -66,6 +66,9 @@ private:
     std::array<ChildWindowFactory, kLast - kFirst + 1> factories_;
 };
 
+// Where a status window opens the first time, in pixels of the client area.
+QPoint DefaultChildPlace(int number);
+
 // Filled by RegisterAllChildWindows on first use; tests may register more.
 ChildWindowRegistry& ChildWindows();
 void RegisterAllChildWindows(ChildWindowRegistry& registry);

@@ -285,6 +285,13 @@ ChildWindow* MainGameWIn::OpenChild(int number) {
     sub->adjustSize();
     sub->setFixedSize(sub->size());
     SystemData& sys = app_.game.SystemSaves;
+    if (sys.FormPosition[0][number] == 0 && sys.FormPosition[1][number] == 0) {
+        // Never placed: lay the status windows out side by side rather than
+        // piling every one of them on the top-left corner.
+        const QPoint p = DefaultChildPlace(number);
+        sys.FormPosition[0][number] = p.x() * kTwipsPerPixel;
+        sys.FormPosition[1][number] = p.y() * kTwipsPerPixel;
+    }
     RestoreFormPosition(sub, sys, number);
     sys.FormVisible[static_cast<size_t>(number - 20)] = kTrue;
     children_[Slot(number)] = sub;
