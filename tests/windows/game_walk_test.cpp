@@ -303,8 +303,11 @@ private slots:
 
     void weeksPassToAMonthEnd() {
         for (int week = 14; week <= 16; ++week) {
+            // The morning's events: the frame is in front again after the night's messages.
+            QCoreApplication::processEvents();
             PressToolbar(Frame(), 0);
             QVERIFY(Frame()->ClockRunning());
+            QVERIFY(Frame()->Home()->TimerActive());
             VerifyWeek(RunClock(), week);
             QCOMPARE(S().Wilds.TimesDate, int16_t{6});
             if (week < 16) VerifyMorning(4, week - 11);
