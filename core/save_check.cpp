@@ -108,6 +108,8 @@ int BuildingWeeks(int kind) {
 // threshold turns negative and skill growth never stops.
 constexpr int kEarliestBirthYear = -35;
 constexpr int kLatestBirthYear = 83;
+// Talent is drawn 0..100; the promise of the random events sets it to 400.
+constexpr int kPromisedTalent = 400;
 
 void CheckPlayer(const TennisPlayer& p, const std::string& at, Report& r) {
     if (FamNames(p.NameNum[0]).empty()) r.Note({at, "NameNum", 0}, p.NameNum[0], "no family name has this number");
@@ -116,7 +118,7 @@ void CheckPlayer(const TennisPlayer& p, const std::string& at, Report& r) {
     for (int i = 1; i <= 6; ++i) r.Range({at, "Point", i}, p.Point[i], 0, 255, "level");
     if (p.Point[7] != 0 && p.Point[7] != 1)
         r.Note({at, "Point", 7}, p.Point[7], "a position other than 0 or 1 (reads as a baseline player)");
-    r.Range({at, "Point", 8}, p.Point[8], 0, 100, "talent");
+    if (p.Point[8] != kPromisedTalent) r.Range({at, "Point", 8}, p.Point[8], 0, 100, "talent");
     for (int i = 7; i <= 8; ++i)
         if (p.Skill[i] != 0) r.Note({at, "Skill", i}, p.Skill[i], "never used, always 0");
     r.Range({at, "PracMenu"}, p.PracMenu, 0, 6, "practice menu");

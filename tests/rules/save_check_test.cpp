@@ -68,6 +68,7 @@ TEST(SaveCheck, EdgeValuesTheGameStoresAreAccepted) {
         [](SaveData& s) { s.Level = 5; s.Shikin = 1000000000; },
         [](SaveData& s) { s.Shikin = -50000; },  // a debt is allowed until the year end
         [](SaveData& s) { s.Players[0].Point[1] = 255; s.Players[0].Point[2] = 0; s.Players[0].Point[8] = 100; },
+        [](SaveData& s) { s.Players[1].Point[8] = 400; },  // promised by a random event
         [](SaveData& s) { s.Players[1].Age = -35; s.Players[2].Age = 83; s.Players[3].PracMenu = 6; },
         [](SaveData& s) { s.Players[0].Point[0] = 0; s.Players[0].Point[7] = 1; s.Players[0].Breaking = kTrue; },
         [](SaveData& s) { for (int i = 6; i < 20; ++i) s.Players[i] = SomePlayer(i); },
@@ -133,6 +134,7 @@ TEST(SaveCheck, EachDamageGivesOneFinding) {
         {"Players(0).Point(0) = -4:", [](SaveData& s) { s.Players[0].Point[0] = -4; }, false},
         {"Players(0).Point(7) = 2:", [](SaveData& s) { s.Players[0].Point[7] = 2; }, false},
         {"Players(0).Point(8) = 101:", [](SaveData& s) { s.Players[0].Point[8] = 101; }, true},
+        {"Players(0).Point(8) = 399:", [](SaveData& s) { s.Players[0].Point[8] = 399; }, true},
         {"Players(0).Skill(7) = 3:", [](SaveData& s) { s.Players[0].Skill[7] = 3; }, false},
         {"Players(2).Age = 84:", [](SaveData& s) { s.Players[2].Age = 84; }, true},
         {"Players(2).PaySlary = -1:", [](SaveData& s) { s.Players[2].PaySlary = -1; }, true},

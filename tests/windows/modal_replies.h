@@ -31,6 +31,16 @@ inline Reply Key(Qt::Key key) {
 inline Reply Leave() {
     return [](QWidget*) {};
 }
+// Runs the reply from a timer of its own: a reply that opens a further modal
+// window must not run inside the poll, or the poll could not answer that one.
+inline Reply Later(Reply r) {
+    return [r](QWidget* w) {
+        QPointer<QWidget> p = w;
+        QTimer::singleShot(0, w, [r, p] {
+            if (p) r(p);
+        });
+    };
+}
 
 struct SeenWindow {
     QString caption, text;
@@ -47,6 +57,8 @@ public:
         timer_.start();
     }
     void Add(Reply r) { replies_.push_back(std::move(r)); }
+    // Answers every window that comes after the script has run out.
+    void SetFallback(Reply r) { fallback_ = std::move(r); }
 
     QList<SeenWindow> seen;
 
@@ -62,13 +74,17 @@ private:
             s.colour = m->Comment->palette().color(QPalette::WindowText);
         }
         seen.append(s);
-        if (replies_.empty()) return;
+        if (replies_.empty()) {
+            if (fallback_) fallback_(w);
+            return;
+        }
         Reply r = std::move(replies_.front());
         replies_.pop_front();
         r(w);
     }
 
     std::deque<Reply> replies_;
+    Reply fallback_;
     QPointer<QWidget> last_;
     QTimer timer_;
 };
