@@ -10,9 +10,6 @@
 namespace rm {
 namespace {
 
-template <class T> constexpr bool kIsArray = false;
-template <class T, size_t N> constexpr bool kIsArray<std::array<T, N>> = true;
-
 class AllZeroVisitor {
 public:
     bool zero = true;
@@ -24,7 +21,7 @@ private:
             zero = zero && value.empty();
         } else if constexpr (std::is_arithmetic_v<T>) {
             zero = zero && value == 0;
-        } else if constexpr (kIsArray<T>) {
+        } else if constexpr (IsStdArray<T>) {
             for (auto& e : value) Check(e);
         } else {
             VisitFields(*this, value);
