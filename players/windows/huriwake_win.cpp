@@ -8,6 +8,7 @@
 #include "players/coach_points.h"
 #include "players/windows/click_label.h"
 #include "players/windows/training_widgets.h"
+#include "ui/fonts.h"
 #include "ui/window_places.h"
 
 namespace rm::ui {
@@ -49,7 +50,7 @@ void AbilityBars::SetLevels(const std::array<int16_t, 6>& levels) {
 
 void AbilityBars::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setFont(TrainingFont(8));
+    p.setFont(DisplayFaceFont(8));
     for (int j = 0; j < 6; ++j) {
         const int y = kLetterBand + j * kRowStep + (kRowStep - kBarHeight) / 2;
         p.fillRect(0, y, kFieldWidth, kBarHeight, kField);
@@ -65,7 +66,7 @@ void AbilityBars::paintEvent(QPaintEvent*) {
 
 HuriwakeWin::HuriwakeWin(AppContext& app, QWidget* parent) : QDialog(parent), app_(app) {
     setWindowTitle(QString::fromUtf8("コーチポイントの振り分け"));
-    setFont(TrainingFont(10));
+    setFont(DisplayFaceFont(10));
 
     for (auto*& f : Force) f = nullptr;
     auto label = [this](int n, int x, int y, int w, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -74,7 +75,7 @@ HuriwakeWin::HuriwakeWin(AppContext& app, QWidget* parent) : QDialog(parent), ap
         Force[n]->setAlignment(a);
     };
     label(8, 10, 6, 200);
-    Force[8]->setFont(TrainingFont(11, true));
+    Force[8]->setFont(DisplayFaceFont(11, true));
     label(7, 216, 6, 48);
     label(15, 268, 6, 100);
     label(0, 372, 6, 90);
@@ -86,7 +87,7 @@ HuriwakeWin::HuriwakeWin(AppContext& app, QWidget* parent) : QDialog(parent), ap
         const int y = kRowsTop + (j - 1) * AbilityBars::kRowStep;
         Caption(kAbilityNames[j - 1], 14, y, 64, this);
         label(j, 78, y, 22, Qt::AlignCenter);
-        Force[j]->setFont(TrainingFont(11, true));
+        Force[j]->setFont(DisplayFaceFont(11, true));
         label(20 + j, kBarsX + AbilityBars::kFieldWidth + 8, y, 32, Qt::AlignRight | Qt::AlignVCenter);
         UpButtons[j] = new QPushButton(this);
         UpButtons[j]->setGeometry(kBarsX + AbilityBars::kFieldWidth + 46, y, 84, 22);
@@ -99,10 +100,10 @@ HuriwakeWin::HuriwakeWin(AppContext& app, QWidget* parent) : QDialog(parent), ap
         const int y = kRowsTop + m * AbilityBars::kRowStep;
         Caption(kRatingNames[m], rx + 4, y, 80, this);
         label(11 + m, rx + 86, y, 24, Qt::AlignCenter);
-        Force[11 + m]->setFont(TrainingFont(11, true));
+        Force[11 + m]->setFont(DisplayFaceFont(11, true));
     }
     label(9, rx, kRowsTop + 4 * AbilityBars::kRowStep, 150);
-    Force[9]->setFont(TrainingFont(11, true));
+    Force[9]->setFont(DisplayFaceFont(11, true));
 
     Caption("選手選択", 10, kGridTop - 26, 90, this);
     auto* legend = Caption("紫はレギュラー", 110, kGridTop - 26, 140, this);

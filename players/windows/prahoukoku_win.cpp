@@ -4,7 +4,7 @@
 #include <QStyle>
 
 #include "players/player_info.h"
-#include "players/windows/player_fonts.h"
+#include "ui/fonts.h"
 #include "ui/main_game_win.h"
 
 namespace rm::ui {
@@ -47,7 +47,7 @@ PrahoukokuWin::PrahoukokuWin(AppContext& app, MainGameWIn& frame) : ChildWindow(
     NewLabel(QStringLiteral("コーチポイント"), 62, 26, 86, 20, 9);
     CoachPoint_ = NewLabel({}, 148, 26, 40, 20, 10);
     Command1_ = new QPushButton(QStringLiteral("振分け"), this);
-    Command1_->setFont(PlayerWindowFont(9));
+    Command1_->setFont(DisplayFaceFont(9));
     Command1_->setGeometry(kWidth - 56, 6, 50, 38);
     connect(Command1_, &QPushButton::clicked, this, [this] {
         if (!app_.game.screen().HasWindow(WindowId::HuriwakeWin)) return;
@@ -64,7 +64,7 @@ PrahoukokuWin::PrahoukokuWin(AppContext& app, MainGameWIn& frame) : ChildWindow(
 QLabel* PrahoukokuWin::NewLabel(const QString& text, int x, int y, int w, int h, double pointSize, bool bold) {
     auto* l = new QLabel(text, this);
     l->setGeometry(x, y, w, h);
-    l->setFont(PlayerWindowFont(pointSize, bold));
+    l->setFont(DisplayFaceFont(pointSize, bold));
     FitHeight(l);
     return l;
 }
@@ -77,7 +77,7 @@ QLabel* PrahoukokuWin::NewReportBox(int y, int h) {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     auto* label = new QLabel(scroll);
-    label->setFont(PlayerWindowFont(9));
+    label->setFont(DisplayFaceFont(9));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setContentsMargins(3, 2, 3, 2);
     SetBackground(label, kReportCyan);

@@ -4,7 +4,7 @@
 
 #include <QKeyEvent>
 
-#include "players/windows/player_fonts.h"
+#include "ui/fonts.h"
 #include "ui/main_game_win.h"
 
 namespace rm::ui {
@@ -44,7 +44,7 @@ SensyuWin::SensyuWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, fra
 QLabel* SensyuWin::NewLabel(int index, int x, int y, int w, int h, double pointSize, bool bold) {
     auto* l = new QLabel(this);
     l->setGeometry(x, y, w, h);
-    l->setFont(PlayerWindowFont(pointSize, bold));
+    l->setFont(DisplayFaceFont(pointSize, bold));
     FitHeight(l);
     if (index >= 0) Force_[static_cast<size_t>(index)] = l;
     return l;
@@ -123,7 +123,7 @@ void SensyuWin::BuildButtons() {
     const int top = kHeight - 34;
     auto make = [&](const char* text, int x, int w) {
         auto* b = new QPushButton(QString::fromUtf8(text), this);
-        b->setFont(PlayerWindowFont(9));
+        b->setFont(DisplayFaceFont(9));
         b->setGeometry(x, top, w, 28);
         b->setAutoDefault(true);
         return b;

@@ -1,10 +1,8 @@
-// Small shared pieces of the practice windows: the face, grade colours and
-// plain-colour backgrounds.
+// Small shared pieces of the practice windows: grade colours and plain-colour
+// backgrounds.
 #pragma once
 
 #include <QColor>
-#include <QFont>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QPalette>
 #include <QString>
@@ -13,18 +11,6 @@
 #include "core/team_queries.h"
 
 namespace rm::ui {
-
-// The game's display face when the system has it, otherwise a Japanese system face.
-inline QFont TrainingFont(qreal pointSize, bool bold = false) {
-    static const QString family = [] {
-        const QString display = QString::fromUtf8("HGP創英角ﾎﾟｯﾌﾟ体");
-        return QFontDatabase::families().contains(display) ? display : QStringLiteral("Noto Sans CJK JP");
-    }();
-    QFont f(family);
-    f.setPointSizeF(pointSize);
-    f.setBold(bold);
-    return f;
-}
 
 inline QString Qs(const std::string& s) { return QString::fromStdString(s); }
 inline QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
