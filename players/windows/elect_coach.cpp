@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "players/windows/click_label.h"
-#include "players/windows/training_widgets.h"
+#include "players/windows/grade_widgets.h"
 #include "ui/fonts.h"
 #include "ui/window_places.h"
 

@@ -7,7 +7,7 @@
 #include "core/team_queries.h"
 #include "players/coach_points.h"
 #include "players/windows/click_label.h"
-#include "players/windows/training_widgets.h"
+#include "players/windows/grade_widgets.h"
 #include "ui/fonts.h"
 #include "ui/window_places.h"
 

@@ -6,7 +6,7 @@
 #include <QLabel>
 
 #include "players/windows/click_label.h"
-#include "players/windows/training_widgets.h"
+#include "players/windows/grade_widgets.h"
 
 namespace rm::ui {
 

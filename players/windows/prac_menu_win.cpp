@@ -10,7 +10,7 @@
 
 #include "core/team_queries.h"
 #include "players/windows/elect_coach.h"
-#include "players/windows/training_widgets.h"
+#include "players/windows/grade_widgets.h"
 #include "ui/fonts.h"
 #include "ui/window_places.h"
 

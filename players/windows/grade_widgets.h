@@ -1,5 +1,5 @@
-// Small shared pieces of the practice windows: grade colours and plain-colour
-// backgrounds.
+// Small pieces the practice and player windows share: grade letters in their
+// colours, coloured text and plain-colour backgrounds.
 #pragma once
 
 #include <QColor>
