@@ -118,27 +118,17 @@ void SensyuShosaiWin::BuildDetails() {
     const int rowTop = kHeight - 24;
     const std::array<std::pair<int, int>, 4> places{{{1, 0}, {3, 40}, {2, 96}, {0, 250}}};
     for (auto [index, x] : places) {
-        auto* l = new QLabel(this);
-        l->setFont(DisplayFaceFont(10));
-        l->setGeometry(kGridLeft + x, rowTop, index == 2 ? 150 : 100, 20);
-        FitHeight(l);
-        Info_[static_cast<size_t>(index)] = l;
+        const QRect place(kGridLeft + x, rowTop, index == 2 ? 150 : 100, 20);
+        Info_[static_cast<size_t>(index)] = PlacedLabel(this, {}, place, 10);
     }
 
     const std::array<const char*, 3> captions{"サーブ", "ストローク", "粘り"};
     for (size_t j = 0; j < 3; ++j) {
         const int top = 4 + kChartSize + 2 + static_cast<int>(j) * 20;
-        auto* caption = new QLabel(QString::fromUtf8(captions[j]), this);
-        caption->setFont(DisplayFaceFont(9));
-        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        caption->setGeometry(kRightLeft, top, 86, 20);
-        FitHeight(caption);
-        auto* grade = new QLabel(this);
-        grade->setFont(DisplayFaceFont(12, true));
-        grade->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        grade->setGeometry(kRightLeft + 94, top, 30, 20);
-        FitHeight(grade);
-        Grades_[j] = grade;
+        PlacedLabel(this, QString::fromUtf8(captions[j]), {kRightLeft, top, 86, 20}, 9)
+            ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Grades_[j] = PlacedLabel(this, {}, {kRightLeft + 94, top, 30, 20}, 12, true);
+        Grades_[j]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
 

@@ -42,10 +42,7 @@ SensyuWin::SensyuWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, fra
 }
 
 QLabel* SensyuWin::NewLabel(int index, int x, int y, int w, int h, double pointSize, bool bold) {
-    auto* l = new QLabel(this);
-    l->setGeometry(x, y, w, h);
-    l->setFont(DisplayFaceFont(pointSize, bold));
-    FitHeight(l);
+    QLabel* l = PlacedLabel(this, {}, {x, y, w, h}, pointSize, bold);
     if (index >= 0) Force_[static_cast<size_t>(index)] = l;
     return l;
 }
