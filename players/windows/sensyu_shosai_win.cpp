@@ -122,10 +122,9 @@ void SensyuShosaiWin::BuildDetails() {
         Info_[static_cast<size_t>(index)] = PlacedLabel(this, {}, place, 10);
     }
 
-    const std::array<const char*, 3> captions{"サーブ", "ストローク", "粘り"};
     for (size_t j = 0; j < 3; ++j) {
         const int top = 4 + kChartSize + 2 + static_cast<int>(j) * 20;
-        PlacedLabel(this, QString::fromUtf8(captions[j]), {kRightLeft, top, 86, 20}, 9)
+        PlacedLabel(this, QString::fromUtf8(kRatingCaptions[j]), {kRightLeft, top, 86, 20}, 9)
             ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Grades_[j] = PlacedLabel(this, {}, {kRightLeft + 94, top, 30, 20}, 12, true);
         Grades_[j]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
