@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -124,6 +125,11 @@ struct SystemData {
     std::array<int32_t, 3> FormSize{};
     std::string ChangeNum;
 };
+
+// Visitors walk arrays element by element and records through VisitFields;
+// this tells the two apart.
+template <class T> constexpr bool IsStdArray = false;
+template <class T, size_t N> constexpr bool IsStdArray<std::array<T, N>> = true;
 
 // The single list of every field of every record, in on-disk order. The codec,
 // the JSON tool and the validity check all go through these.

@@ -5,13 +5,12 @@
 
 #include "core/calendar.h"
 #include "core/team_queries.h"
+#include "grounds/court_catalogue.h"
+#include "matches/match_codes.h"
 #include "players/name_catalogue.h"
 
 namespace rm {
 namespace {
-
-template <class T> constexpr bool kIsArray = false;
-template <class T, size_t N> constexpr bool kIsArray<std::array<T, N>> = true;
 
 class AllZeroVisitor {
 public:
@@ -24,7 +23,7 @@ private:
             zero = zero && value.empty();
         } else if constexpr (std::is_arithmetic_v<T>) {
             zero = zero && value == 0;
-        } else if constexpr (kIsArray<T>) {
+        } else if constexpr (IsStdArray<T>) {
             for (auto& e : value) Check(e);
         } else {
             VisitFields(*this, value);
@@ -78,30 +77,6 @@ private:
         list.push_back({field.Text() + " = " + std::to_string(value) + ": " + std::string(why), blocksPlay});
     }
 };
-
-// Every code of the tournament table; nothing else is written into a week.
-bool IsMatchCode(int code) {
-    return (code >= 0 && code <= 7) || (code >= 10 && code <= 19) || (code >= 20 && code <= 25) ||
-           (code >= 30 && code <= 35) || (code >= 40 && code <= 46) || code == 99;
-}
-
-bool IsBuildingKind(int kind) {
-    switch (kind) {
-    case 1: case 2: case 5: case 6: case 7: case 8: case 11: return true;
-    default: return false;
-    }
-}
-
-// Weeks of building for the kinds that can be built; 0 for the others.
-int BuildingWeeks(int kind) {
-    switch (kind) {
-    case 1: return 2;
-    case 2: return 3;
-    case 5: return 6;
-    case 7: return 8;
-    default: return 0;
-    }
-}
 
 // Birth years the game can give: a new team's −29..−20, a scouted player's
 // season (1..99) minus an age of 16..35. Far outside it the level-up
@@ -192,15 +167,16 @@ void CheckPlots(const SaveData& s, Report& r) {
     for (int i = 0; i < 9; ++i) {
         const TennisCoat& c = s.CoatData[i];
         const std::string at = Index("CoatData", i);
-        if (!IsBuildingKind(c.CoatKind)) {
+        // Only the kinds of the catalogue have a name.
+        if (CNames(c.CoatKind).empty()) {
             r.Block({at, "CoatKind"}, c.CoatKind, "not a building kind (1, 2, 5, 6, 7, 8, 11)");
-        } else if (c.CoatKind <= 5) {
+        } else if (IsCourtKind(c.CoatKind)) {
             r.Range({at, "CoatCondi"}, c.CoatCondi, 0, 1000, "court condition");
-        } else if (c.CoatKind == 11) {
+        } else if (c.CoatKind == kBuildingSite) {
             // Weeks left × 10 + the kind being built.
             const int kind = c.CoatCondi % 10;
             const int weeks = c.CoatCondi / 10;
-            if (c.CoatCondi < 0 || BuildingWeeks(kind) == 0 || weeks > BuildingWeeks(kind))
+            if (c.CoatCondi < 0 || !IsBuildableKind(kind) || weeks > CKenDay(kind))
                 r.Block({at, "CoatCondi"}, c.CoatCondi, "not a building in progress (weeks left × 10 + kind)");
         } else if (c.CoatCondi != 1000) {
             r.Note({at, "CoatCondi"}, c.CoatCondi, "this building's condition stays 1000");
@@ -214,7 +190,8 @@ void CheckDiary(const SaveData& s, Report& r) {
     auto at = [](int d) { return "Diary(" + std::to_string(d) + ", 0)"; };
     for (int d = 0; d < kDiaryWeeks; ++d) {
         const DiaryData& cell = s.Diary[0][d];
-        if (!IsMatchCode(cell.Kind) && unknown++ == 0)
+        // Only codes of the tournament table are ever written into a week.
+        if (TournamentName(cell.Kind).empty() && unknown++ == 0)
             firstUnknown = at(d) + ".Kind = " + std::to_string(cell.Kind) + ": not a match code";
         if (cell.Activates > 7 && bigRecord++ == 0)
             firstBigRecord = at(d) + ".Activates = " + std::to_string(cell.Activates) + ": a match record above 7";

@@ -8,9 +8,6 @@
 namespace rm {
 namespace {
 
-template <class T> constexpr bool kIsArray = false;
-template <class T, size_t N> constexpr bool kIsArray<std::array<T, N>> = true;
-
 class Writer {
 public:
     std::string out;
@@ -30,7 +27,7 @@ private:
             PutInt(raw);
         } else if constexpr (std::is_integral_v<T>) {
             PutInt(static_cast<std::make_unsigned_t<T>>(value));
-        } else if constexpr (kIsArray<T>) {
+        } else if constexpr (IsStdArray<T>) {
             for (auto& e : value) Put(e);
         } else {
             VisitFields(*this, value);
@@ -60,7 +57,7 @@ private:
             std::memcpy(&value, &raw, 4);
         } else if constexpr (std::is_integral_v<T>) {
             value = static_cast<T>(GetInt<std::make_unsigned_t<T>>());
-        } else if constexpr (kIsArray<T>) {
+        } else if constexpr (IsStdArray<T>) {
             for (auto& e : value) Get(e);
         } else {
             VisitFields(*this, value);

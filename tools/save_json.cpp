@@ -18,9 +18,6 @@ namespace {
 using DiaryGrid = decltype(SaveData::Diary);
 using FormGrid = decltype(SystemData::FormPosition);
 
-template <class T> constexpr bool kIsArray = false;
-template <class T, size_t N> constexpr bool kIsArray<std::array<T, N>> = true;
-
 // ---- floats: shortest decimal when it comes back to the same bits, else the bits
 
 std::optional<float> FloatFromDouble(double d) {
@@ -80,7 +77,7 @@ template <class T> Json ToJsonValue(T& v) {
         Json windows = Json::array();
         for (size_t w = 0; w < v[0].size(); ++w) windows.push_back(Json::array({v[0][w], v[1][w]}));
         return windows;
-    } else if constexpr (kIsArray<T>) {
+    } else if constexpr (IsStdArray<T>) {
         Json a = Json::array();
         for (auto& e : v) a.push_back(ToJsonValue(e));
         return a;
@@ -230,7 +227,7 @@ template <class T> void FromJsonValue(const Json& j, T& v, const std::string& pa
             for (size_t edge = 0; edge < j[w].size(); ++edge)
                 v[edge][w] = WholeNumber<int32_t>(j[w][edge], Element(at, edge));
         }
-    } else if constexpr (kIsArray<T>) {
+    } else if constexpr (IsStdArray<T>) {
         ArrayLength(j, v.size(), path);
         for (size_t i = 0; i < j.size(); ++i) FromJsonValue(j[i], v[i], Element(path, i));
     } else {

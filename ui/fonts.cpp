@@ -30,6 +30,11 @@ QFont WithFallbacks(const QString& family, qreal pointSize) {
     return f;
 }
 
+const QString& DisplayFamily() {
+    static const QString family = JapaneseFamily(kDisplayFace);
+    return family;
+}
+
 }  // namespace
 
 QString JapaneseFamily(const QString& wanted) {
@@ -47,10 +52,11 @@ QFont GothicFont(qreal pointSize) {
     return f;
 }
 
-QFont DisplayFont(qreal pointSize) {
-    static const QString family = JapaneseFamily(kDisplayFace);
-    QFont f = WithFallbacks(family, pointSize);
-    if (family != kDisplayFace) f.setBold(true);
+QFont DisplayFont(qreal pointSize) { return DisplayFaceFont(pointSize, DisplayFamily() != kDisplayFace); }
+
+QFont DisplayFaceFont(qreal pointSize, bool bold) {
+    QFont f = WithFallbacks(DisplayFamily(), pointSize);
+    if (bold) f.setBold(true);
     return f;
 }
 

@@ -20,5 +20,9 @@ QFont GothicFont(qreal pointSize);
 // Titles, labels and buttons of most windows. The pop face is heavy by
 // itself; a stand-in face is made bold to come closer to it.
 QFont DisplayFont(qreal pointSize);
+// The display face at the weight asked, stand-in or not: the practice and
+// player windows set plain captions beside bold grade letters, and a stand-in
+// made bold throughout would blur that difference.
+QFont DisplayFaceFont(qreal pointSize, bool bold = false);
 
 }  // namespace rm::ui

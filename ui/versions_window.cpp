@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/title_rules.h"
+#include "ui/centred_caption.h"
 #include "ui/fonts.h"
 #include "ui/window_places.h"
 
@@ -15,17 +16,6 @@ namespace {
 
 const QUrl kHomePage(QStringLiteral("https://example.com/rallymoor"));
 const QUrl kSparePage(QStringLiteral("https://example.org/rallymoor"));
-
-QLabel* Line(const QString& text, const QColor& colour, qreal size) {
-    auto* l = new QLabel(text);
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(Qt::AlignCenter);
-    l->setFont(DisplayFont(size));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
-    return l;
-}
 
 }  // namespace
 
@@ -53,12 +43,14 @@ Versions::Versions(SystemData& sys, QWidget* parent)
     pal.setColor(QPalette::Window, QColor(192, 255, 192));
     setPalette(pal);
 
-    Title = Line(QStringLiteral("Rallymoor"), QColor(0, 192, 0), 24);
-    VersionLabel = Line(QStringLiteral("～Ver.") + QString::fromStdString(VersionText(sys.Versions)) +
-                            QStringLiteral("～"),
-                        QColor(255, 128, 0), 14.25);
-    QLabel* credit = Line(QStringLiteral("企画・プログラム・絵\nRallymoor 制作チーム"), QColor(0, 0, 255), 14.25);
-    QLabel* contact = Line(QStringLiteral("ご意見・ご感想は rallymoor@example.com まで"), QColor(255, 0, 255), 10);
+    Title = CentredCaption(QStringLiteral("Rallymoor"), 24, QColor(0, 192, 0));
+    VersionLabel = CentredCaption(
+        QStringLiteral("～Ver.") + QString::fromStdString(VersionText(sys.Versions)) + QStringLiteral("～"), 14.25,
+        QColor(255, 128, 0));
+    QLabel* credit =
+        CentredCaption(QStringLiteral("企画・プログラム・絵\nRallymoor 制作チーム"), 14.25, QColor(0, 0, 255));
+    QLabel* contact =
+        CentredCaption(QStringLiteral("ご意見・ご感想は rallymoor@example.com まで"), 10, QColor(255, 0, 255));
     HomeLink = new LinkLabel(QStringLiteral("ホームページ　クリック↓"), kHomePage);
     SpareLink = new LinkLabel(QStringLiteral("繋がらないときは　↓"), kSparePage);
     Command1 = new QPushButton(QStringLiteral("閉じる"));

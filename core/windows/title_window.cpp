@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "ui/centred_caption.h"
 #include "ui/fonts.h"
 #include "ui/shell.h"
 
@@ -22,17 +23,6 @@ constexpr int kPrevWidth = 180;
 const QColor kBackground(28, 104, 64);
 const QColor kTitleColour(255, 236, 96);
 const QColor kTextColour(255, 255, 255);
-
-QLabel* Caption(const QString& text, qreal size, const QColor& colour) {
-    auto* l = new QLabel(text);
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(Qt::AlignCenter);
-    l->setFont(DisplayFont(size));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
-    return l;
-}
 
 QPushButton* Button(const QString& text) {
     auto* b = new QPushButton(text);
@@ -60,13 +50,13 @@ BeginForm::BeginForm(Shell& shell, SlotCheck playable) : shell_(shell), playable
         shell_.SettingsLoaded = true;
     }
 
-    Label1 = Caption(QStringLiteral("Rallymoor"), 36, kTitleColour);
-    Label3 = Caption(QStringLiteral("Ver.") + QString::fromStdString(VersionText(g.SystemSaves.Versions)), 11,
-                     kTextColour);
+    Label1 = CentredCaption(QStringLiteral("Rallymoor"), 36, kTitleColour);
+    Label3 = CentredCaption(QStringLiteral("Ver.") + QString::fromStdString(VersionText(g.SystemSaves.Versions)),
+                            11, kTextColour);
     Label3->setAlignment(Qt::AlignRight);
-    Label2[0] = Caption(QStringLiteral("～はじめる～"), 14, kTextColour);
-    Label2[1] = Caption(QStringLiteral("～終了する～"), 14, kTextColour);
-    Label2[3] = Caption(QStringLiteral("～データを消す～"), 14, kTextColour);
+    Label2[0] = CentredCaption(QStringLiteral("～はじめる～"), 14, kTextColour);
+    Label2[1] = CentredCaption(QStringLiteral("～終了する～"), 14, kTextColour);
+    Label2[3] = CentredCaption(QStringLiteral("～データを消す～"), 14, kTextColour);
 
     auto* slotGrid = new QGridLayout;
     slotGrid->setHorizontalSpacing(24);
@@ -74,7 +64,7 @@ BeginForm::BeginForm(Shell& shell, SlotCheck playable) : shell_(shell), playable
     erase->setHorizontalSpacing(24);
     for (int n = 0; n < 4; ++n) {
         SaveData[n] = Button(QStringLiteral("データ%1").arg(n + 1));
-        Prev[n] = Caption(QString(), 10, kTextColour);
+        Prev[n] = CentredCaption(QString(), 10, kTextColour);
         Prev[n]->setFixedWidth(kPrevWidth);
         Prev[n]->setMinimumHeight(QFontMetrics(Prev[n]->font()).lineSpacing() * 3 + 4);
         Prev[n]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

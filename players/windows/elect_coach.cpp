@@ -4,7 +4,8 @@
 #include <QPushButton>
 
 #include "players/windows/click_label.h"
-#include "players/windows/training_widgets.h"
+#include "players/windows/grade_widgets.h"
+#include "ui/fonts.h"
 #include "ui/window_places.h"
 
 namespace rm::ui {
@@ -19,7 +20,7 @@ const QColor kHighlight(255, 128, 128);
 }  // namespace
 
 CoachList::CoachList(QWidget* parent) : QWidget(parent) {
-    setFont(TrainingFont(10));
+    setFont(DisplayFaceFont(10));
     for (int col = 0; col < 2; ++col) {
         const int x = col * (kCellWidth + 8);
         const char* heads[] = {"名前", "能力", "年俸"};
@@ -43,7 +44,7 @@ CoachList::CoachList(QWidget* parent) : QWidget(parent) {
         CRank[c] = new QLabel(this);
         CRank[c]->setGeometry(x + 124, y, 30, kRowHeight);
         CRank[c]->setAlignment(Qt::AlignCenter);
-        CRank[c]->setFont(TrainingFont(11, true));
+        CRank[c]->setFont(DisplayFaceFont(11, true));
         CSala[c] = new QLabel(this);
         CSala[c]->setGeometry(x + 156, y, 80, kRowHeight);
         CSala[c]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -75,7 +76,7 @@ void CoachList::SelectCell(int c) {
 
 ElectCoach::ElectCoach(AppContext& app, QWidget* parent) : QDialog(parent), app_(app) {
     setWindowTitle(QString::fromUtf8("コーチ選択"));
-    setFont(TrainingFont(10));
+    setFont(DisplayFaceFont(10));
     CoachLists = new CoachList(this);
     CoachLists->move(12, 10);
     const int buttonsY = CoachLists->y() + CoachLists->height() + 12;

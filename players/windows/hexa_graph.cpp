@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-#include "players/windows/player_fonts.h"
+#include "ui/fonts.h"
 
 namespace rm::ui {
 
@@ -56,7 +56,7 @@ void HexaGraph::paintEvent(QPaintEvent*) {
     // the slanted axes beside their corners towards the top and bottom edge.
     p.setPen(kCaptionPink);
     const double fontPx = std::max(7.0, height() / 13.0);
-    QFont f = PlayerWindowFont(8);
+    QFont f = DisplayFaceFont(8);
     f.setPixelSize(int(fontPx));
     p.setFont(f);
     const double w = width();

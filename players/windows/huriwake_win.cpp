@@ -7,21 +7,16 @@
 #include "core/team_queries.h"
 #include "players/coach_points.h"
 #include "players/windows/click_label.h"
-#include "players/windows/training_widgets.h"
+#include "players/windows/grade_widgets.h"
+#include "ui/fonts.h"
 #include "ui/window_places.h"
 
 namespace rm::ui {
 
 namespace {
 
-const QColor kBar(128, 255, 128);
-const QColor kField(224, 224, 224);
 const QColor kRegularCell(203, 192, 255);
 const QColor kOtherCell(255, 192, 192);
-constexpr int kMarks[] = {50, 80, 120, 150, 200, 250};
-constexpr const char* kMarkLetters[] = {"E", "D", "C", "B", "A", "S"};
-constexpr const char* kAbilityNames[] = {"スタミナ", "パワー", "技術", "敏捷", "ショット", "ボレー"};
-constexpr const char* kRatingNames[] = {"サーブ", "ストローク", "粘り"};
 
 // Upper part: the player; lower part: the 20 name cells.
 constexpr int kAbilityTop = 52;  // top of the bars widget (letters band first)
@@ -49,23 +44,24 @@ void AbilityBars::SetLevels(const std::array<int16_t, 6>& levels) {
 
 void AbilityBars::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setFont(TrainingFont(8));
+    p.setFont(DisplayFaceFont(8));
     for (int j = 0; j < 6; ++j) {
         const int y = kLetterBand + j * kRowStep + (kRowStep - kBarHeight) / 2;
-        p.fillRect(0, y, kFieldWidth, kBarHeight, kField);
+        p.fillRect(0, y, kFieldWidth, kBarHeight, kBarFieldColour);
         const int w = std::max<int>(0, levels_[j]);
-        p.fillRect(0, y, w, kBarHeight, kBar);
+        p.fillRect(0, y, w, kBarHeight, kBarColour);
     }
     p.setPen(QPen(Qt::black, 1, Qt::DotLine));
     for (int m = 0; m < 6; ++m) {
-        p.drawLine(kMarks[m], kLetterBand - 2, kMarks[m], height());
-        p.drawText(QRect(kMarks[m] - 8, 0, 16, kLetterBand - 2), Qt::AlignCenter, QString::fromUtf8(kMarkLetters[m]));
+        p.drawLine(kGradeMarks[m], kLetterBand - 2, kGradeMarks[m], height());
+        p.drawText(QRect(kGradeMarks[m] - 8, 0, 16, kLetterBand - 2), Qt::AlignCenter,
+                   QString::fromUtf8(kGradeMarkLetters[m]));
     }
 }
 
 HuriwakeWin::HuriwakeWin(AppContext& app, QWidget* parent) : QDialog(parent), app_(app) {
     setWindowTitle(QString::fromUtf8("コーチポイントの振り分け"));
-    setFont(TrainingFont(10));
+    setFont(DisplayFaceFont(10));
 
     for (auto*& f : Force) f = nullptr;
     auto label = [this](int n, int x, int y, int w, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -74,7 +70,7 @@ HuriwakeWin::HuriwakeWin(AppContext& app, QWidget* parent) : QDialog(parent), ap
         Force[n]->setAlignment(a);
     };
     label(8, 10, 6, 200);
-    Force[8]->setFont(TrainingFont(11, true));
+    Force[8]->setFont(DisplayFaceFont(11, true));
     label(7, 216, 6, 48);
     label(15, 268, 6, 100);
     label(0, 372, 6, 90);
@@ -84,9 +80,9 @@ HuriwakeWin::HuriwakeWin(AppContext& app, QWidget* parent) : QDialog(parent), ap
     Bars->move(kBarsX, kAbilityTop);
     for (int j = 1; j <= 6; ++j) {
         const int y = kRowsTop + (j - 1) * AbilityBars::kRowStep;
-        Caption(kAbilityNames[j - 1], 14, y, 64, this);
+        Caption(kAbilityCaptions[j - 1], 14, y, 64, this);
         label(j, 78, y, 22, Qt::AlignCenter);
-        Force[j]->setFont(TrainingFont(11, true));
+        Force[j]->setFont(DisplayFaceFont(11, true));
         label(20 + j, kBarsX + AbilityBars::kFieldWidth + 8, y, 32, Qt::AlignRight | Qt::AlignVCenter);
         UpButtons[j] = new QPushButton(this);
         UpButtons[j]->setGeometry(kBarsX + AbilityBars::kFieldWidth + 46, y, 84, 22);
@@ -97,12 +93,12 @@ HuriwakeWin::HuriwakeWin(AppContext& app, QWidget* parent) : QDialog(parent), ap
     Caption("試合能力", rx, 32, 90, this);
     for (int m = 0; m < 3; ++m) {
         const int y = kRowsTop + m * AbilityBars::kRowStep;
-        Caption(kRatingNames[m], rx + 4, y, 80, this);
+        Caption(kRatingCaptions[m], rx + 4, y, 80, this);
         label(11 + m, rx + 86, y, 24, Qt::AlignCenter);
-        Force[11 + m]->setFont(TrainingFont(11, true));
+        Force[11 + m]->setFont(DisplayFaceFont(11, true));
     }
     label(9, rx, kRowsTop + 4 * AbilityBars::kRowStep, 150);
-    Force[9]->setFont(TrainingFont(11, true));
+    Force[9]->setFont(DisplayFaceFont(11, true));
 
     Caption("選手選択", 10, kGridTop - 26, 90, this);
     auto* legend = Caption("紫はレギュラー", 110, kGridTop - 26, 140, this);

@@ -6,13 +6,15 @@
 #include <QLabel>
 
 #include "players/windows/click_label.h"
-#include "players/windows/training_widgets.h"
+#include "players/windows/grade_widgets.h"
 
 namespace rm::ui {
 
 // Grows a label to the line height of its font, keeping its vertical centre,
 // so that tall Japanese faces are not cut at the top or bottom.
 void FitHeight(QLabel* label);
+// A label at its place in the display face, grown as FitHeight does.
+QLabel* PlacedLabel(QWidget* parent, const QString& text, const QRect& place, qreal pointSize, bool bold = false);
 // A plain filled rectangle (bars and marks) that lets clicks through.
 QFrame* MakeBlock(QWidget* parent, const QColor& c);
 

@@ -10,7 +10,8 @@
 
 #include "core/team_queries.h"
 #include "players/windows/elect_coach.h"
-#include "players/windows/training_widgets.h"
+#include "players/windows/grade_widgets.h"
+#include "ui/fonts.h"
 #include "ui/window_places.h"
 
 namespace rm::ui {
@@ -35,7 +36,7 @@ QLabel* VerticalCaption(const char* text, int x, QWidget* parent) {
     auto* l = new QLabel(QString::fromUtf8(text).replace("\r\n", "\n"), parent);
     l->setGeometry(x, 4, 16, 66);
     l->setAlignment(Qt::AlignCenter);
-    l->setFont(TrainingFont(9));
+    l->setFont(DisplayFaceFont(9));
     return l;
 }
 
@@ -43,7 +44,7 @@ QLabel* VerticalCaption(const char* text, int x, QWidget* parent) {
 
 PracMenuWin::PracMenuWin(AppContext& app, bool closable, QWidget* parent) : QDialog(parent), app_(app) {
     setWindowTitle(QString::fromUtf8("練習設定"));
-    setFont(TrainingFont(9));
+    setFont(DisplayFaceFont(9));
     BuildTop();
     BuildRows();
     Command4->setEnabled(closable);
@@ -75,12 +76,12 @@ void PracMenuWin::BuildTop() {
     coach->setGeometry(376, 8, 40, 22);
     Personal = new QLabel(this);
     Personal->setGeometry(418, 8, 100, 22);
-    Personal->setFont(TrainingFont(10));
+    Personal->setFont(DisplayFaceFont(10));
     auto* ability = new QLabel(QString::fromUtf8("能力"), this);
     ability->setGeometry(376, 38, 40, 24);
     F = new QLabel(this);
     F->setGeometry(418, 38, 24, 24);
-    F->setFont(TrainingFont(12, true));
+    F->setFont(DisplayFaceFont(12, true));
     Command3 = new QPushButton(QString::fromUtf8("選択"), this);
     Command3->setGeometry(452, 38, 64, 26);
     connect(Command3, &QPushButton::clicked, this, &PracMenuWin::ChooseCoach);
@@ -103,7 +104,7 @@ void PracMenuWin::BuildTop() {
         auto* head = new QLabel(QString::fromUtf8(heads[h]), this);
         head->setGeometry(cols[h].x - 2, kRowTop - 19, cols[h].w + 4, 18);
         head->setAlignment(Qt::AlignCenter);
-        head->setFont(TrainingFont(7.5));
+        head->setFont(DisplayFaceFont(7.5));
     }
 }
 
@@ -117,7 +118,7 @@ void PracMenuWin::BuildRows() {
             else if (k == 7) l->setGeometry(kPosition.x, y, kPosition.w, kRowStep - 2);
             else l->setGeometry(kRegular.x, y, kRegular.w, kRowStep - 2);
             if (k > 0) l->setAlignment(Qt::AlignCenter);
-            if (k >= 1 && k <= 6) l->setFont(TrainingFont(11, true));
+            if (k >= 1 && k <= 6) l->setFont(DisplayFaceFont(11, true));
             l->hide();
             PlayerDataLab[9 * i + k] = l;
         }

@@ -4,7 +4,7 @@
 #include <QStyle>
 
 #include "players/player_info.h"
-#include "players/windows/player_fonts.h"
+#include "ui/fonts.h"
 #include "ui/main_game_win.h"
 
 namespace rm::ui {
@@ -40,14 +40,14 @@ PrahoukokuWin::PrahoukokuWin(AppContext& app, MainGameWIn& frame) : ChildWindow(
     setWindowTitle(QStringLiteral("練習報告"));
     setFixedSize(kWidth, kHeight);
 
-    NewLabel(QStringLiteral("コーチ"), 6, 4, 46, 20, 9);
-    Personal_ = NewLabel({}, 52, 4, 112, 20, 10);
-    NewLabel(QStringLiteral("能力"), 6, 26, 30, 20, 9);
-    F_ = NewLabel({}, 38, 24, 20, 22, 12, true);
-    NewLabel(QStringLiteral("コーチポイント"), 62, 26, 86, 20, 9);
-    CoachPoint_ = NewLabel({}, 148, 26, 40, 20, 10);
+    PlacedLabel(this, QStringLiteral("コーチ"), {6, 4, 46, 20}, 9);
+    Personal_ = PlacedLabel(this, {}, {52, 4, 112, 20}, 10);
+    PlacedLabel(this, QStringLiteral("能力"), {6, 26, 30, 20}, 9);
+    F_ = PlacedLabel(this, {}, {38, 24, 20, 22}, 12, true);
+    PlacedLabel(this, QStringLiteral("コーチポイント"), {62, 26, 86, 20}, 9);
+    CoachPoint_ = PlacedLabel(this, {}, {148, 26, 40, 20}, 10);
     Command1_ = new QPushButton(QStringLiteral("振分け"), this);
-    Command1_->setFont(PlayerWindowFont(9));
+    Command1_->setFont(DisplayFaceFont(9));
     Command1_->setGeometry(kWidth - 56, 6, 50, 38);
     connect(Command1_, &QPushButton::clicked, this, [this] {
         if (!app_.game.screen().HasWindow(WindowId::HuriwakeWin)) return;
@@ -55,18 +55,10 @@ PrahoukokuWin::PrahoukokuWin(AppContext& app, MainGameWIn& frame) : ChildWindow(
         frame_.RefreshAll();
     });
 
-    NewLabel(QStringLiteral("怪我をした/している選手　()内は完治日数"), 6, 50, kWidth - 8, 18, 8.25);
+    PlacedLabel(this, QStringLiteral("怪我をした/している選手　()内は完治日数"), {6, 50, kWidth - 8, 18}, 8.25);
     Yotei3_ = NewReportBox(68, 64);
-    NewLabel(QStringLiteral("能力が成長した選手"), 6, 136, kWidth - 8, 18, 8.25);
+    PlacedLabel(this, QStringLiteral("能力が成長した選手"), {6, 136, kWidth - 8, 18}, 8.25);
     Yotei0_ = NewReportBox(154, 66);
-}
-
-QLabel* PrahoukokuWin::NewLabel(const QString& text, int x, int y, int w, int h, double pointSize, bool bold) {
-    auto* l = new QLabel(text, this);
-    l->setGeometry(x, y, w, h);
-    l->setFont(PlayerWindowFont(pointSize, bold));
-    FitHeight(l);
-    return l;
 }
 
 // A framed box for a list of names; long lists scroll rather than vanish.
@@ -77,7 +69,7 @@ QLabel* PrahoukokuWin::NewReportBox(int y, int h) {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     auto* label = new QLabel(scroll);
-    label->setFont(PlayerWindowFont(9));
+    label->setFont(DisplayFaceFont(9));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setContentsMargins(3, 2, 3, 2);
     SetBackground(label, kReportCyan);

@@ -27,7 +27,6 @@ public:
     QPushButton* Command1() const { return Command1_; }
 
 private:
-    QLabel* NewLabel(const QString& text, int x, int y, int w, int h, double pointSize, bool bold = false);
     QLabel* NewReportBox(int y, int h);
 
     QLabel* Personal_ = nullptr;

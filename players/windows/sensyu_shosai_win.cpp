@@ -8,8 +8,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "players/windows/player_fonts.h"
 #include "players/windows/sensyu_win.h"
+#include "ui/fonts.h"
 #include "ui/main_game_win.h"
 
 namespace rm::ui {
@@ -70,7 +70,7 @@ void SensyuShosaiWin::BuildGrid() {
         const QPoint o = CellOrigin(i);
         auto* name = new ClickLabel(this);
         name->setGeometry(o.x(), o.y(), kCellWidth, kCellHeight);
-        name->setFont(PlayerWindowFont(9));
+        name->setFont(DisplayFaceFont(9));
         name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         name->setContentsMargins(kBarLeft - 1, 0, 0, 0);
         connect(name, &ClickLabel::clicked, this, [this, i] { SelectPlayer(i); });
@@ -96,7 +96,7 @@ void SensyuShosaiWin::BuildLegend() {
     // The blue mark stands in the full-width space before "は練習休み".
     const QString lead = QStringLiteral("紫がレギュラー、");
     auto* legend = new QLabel(QStringLiteral("紫がレギュラー、　は練習休み。　選手名ダブルクリックで練習休み"), this);
-    legend->setFont(PlayerWindowFont(9));
+    legend->setFont(DisplayFaceFont(9));
     legend->adjustSize();
     const int top = kGridTop + 5 * kRowStep + 2;
     legend->move(kGridLeft, top);
@@ -118,27 +118,16 @@ void SensyuShosaiWin::BuildDetails() {
     const int rowTop = kHeight - 24;
     const std::array<std::pair<int, int>, 4> places{{{1, 0}, {3, 40}, {2, 96}, {0, 250}}};
     for (auto [index, x] : places) {
-        auto* l = new QLabel(this);
-        l->setFont(PlayerWindowFont(10));
-        l->setGeometry(kGridLeft + x, rowTop, index == 2 ? 150 : 100, 20);
-        FitHeight(l);
-        Info_[static_cast<size_t>(index)] = l;
+        const QRect place(kGridLeft + x, rowTop, index == 2 ? 150 : 100, 20);
+        Info_[static_cast<size_t>(index)] = PlacedLabel(this, {}, place, 10);
     }
 
-    const std::array<const char*, 3> captions{"サーブ", "ストローク", "粘り"};
     for (size_t j = 0; j < 3; ++j) {
         const int top = 4 + kChartSize + 2 + static_cast<int>(j) * 20;
-        auto* caption = new QLabel(QString::fromUtf8(captions[j]), this);
-        caption->setFont(PlayerWindowFont(9));
-        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        caption->setGeometry(kRightLeft, top, 86, 20);
-        FitHeight(caption);
-        auto* grade = new QLabel(this);
-        grade->setFont(PlayerWindowFont(12, true));
-        grade->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        grade->setGeometry(kRightLeft + 94, top, 30, 20);
-        FitHeight(grade);
-        Grades_[j] = grade;
+        PlacedLabel(this, QString::fromUtf8(kRatingCaptions[j]), {kRightLeft, top, 86, 20}, 9)
+            ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Grades_[j] = PlacedLabel(this, {}, {kRightLeft + 94, top, 30, 20}, 12, true);
+        Grades_[j]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
 
@@ -146,7 +135,7 @@ void SensyuShosaiWin::BuildButtons() {
     const int top = kGridTop + 5 * kRowStep + 24;
     auto make = [&](const char* text, int column) {
         auto* b = new QPushButton(QString::fromUtf8(text), this);
-        b->setFont(PlayerWindowFont(9));
+        b->setFont(DisplayFaceFont(9));
         b->setGeometry(kGridLeft + column * kColumnStep, top, kCellWidth, 26);
         return b;
     };

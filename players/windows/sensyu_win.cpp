@@ -4,7 +4,7 @@
 
 #include <QKeyEvent>
 
-#include "players/windows/player_fonts.h"
+#include "ui/fonts.h"
 #include "ui/main_game_win.h"
 
 namespace rm::ui {
@@ -12,8 +12,6 @@ namespace rm::ui {
 namespace {
 
 constexpr int kWidth = 384, kHeight = 276;
-const QColor kBarGreen(128, 255, 128);
-const QColor kFieldGrey(224, 224, 224);
 
 // The ability bars: caption, grade letter, bar field, value.
 constexpr int kAbilityCaptionLeft = 10;
@@ -23,7 +21,6 @@ constexpr int kAbilityFieldWidth = 258;
 constexpr int kAbilityTop = 128;
 constexpr int kAbilityRow = 19;
 constexpr int kBarHeight = 11;
-constexpr std::array<int, 6> kGradeMarks{50, 80, 120, 150, 200, 250};
 
 // The strength field: the bar starts 18 pixels from the window's left edge.
 constexpr int kStrengthTop = 72;
@@ -42,10 +39,7 @@ SensyuWin::SensyuWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, fra
 }
 
 QLabel* SensyuWin::NewLabel(int index, int x, int y, int w, int h, double pointSize, bool bold) {
-    auto* l = new QLabel(this);
-    l->setGeometry(x, y, w, h);
-    l->setFont(PlayerWindowFont(pointSize, bold));
-    FitHeight(l);
+    QLabel* l = PlacedLabel(this, {}, {x, y, w, h}, pointSize, bold);
     if (index >= 0) Force_[static_cast<size_t>(index)] = l;
     return l;
 }
@@ -53,7 +47,7 @@ QLabel* SensyuWin::NewLabel(int index, int x, int y, int w, int h, double pointS
 void SensyuWin::NewBar(int index, int x, int y) {
     auto* bar = new QLabel(this);
     bar->setGeometry(x, y, 0, kBarHeight);
-    SetBackground(bar, kBarGreen);
+    SetBackground(bar, kBarColour);
     Force_[static_cast<size_t>(index)] = bar;
 }
 
@@ -67,7 +61,7 @@ void SensyuWin::BuildHeader() {
 void SensyuWin::BuildStrength() {
     QLabel* caption = NewLabel(-1, kStrengthBarLeft, kStrengthTop - 18, 60, 18, 9);
     caption->setText(QStringLiteral("体力"));
-    auto* field = MakeBlock(this, kFieldGrey);
+    auto* field = MakeBlock(this, kBarFieldColour);
     field->setGeometry(kStrengthBarLeft - 1, kStrengthTop - 1, kStrengthFieldWidth, kBarHeight + 2);
     NewBar(10, kStrengthBarLeft, kStrengthTop);
     Line1_ = MakeBlock(this, Qt::black);
@@ -75,12 +69,11 @@ void SensyuWin::BuildStrength() {
     // Match ratings beside the strength field.
     QLabel* heading = NewLabel(-1, 170, kStrengthTop - 18, 90, 18, 9);
     heading->setText(QStringLiteral("試合能力"));
-    const std::array<const char*, 3> captions{"サーブ", "ストローク", "粘り"};
     const std::array<int, 3> lefts{170, 236, 324};
     const std::array<int, 3> widths{48, 70, 34};
     for (size_t j = 0; j < 3; ++j) {
         QLabel* c = NewLabel(-1, lefts[j], kStrengthTop - 2, widths[j], 18, 9);
-        c->setText(QString::fromUtf8(captions[j]));
+        c->setText(QString::fromUtf8(kRatingCaptions[j]));
         NewLabel(11 + static_cast<int>(j), lefts[j] + widths[j] + 1, kStrengthTop - 3, 18, 20, 12, true);
     }
 }
@@ -88,16 +81,15 @@ void SensyuWin::BuildStrength() {
 void SensyuWin::BuildAbilities() {
     QLabel* heading = NewLabel(-1, kAbilityCaptionLeft, kAbilityTop - 38, 90, 18, 9);
     heading->setText(QStringLiteral("基本能力"));
-    const std::array<const char*, 6> letters{"E", "D", "C", "B", "A", "S"};
     const int fieldTop = kAbilityTop - 3;
     const int fieldHeight = 6 * kAbilityRow - 2;
-    auto* field = MakeBlock(this, kFieldGrey);
+    auto* field = MakeBlock(this, kBarFieldColour);
     field->setGeometry(kAbilityBarLeft, fieldTop, kAbilityFieldWidth, fieldHeight);
     for (size_t m = 0; m < kGradeMarks.size(); ++m) {
         const int x = kAbilityBarLeft + kGradeMarks[m];
         QLabel* letter = NewLabel(-1, x - 8, kAbilityTop - 20, 16, 16, 8);
         letter->setAlignment(Qt::AlignCenter);
-        letter->setText(QString::fromUtf8(letters[m]));
+        letter->setText(QString::fromUtf8(kGradeMarkLetters[m]));
         auto* mark = new QFrame(this);
         mark->setFrameShape(QFrame::VLine);
         mark->setStyleSheet(QStringLiteral("border: none; border-left: 1px dotted rgb(96, 96, 96);"));
@@ -105,11 +97,10 @@ void SensyuWin::BuildAbilities() {
         mark->setAttribute(Qt::WA_TransparentForMouseEvents);
         Line2_[m] = mark;
     }
-    const std::array<const char*, 6> captions{"スタミナ", "パワー", "技術", "敏捷", "ショット", "ボレー"};
     for (int j = 1; j <= 6; ++j) {
         const int top = kAbilityTop + (j - 1) * kAbilityRow;
         QLabel* c = NewLabel(-1, kAbilityCaptionLeft, top - 4, 62, kAbilityRow, 9);
-        c->setText(QString::fromUtf8(captions[static_cast<size_t>(j - 1)]));
+        c->setText(QString::fromUtf8(kAbilityCaptions[static_cast<size_t>(j - 1)]));
         NewLabel(j, kAbilityGradeLeft, top - 4, 18, kAbilityRow, 10.5, true)->setAlignment(Qt::AlignCenter);
         NewBar(30 + j, kAbilityBarLeft, top);
         NewLabel(20 + j, kAbilityBarLeft + kAbilityFieldWidth + 2, top - 4, 30, kAbilityRow, 9)
@@ -123,7 +114,7 @@ void SensyuWin::BuildButtons() {
     const int top = kHeight - 34;
     auto make = [&](const char* text, int x, int w) {
         auto* b = new QPushButton(QString::fromUtf8(text), this);
-        b->setFont(PlayerWindowFont(9));
+        b->setFont(DisplayFaceFont(9));
         b->setGeometry(x, top, w, 28);
         b->setAutoDefault(true);
         return b;

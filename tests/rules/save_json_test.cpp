@@ -12,9 +12,6 @@
 namespace rm {
 namespace {
 
-template <class T> constexpr bool kIsArray = false;
-template <class T, size_t N> constexpr bool kIsArray<std::array<T, N>> = true;
-
 // Every field over its whole range (floats over all 32-bit patterns, NaNs
 // included); a sparse diary; texts the game can store.
 class RandomFill {
@@ -33,7 +30,7 @@ public:
             value = static_cast<T>(rng_());
         } else if constexpr (std::is_same_v<T, DiaryData>) {
             if (rng_() % 16 == 0) value = {static_cast<uint8_t>(rng_()), static_cast<uint8_t>(rng_())};
-        } else if constexpr (kIsArray<T>) {
+        } else if constexpr (IsStdArray<T>) {
             for (auto& e : value) Fill(e);
         } else {
             VisitFields(*this, value);

@@ -1,4 +1,4 @@
-// A screen for rule tests: remembers what was said and answers from a script.
+// A screen for tests: remembers what was said and answers from a script.
 #pragma once
 
 #include <deque>

@@ -2,7 +2,6 @@
 // temporary folder and a frame that is cleaned up after each test.
 #pragma once
 
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../rules/scripted_screen.h"
 #include "core/game.h"
 #include "core/save_files.h"
 #include "ui/app_context.h"
@@ -22,33 +22,16 @@
 
 namespace rm::test {
 
-struct Said {
-    std::string text, caption;
-    int fontSize;
-};
-
-// Records what the game says and answers questions from a script (yes when
-// the script is empty). Only the windows listed in `existing` exist; opening
-// one runs `onOpen`, which may show a real modal dialog.
-class ScriptedQtScreen : public Screen {
+// The rule tests' scripted screen, where only the windows listed in
+// `existing` exist and opening one runs `onOpen`, which may show a real modal
+// dialog.
+class ScriptedQtScreen : public ScriptedScreen {
 public:
-    std::vector<Said> messages;
-    std::vector<Said> questions;
-    std::deque<bool> answers;
-    std::vector<WindowId> opened;
     std::set<WindowId> existing;
     std::function<void(WindowId)> onOpen;
 
-    void ShowMessage(const std::string& t, const std::string& c, int f) override { messages.push_back({t, c, f}); }
-    bool AskYesNo(const std::string& t, const std::string& c, int f) override {
-        questions.push_back({t, c, f});
-        if (answers.empty()) return true;
-        const bool a = answers.front();
-        answers.pop_front();
-        return a;
-    }
     void OpenWindow(WindowId id) override {
-        opened.push_back(id);
+        ScriptedScreen::OpenWindow(id);
         if (onOpen) onOpen(id);
     }
     bool HasWindow(WindowId id) const override { return existing.count(id) > 0; }

@@ -1,0 +1,51 @@
+// Small pieces the practice and player windows share: grade letters in their
+// colours, coloured text and plain-colour backgrounds.
+#pragma once
+
+#include <array>
+
+#include <QColor>
+#include <QLabel>
+#include <QPalette>
+#include <QString>
+#include <string>
+
+#include "core/team_queries.h"
+
+namespace rm::ui {
+
+inline QString Qs(const std::string& s) { return QString::fromStdString(s); }
+inline QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+inline void SetForeground(QWidget* w, QColor c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    w->setPalette(p);
+}
+
+inline void SetBackground(QWidget* w, QColor c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// The grade scale of the ability bars (one pixel a level): where each letter
+// E to S begins, as SkillGrade grades, and the letters over those marks.
+inline constexpr std::array<int, 6> kGradeMarks{50, 80, 120, 150, 200, 250};
+inline constexpr std::array<const char*, 6> kGradeMarkLetters{"E", "D", "C", "B", "A", "S"};
+// A bar and the grey field it grows over.
+inline const QColor kBarColour(128, 255, 128);
+inline const QColor kBarFieldColour(224, 224, 224);
+
+// Captions of the six abilities (levels 1..6) and the three match ratings.
+inline constexpr std::array<const char*, 6> kAbilityCaptions{"スタミナ", "パワー", "技術", "敏捷", "ショット", "ボレー"};
+inline constexpr std::array<const char*, 3> kRatingCaptions{"サーブ", "ストローク", "粘り"};
+
+// A grade letter in its colour.
+inline void ShowGrade(QLabel* label, const std::string& grade) {
+    label->setText(Qs(grade));
+    SetForeground(label, ToQColor(GradeColor(grade)));
+}
+
+}  // namespace rm::ui
