@@ -319,7 +319,9 @@ bool MainGameWIn::ClockRunning() const {
 bool MainGameWIn::OurWindowInFront() const {
     if (QApplication::activeModalWidget()) return true;
     const QWidget* active = QApplication::activeWindow();
-    return active && active != this;
+    // A window that has just closed (the title window) can stay "active"
+    // until the window system says otherwise; it is not in front of anything.
+    return active && active != this && active->isVisible();
 }
 
 void MainGameWIn::Activation() {
@@ -370,6 +372,18 @@ bool MainGameWIn::eventFilter(QObject* watched, QEvent* e) {
 
 void MainGameWIn::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
+    if (!placedOnShow_) {
+        // The status windows opened while the frame was being built could not
+        // be measured against its client area yet; now they can.
+        placedOnShow_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                for (int n = ChildWindowRegistry::kFirst; n <= ChildWindowRegistry::kLast; ++n)
+                    if (QMdiSubWindow* sub = ChildFrameOf(n)) RestoreFormPosition(sub, app_.game.SystemSaves, n);
+            },
+            Qt::QueuedConnection);
+    }
     QMetaObject::invokeMethod(this, &MainGameWIn::UpdateClockGate, Qt::QueuedConnection);
 }
 

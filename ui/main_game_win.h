@@ -130,6 +130,7 @@ private:
     std::vector<std::pair<QAction*, int>> childItems_;
     std::array<QPointer<QMdiSubWindow>, ChildWindowRegistry::kLast - ChildWindowRegistry::kFirst + 1> children_;
     bool clockEnabled_ = false;
+    bool placedOnShow_ = false;
     bool closed_ = false;
 };
 

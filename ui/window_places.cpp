@@ -66,9 +66,13 @@ void RestoreFormPosition(QWidget* w, const SystemData& sys, int number) {
     if (w->isWindow()) {
         for (const QScreen* s : QGuiApplication::screens()) areas.append(s->availableGeometry());
     } else if (const QWidget* parent = w->parentWidget(); parent && parent->isVisible()) {
-        // A child measures from its parent's client area; before the parent is
-        // laid out its size says nothing, so the place is taken as it is.
+        // A child measures from its parent's client area.
         areas.append(parent->rect());
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // Before the parent is laid out its size says nothing; it will not be
+        // larger than the screen, so a place beyond that (a damaged settings
+        // file) is pulled back at least that far.
+        areas.append(QRect(QPoint(0, 0), screen->availableGeometry().size()));
     }
     w->move(BringOnto(rect, areas));
 }

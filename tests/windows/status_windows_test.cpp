@@ -1,3 +1,4 @@
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QtTest>
 
@@ -19,6 +20,7 @@ private slots:
     void weekWindowShowsPracticeAndEvent();
     void closedByUserStaysClosed();
     void leftOpenReopensWithNextGame();
+    void damagedPlacesComeBackIntoTheFrame();
     void closingDateWindowStopsClock();
     void hourOfClockRefreshesStatus();
 };
@@ -154,6 +156,29 @@ void StatusWindowsTest::leftOpenReopensWithNextGame() {
     QVERIFY(frame->Child(ui::kThisWeekWin));
     QCOMPARE(frame->ChildFrameOf(ui::kThisWeekWin)->pos(), QPoint(200, 30));
     QCOMPARE(frame->ChildFrameOf(ui::kHomeWin)->pos(), QPoint(10, 20));
+}
+
+// A settings file of random bytes gives places far outside any screen; every
+// status window must still be reachable inside the frame.
+void StatusWindowsTest::damagedPlacesComeBackIntoTheFrame() {
+    FrameFixture f;
+    SystemData& sys = f.game.SystemSaves;
+    const int32_t far[][2] = {{119814989, -1557258455}, {-26465726, 613376656}, {2044933053, 1445822214}};
+    int k = 0;
+    for (int n : {ui::kHomeWin, ui::kThisWeekWin, ui::kPrahoukokuWin}) {
+        sys.FormVisible[static_cast<size_t>(n - 20)] = kTrue;
+        sys.FormPosition[0][n] = far[k][0];
+        sys.FormPosition[1][n] = far[k][1];
+        ++k;
+    }
+    auto* frame = f.Open();
+    const QRect client = frame->ClientArea()->viewport()->rect();
+    for (int n : {ui::kHomeWin, ui::kThisWeekWin, ui::kPrahoukokuWin}) {
+        const QMdiSubWindow* sub = frame->ChildFrameOf(n);
+        QVERIFY(sub);
+        QVERIFY2(client.intersects(sub->geometry()), qPrintable(QString("window %1 lies outside").arg(n)));
+        QVERIFY(client.contains(sub->geometry().topLeft()));
+    }
 }
 
 void StatusWindowsTest::closingDateWindowStopsClock() {
