@@ -319,9 +319,7 @@ bool MainGameWIn::ClockRunning() const {
 bool MainGameWIn::OurWindowInFront() const {
     if (QApplication::activeModalWidget()) return true;
     const QWidget* active = QApplication::activeWindow();
-    // A window that has just closed (the title window) can stay "active"
-    // until the window system says otherwise; it is not in front of anything.
-    return active && active != this && active->isVisible();
+    return active && active != this;
 }
 
 void MainGameWIn::Activation() {
