@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -104,7 +105,12 @@ void PracMenuWin::BuildTop() {
         auto* head = new QLabel(QString::fromUtf8(heads[h]), this);
         head->setGeometry(cols[h].x - 2, kRowTop - 19, cols[h].w + 4, 18);
         head->setAlignment(Qt::AlignCenter);
-        head->setFont(DisplayFaceFont(7.5));
+        // Long captions over the narrow grade columns shrink until they no
+        // longer run into their neighbours.
+        QFont font = DisplayFaceFont(7.5);
+        while (font.pointSizeF() > 5.5 && QFontMetrics(font).horizontalAdvance(head->text()) > cols[h].w + 2)
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+        head->setFont(font);
     }
 }
 
