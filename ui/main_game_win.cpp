@@ -409,6 +409,12 @@ void MainGameWIn::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    // A game that could not be written stays open: closing now would lose it.
+    if (!app_.files.WriteSlot(g.SystemSaves.GameNumber, g.Saves) && !g.Saves.TeamName.empty()) {
+        g.ShowMessage("セーブできませんでした。\r\nディスクの空きなどを確かめてから\r\nもう一度終了してください。", "", 12);
+        e->ignore();
+        return;
+    }
     e->accept();
     CloseStep();
 }
@@ -422,7 +428,6 @@ void MainGameWIn::CloseStep() {
     SystemData& sys = app_.game.SystemSaves;
     for (int n = ChildWindowRegistry::kFirst; n <= ChildWindowRegistry::kLast; ++n)
         if (const QMdiSubWindow* sub = ChildFrameOf(n)) StoreFormPosition(sub, sys, n);
-    app_.files.WriteSlot(sys.GameNumber, app_.game.Saves);
     if (showTitle_) showTitle_();
 }
 

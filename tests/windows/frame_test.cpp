@@ -20,6 +20,7 @@ private slots:
     void opensWithStoredSizeCentred();
     void closeWhileClockRunsIsRefused();
     void closeWithClockStoppedAsksThenSaves();
+    void failedSaveKeepsTheGameOpen();
     void eraseTeam_data();
     void eraseTeam();
     void toolbarReleaseOutsideRunsCommand();
@@ -100,6 +101,27 @@ void FrameTest::closeWithClockStoppedAsksThenSaves() {
     QCOMPARE(f.files.ReadSlot(2).TeamName, std::string("東京"));
     f.Discard();
     QVERIFY(f.frame.isNull());
+}
+
+void FrameTest::failedSaveKeepsTheGameOpen() {
+    FrameFixture f;
+    auto* frame = f.Open();
+    // A folder where the slot file should be: the write cannot replace it.
+    std::filesystem::remove(f.files.SlotPath(2));
+    std::filesystem::create_directory(f.files.SlotPath(2));
+
+    f.screen.answers = {true};
+    QVERIFY(!frame->close());
+    QVERIFY(frame->isVisible());
+    QCOMPARE(f.titleShown, 0);
+    QVERIFY(!f.screen.messages.empty());
+    QVERIFY(f.screen.messages.back().text.rfind("セーブできませんでした。", 0) == 0);
+
+    std::filesystem::remove(f.files.SlotPath(2));
+    f.screen.answers = {true};
+    QVERIFY(frame->close());
+    QCOMPARE(f.titleShown, 1);
+    QCOMPARE(f.files.ReadSlot(2).TeamName, std::string("東京"));
 }
 
 void FrameTest::eraseTeam_data() {
