@@ -195,15 +195,8 @@ private slots:
 
         QCOMPARE(replies.seen.size(), 5);
         QVERIFY(frameBehindIntroduction);
-        QCOMPARE(replies.seen[0].caption, QStringLiteral("説明１"));
-        QCOMPARE(replies.seen[0].text,
-                 QStringLiteral("あなたはテニスチームの監督です。\r\nチームを強くしてください！\r\n"
-                                "レベルに応じ毎年収入があります選手や コーチの年俸の支払いやスポンサー・コーチの契約は"));
-        QCOMPARE(replies.seen[1].caption, QStringLiteral("説明２"));
-        QCOMPARE(replies.seen[1].text,
-                 QStringLiteral("4月にあります。\r\nまず練習とコーチを決めてください\r\n選手はこまめに休ませましょう\r\n"
-                                "借金は三月までに返しましょう\r\nそれではゲームスタート！"));
-        for (int i = 0; i < 2; ++i) QCOMPARE(replies.seen[i].font.pointSize(), 10);
+        CompareIntroduction(replies.seen);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(replies.seen[2].caption, QStringLiteral("練習設定"));
         QCOMPARE(replies.seen[3].caption, QStringLiteral("コーチ選択"));
         const QString coachName = Q(CoachFullName(S().Coaches[kCoachTen]));

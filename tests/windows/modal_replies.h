@@ -49,6 +49,20 @@ struct SeenWindow {
     QSize size;
 };
 
+// The two introduction messages of a new game, as the player reads them.
+inline void CompareIntroduction(const QList<SeenWindow>& seen) {
+    QVERIFY(seen.size() >= 2);
+    QCOMPARE(seen[0].caption, QStringLiteral("説明１"));
+    QCOMPARE(seen[0].text,
+         QStringLiteral("あなたはテニスチームの監督です。\r\nチームを強くしてください！\r\n"
+                "レベルに応じ毎年収入があります選手や コーチの年俸の支払いやスポンサー・コーチの契約は"));
+    QCOMPARE(seen[1].caption, QStringLiteral("説明２"));
+    QCOMPARE(seen[1].text,
+         QStringLiteral("4月にあります。\r\nまず練習とコーチを決めてください\r\n選手はこまめに休ませましょう\r\n"
+                "借金は三月までに返しましょう\r\nそれではゲームスタート！"));
+    for (int i = 0; i < 2; ++i) QCOMPARE(seen[i].font.pointSize(), 10);
+}
+
 class ModalReplies {
 public:
     explicit ModalReplies(std::deque<Reply> replies = {}) : replies_(std::move(replies)) {

@@ -292,15 +292,8 @@ private slots:
 
         QVERIFY(frameFirst);
         QCOMPARE(replies.seen.size(), 2);
-        QCOMPARE(replies.seen[0].caption, QStringLiteral("説明１"));
-        QCOMPARE(replies.seen[0].text,
-                 QStringLiteral("あなたはテニスチームの監督です。\r\nチームを強くしてください！\r\n"
-                                "レベルに応じ毎年収入があります選手や コーチの年俸の支払いやスポンサー・コーチの契約は"));
-        QCOMPARE(replies.seen[1].caption, QStringLiteral("説明２"));
-        QCOMPARE(replies.seen[1].text,
-                 QStringLiteral("4月にあります。\r\nまず練習とコーチを決めてください\r\n選手はこまめに休ませましょう\r\n"
-                                "借金は三月までに返しましょう\r\nそれではゲームスタート！"));
-        QCOMPARE(replies.seen[0].font.pointSize(), 10);
+        CompareIntroduction(replies.seen);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(practiceOpened_, 1);
 
         const rm::SaveData& s = shell_->game().Saves;
