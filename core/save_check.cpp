@@ -8,6 +8,7 @@
 #include "grounds/court_catalogue.h"
 #include "matches/match_codes.h"
 #include "players/name_catalogue.h"
+#include "season/events.h"
 
 namespace rm {
 namespace {
@@ -83,8 +84,6 @@ private:
 // threshold turns negative and skill growth never stops.
 constexpr int kEarliestBirthYear = -35;
 constexpr int kLatestBirthYear = 83;
-// Talent is drawn 0..100; the promise of the random events sets it to 400.
-constexpr int kPromisedTalent = 400;
 
 void CheckPlayer(const TennisPlayer& p, const std::string& at, Report& r) {
     if (FamNames(p.NameNum[0]).empty()) r.Note({at, "NameNum", 0}, p.NameNum[0], "no family name has this number");

@@ -63,7 +63,7 @@ void IventAct(Game& g) {
     if (g.RandomChance(10) && n > 0) {
         const int i = g.RandomBetween(n - 1, 0);
         if (PlayerAge(s, i) < 30) {
-            s.Players[i].Point[8] = 400;
+            s.Players[i].Point[8] = kPromisedTalent;
             g.ShowMessage(PlayerFullName(s, i) + "選手には今後期待が持てそうです。", "急成長するかも？", 10);
         }
     }

@@ -5,6 +5,10 @@
 
 namespace rm {
 
+// The talent a player gets from the "promise" event, far above the 0..100 of
+// a new player; saved games hold it.
+constexpr int16_t kPromisedTalent = 400;
+
 void GyoziAct(Game& g);
 void IventAct(Game& g);
 
