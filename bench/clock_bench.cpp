@@ -2,10 +2,11 @@
 
 #include <memory>
 
-#include "core/new_game.h"
+#include "core/calendar.h"
 #include "core/save_codec.h"
+#include "game/new_game.h"
+#include "game/rules_wiring.h"
 #include "season/clock.h"
-#include "season/rules_wiring.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void BM_GameWeek(benchmark::State& state) {
     rm::ClockState clock;
     for (auto _ : state) {
         for (int h = 0; h < 24; ++h) rm::HourlyStep(*g, clock);
-        if (g->Saves.Wilds.DateData > 4700) g->Saves.Wilds.DateData = 13;
+        if (g->Saves.Wilds.DateData > 4700) g->Saves.Wilds.DateData = rm::kFirstWeek;
     }
 }
 BENCHMARK(BM_GameWeek);

@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/new_game.h"
 #include "core/save_files.h"
+#include "game/new_game.h"
+#include "game/rules_wiring.h"
 #include "season/clock.h"
-#include "season/rules_wiring.h"
 #include "ui/child_window.h"
 #include "ui/home_win.h"
 #include "ui/main_game_win.h"

@@ -17,7 +17,7 @@ namespace rm {
 class Game;
 
 // Work that the hourly step hands to subjects built on top of the clock. Each
-// subject connects its operation in ConnectRules (season/rules_wiring.cpp);
+// subject connects its operation in ConnectRules (game/rules_wiring.cpp);
 // an empty hook does nothing.
 struct GameHooks {
     std::function<void(Game&)> MatchDayCheck;        // hour 9, when the week holds a match

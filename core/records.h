@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/record_codes.h"
+
 namespace rm {
 
 using Flag = int16_t;  // 0 false, -1 true; any non-zero reads as true

@@ -1,6 +1,6 @@
 #include "grounds/court_catalogue.h"
 
-#include "core/ground_queries.h"
+#include "grounds/ground_queries.h"
 
 namespace rm {
 

@@ -6,23 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "core/record_codes.h"
 #include "core/records.h"
 
 namespace rm {
-
-// Building kinds stored in TennisCoat::CoatKind.
-enum CoatKindCode : int16_t {
-    kOutdoorCourt = 1,
-    kLitOutdoorCourt = 2,
-    kIndoorCourt = 5,
-    kOffice = 6,
-    kTrainingRoom = 7,
-    kLandForSale = 8,
-    kBuildingSite = 11,
-};
-
-// Weather code of a rainy week (Wilds.WeatherData).
-constexpr uint8_t kRain = 2;
 
 std::string CNames(int kind);
 std::string TNames(int kind);

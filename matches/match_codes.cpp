@@ -173,7 +173,7 @@ int16_t EntryWeekOfYear(int k, int month) {
 }
 
 int16_t PracticeCountThisSeason(const SaveData& s) {
-    const GameData& now = s.Games[0];
+    const GameData& now = s.Games[kPracticeMatches];
     const GameData& last = s.Lasts.LastYD[0];
     return static_cast<int16_t>(now.Wins + now.Lose - last.Wins - last.Lose);
 }
@@ -201,7 +201,7 @@ std::string PracticeBookingText(PracticeBooking state) {
 
 bool BookPracticeMatch(SaveData& s, int level) {
     if (level < 0 || level > 5) return false;
-    if (level == 5 && !s.Games[0].Matchble) return false;
+    if (level == 5 && !s.Games[kPracticeMatches].Matchble) return false;
     if (PracticeBookingState(s) != PracticeBooking::Allowed) return false;
     return SetDiaryCell(s, CurrentDate(s) + 1, 0, level + 1, 0);
 }

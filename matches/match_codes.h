@@ -7,12 +7,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/record_codes.h"
 #include "core/records.h"
 
 namespace rm {
 
-constexpr uint8_t kMysteryMatch = 7;   // the "？？？" team
-constexpr uint8_t kPlayedEarlier = 99; // a match day whose next round is next week
 constexpr int16_t kPracticeLimit = 10; // practice matches a season
 
 std::string TournamentName(int code);

@@ -1,7 +1,6 @@
 #include "office/sponsor_catalogue.h"
 
 #include "core/calendar.h"
-#include "matches/match_codes.h"
 
 namespace rm {
 

@@ -1,6 +1,6 @@
 #include "players/coach_points.h"
 
-#include "core/team_queries.h"
+#include "players/team_queries.h"
 
 namespace rm {
 
@@ -15,7 +15,7 @@ bool CanBuyLevel(const SaveData& s, int slot, int ability) {
 }
 
 bool Up(Game& g, int slot, int ability) {
-    if (slot < 0 || slot >= CountPlayers(g.Saves) || ability < 1 || ability > 6) return false;
+    if (slot < 0 || slot >= CountPlayers(g.Saves) || ability < kFirstAbility || ability > kLastAbility) return false;
     TennisPlayer& p = g.Saves.Players[slot];
     if (p.Point[ability] >= kTopLevel) return false;
     const int16_t price = LevelPrice(p.Point[ability]);
@@ -29,14 +29,14 @@ PlayerCardTexts PlayerCard(const SaveData& s, int slot) {
     const TennisPlayer& p = s.Players[slot];
     PlayerCardTexts t;
     t.number = "No." + std::to_string(slot + 1) + "　" + PlayerFullName(p);
-    t.position = PositionName(p.Point[7]);
+    t.position = PositionName(p.Point[kPosition]);
     t.state = p.Trouble != 0 ? "状態　ケガ" : "状態　健康";
     t.age = "年齢 " + std::to_string(PlayerAge(s, slot)) + "歳";
-    for (int j = 1; j <= 6; ++j) {
-        t.levels[j - 1] = PlayerRating(p, j);
-        t.grades[j - 1] = SkillGrade(t.levels[j - 1]);
+    for (int j = kFirstAbility; j <= kLastAbility; ++j) {
+        t.levels[j - kFirstAbility] = PlayerRating(p, j);
+        t.grades[j - kFirstAbility] = SkillGrade(t.levels[j - kFirstAbility]);
     }
-    for (int m = 11; m <= 13; ++m) t.ratings[m - 11] = SkillGrade(PlayerRating(p, m));
+    for (int m = kRatingServe; m <= kRatingTenacity; ++m) t.ratings[m - kRatingServe] = SkillGrade(PlayerRating(p, m));
     return t;
 }
 

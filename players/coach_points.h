@@ -10,7 +10,6 @@
 namespace rm {
 
 constexpr int16_t kCoachPointCap = 10000;
-constexpr int16_t kTopLevel = 255;
 
 // Price in points of the next level of an ability standing at `level`.
 int16_t LevelPrice(int level);

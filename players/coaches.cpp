@@ -1,8 +1,8 @@
 #include "players/coaches.h"
 
 #include "core/money.h"
-#include "core/team_queries.h"
 #include "players/name_catalogue.h"
+#include "players/team_queries.h"
 
 namespace rm {
 
@@ -15,7 +15,7 @@ std::array<CoachCell, kCoachCells> CoachListCells(const SaveData& s) {
     for (int k = 1; k <= 10; ++k) {
         if (k == hired) continue;
         const TennisCoach& c = s.Coaches[k];
-        cells[next++] = {static_cast<int16_t>(k), CoachGridName(c), SkillGrade(c.Point[1]), FormatMoney(c.PaySlary)};
+        cells[next++] = {static_cast<int16_t>(k), CoachGridName(c), SkillGrade(c.Point[kCoachAbility]), FormatMoney(c.PaySlary)};
     }
     return cells;
 }

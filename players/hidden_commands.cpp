@@ -1,5 +1,6 @@
 #include "players/hidden_commands.h"
 
+#include "core/calendar.h"
 #include "core/money.h"
 
 namespace rm {
@@ -13,7 +14,7 @@ void HiddenCommands::Press(Game& g, int key) {
         if (stage_[1]) stage_[2] = true;
     } else if (key == kResetDate) {
         if (Armed()) {
-            g.Saves.Wilds.DateData = 13;
+            g.Saves.Wilds.DateData = kFirstWeek;
             g.ShowMessage("OK", "", 14);
         }
     } else if (key == kAddMoney) {

@@ -13,7 +13,8 @@ std::string InjuryState(const TennisPlayer& p, const char* healthy) {
 }
 
 std::array<std::string, 3> MatchGrades(const TennisPlayer& p) {
-    return {SkillGrade(PlayerRating(p, 11)), SkillGrade(PlayerRating(p, 12)), SkillGrade(PlayerRating(p, 13))};
+    return {SkillGrade(PlayerRating(p, kRatingServe)), SkillGrade(PlayerRating(p, kRatingStroke)),
+            SkillGrade(PlayerRating(p, kRatingTenacity))};
 }
 
 AbilityLevels LevelsOf(const TennisPlayer& p) {
@@ -47,7 +48,7 @@ PlayerSummary SummaryOf(const SaveData& s, int slot) {
     const TennisPlayer& p = s.Players[static_cast<size_t>(slot)];
     PlayerSummary sum;
     sum.levels = LevelsOf(p);
-    sum.position = PositionName(p.Point[7]);
+    sum.position = PositionName(p.Point[kPosition]);
     sum.salary = "年俸 " + FormatMoney(p.PaySlary);
     sum.age = std::to_string(PlayerAge(s, slot)) + "歳";
     sum.state = InjuryState(p, "普通");
@@ -90,7 +91,7 @@ PlayerDetails DetailsOf(const SaveData& s, int slot) {
     d.slot = DetailsSlot(s, slot);
     const TennisPlayer& p = s.Players[static_cast<size_t>(d.slot)];
     d.heading = "No." + std::to_string(d.slot + 1) + "　" + PlayerFullName(p);
-    d.position = PositionName(p.Point[7]);
+    d.position = PositionName(p.Point[kPosition]);
     d.state = InjuryState(p, "健康");
     d.age = "年齢 " + std::to_string(PlayerAge(s, d.slot)) + "歳";
     d.strengthWidth = std::max(0, Nearest(p.Point[0] / 2.0));
@@ -110,7 +111,7 @@ PracticeReport MakePracticeReport(const SaveData& s) {
     r.improved = s.CommentData[1].empty() ? kNoReport : s.CommentData[1];
     const TennisCoach& coach = s.Coaches[static_cast<size_t>(HiredCoach(s))];
     r.coachName = CoachFullName(coach);
-    r.coachGrade = SkillGrade(coach.Point[1]);
+    r.coachGrade = SkillGrade(coach.Point[kCoachAbility]);
     r.coachPoints = std::to_string(s.Wilds.CoachPoint) + "P";
     return r;
 }

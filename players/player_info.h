@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/records.h"
-#include "core/team_queries.h"
 #include "players/radar_chart.h"
+#include "players/team_queries.h"
 
 namespace rm {
 

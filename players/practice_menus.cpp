@@ -1,8 +1,8 @@
 #include "players/practice_menus.h"
 
 #include "core/calendar.h"
-#include "core/team_queries.h"
 #include "players/skill_growth.h"
+#include "players/team_queries.h"
 
 namespace rm {
 
@@ -79,7 +79,7 @@ std::string CoachAreaName(const SaveData& s) {
 
 std::string CoachAreaGrade(const SaveData& s) {
     const int c = HiredCoach(s);
-    return c == 0 ? "-" : SkillGrade(s.Coaches[c].Point[1]);
+    return c == 0 ? "-" : SkillGrade(s.Coaches[c].Point[kCoachAbility]);
 }
 
 bool CoachChoiceOpen(const SaveData& s) { return MonthOf(CurrentDate(s)) == 4; }

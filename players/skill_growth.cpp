@@ -1,26 +1,26 @@
 #include "players/skill_growth.h"
 
-#include "core/team_queries.h"
+#include "players/team_queries.h"
 
 namespace rm {
 
 int16_t LevelUpThreshold(const SaveData& s, int slot) {
     int age = PlayerAge(s, slot);
     int decade = age >= 0 ? age / 10 : -((-age + 9) / 10);  // cut down, also for odd records
-    return static_cast<int16_t>(decade * 10 + (500 - s.Players[slot].Point[8]));
+    return static_cast<int16_t>(decade * 10 + (500 - s.Players[slot].Point[kTalent]));
 }
 
 void PlayerSkill(Game& g, int slot, int skill, int16_t gain) {
     TennisPlayer& p = g.Saves.Players[slot];
     // Off-position practice counts half.
-    if ((p.Point[7] == 1 && skill == 5) || (p.Point[7] == 0 && skill == 6))
+    if ((p.Point[kPosition] == kNetPlayer && skill == kShot) || (p.Point[kPosition] == 0 && skill == kVolley))
         gain = static_cast<int16_t>(Nearest(gain / 2.0));
     p.Skill[skill] = static_cast<int16_t>(p.Skill[skill] + gain);
     const int16_t t = LevelUpThreshold(g.Saves, slot);
     if (t <= 0) return;  // a damaged record must not loop forever
     while (p.Skill[skill] >= t) {
-        if (p.Point[skill] >= 255) {
-            p.Point[skill] = 255;
+        if (p.Point[skill] >= kTopLevel) {
+            p.Point[skill] = kTopLevel;
             p.Skill[skill] = static_cast<int16_t>(t - 1);
             return;
         }

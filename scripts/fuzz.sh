@@ -11,8 +11,8 @@ seconds=${FUZZ_SECONDS:-25}
 cxx=${FUZZ_CXX:-clang++}
 mkdir -p "$out/obj"
 
-sources=(core/save_codec.cpp core/cp932.cpp core/save_check.cpp core/team_queries.cpp
-         core/calendar.cpp core/ground_queries.cpp players/name_catalogue.cpp
+sources=(core/save_codec.cpp core/cp932.cpp game/save_check.cpp players/team_queries.cpp
+         core/calendar.cpp grounds/ground_queries.cpp players/name_catalogue.cpp
          matches/match_codes.cpp grounds/court_catalogue.cpp)
 flags=(-std=c++20 -g -O1 -I. -fno-omit-frame-pointer
        -fsanitize=address,undefined -fno-sanitize-recover=all)

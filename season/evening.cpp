@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "core/ground_queries.h"
-#include "core/team_queries.h"
 #include "grounds/court_catalogue.h"
+#include "grounds/ground_queries.h"
 #include "players/coach_points.h"
 #include "players/practice_menus.h"
+#include "players/team_queries.h"
 
 namespace rm {
 
@@ -27,7 +27,7 @@ int16_t BasePracticePower(Game& g, int dayCourts, CourtTerms t) {
     if (dayCourts == 0) return 0;
     for (auto& plot : g.Saves.CoatData) {
         // A court already too worn to use wears no further.
-        if (plot.CoatKind < 6 && plot.CoatCondi >= 100)
+        if (plot.CoatKind <= kLastCourtKind && plot.CoatCondi >= kUsableCondition)
             plot.CoatCondi = To16(plot.CoatCondi - g.RandomBetween(50, 20));
     }
     return To16(TrainingRoomBonus(g.Saves) + t.day + 30 + t.night);
@@ -52,18 +52,18 @@ void EveningProcessing(Game& g) {
     const CourtTerms terms = PracticeCourtTerms(dayCourts, CntUseableCoat(s, false), players);
 
     const int coach = HiredCoach(s);
-    int32_t points = s.Wilds.CoachPoint + g.RandomBetween(10, 0) + s.Coaches[coach].Point[1];
+    int32_t points = s.Wilds.CoachPoint + g.RandomBetween(10, 0) + s.Coaches[coach].Point[kCoachAbility];
     s.Wilds.CoachPoint = To16(points > kCoachPointCap ? kCoachPointCap : points);
 
     int16_t power = BasePracticePower(g, dayCourts, terms);
 
-    if (s.Items[1] > 0) {  // protein
+    if (s.Items[kProtein] > 0) {
         power = To16(Nearest(power * 1.05));
-        s.Items[1] -= 1;
+        s.Items[kProtein] -= 1;
     }
-    int16_t injuryWeeks = To16(s.Items[4] > 0 ? g.RandomBetween(4, 1) : g.RandomBetween(8, 1));
-    if (s.Items[5] > 0) power = To16(Nearest(power * 1.05));  // practice machine
-    if (HasTenant(s, 6)) {  // the goddess keeps chance injuries away
+    int16_t injuryWeeks = To16(s.Items[kFirstAidKit] > 0 ? g.RandomBetween(4, 1) : g.RandomBetween(8, 1));
+    if (s.Items[kPracticeMachine] > 0) power = To16(Nearest(power * 1.05));
+    if (HasTenant(s, kGoddess)) {  // no chance injuries
         injuryWeeks = 0;
         power = To16(Nearest(power * 1.1));
     }
@@ -86,7 +86,7 @@ void EveningProcessing(Game& g) {
         } else {
             int w = 0;
             // The chance is drawn for everyone, so the item does not change the draws.
-            if (g.RandomChance(500) && s.Items[1] > 0 && p.Skill[0] < 250) {
+            if (g.RandomChance(500) && s.Items[kProtein] > 0 && p.Skill[kStrength] < 250) {
                 p.Skill[0] = To16(p.Skill[0] + 10);
                 g.ShowMessage(name + "選手の体力の最大値が上がりました", "プロテイン効果", 12);
             }

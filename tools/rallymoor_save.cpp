@@ -12,8 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/save_check.h"
 #include "core/save_codec.h"
+#include "game/save_check.h"
 #include "tools/save_json.h"
 
 namespace {

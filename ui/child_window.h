@@ -3,7 +3,7 @@
 // stores its place and keeps its open flag in SystemSaves.FormVisible.
 //
 // A subject adds its window with one line in RegisterAllChildWindows
-// (ui/child_window_catalogue.cpp):
+// (shell/child_window_catalogue.cpp):
 //     r.Add<SensyuWin>(kSensyuWin);
 // where SensyuWin(AppContext&, MainGameWIn&) builds a fixed-size widget.
 #pragma once

@@ -3,8 +3,8 @@
 #include <QVBoxLayout>
 
 #include "core/calendar.h"
+#include "core/schedule.h"
 #include "matches/match_codes.h"
-#include "season/schedule.h"
 #include "ui/fonts.h"
 
 namespace rm::ui {

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/title_rules.h"
+#include "game/title_rules.h"
 #include "ui/centred_caption.h"
 #include "ui/fonts.h"
 #include "ui/window_places.h"

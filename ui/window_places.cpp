@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/team_queries.h"
+#include "core/rounding.h"
 
 namespace rm::ui {
 

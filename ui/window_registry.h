@@ -1,5 +1,5 @@
 // Which modal windows exist and how to open them. Rules and menus name a
-// window by WindowId; RegisterAllWindows (ui/window_catalogue.cpp) lists every
+// window by WindowId; RegisterAllWindows (shell/window_catalogue.cpp) lists every
 // window the game has, one line each, so a subject adds its windows there.
 #pragma once
 

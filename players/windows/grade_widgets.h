@@ -10,7 +10,7 @@
 #include <QString>
 #include <string>
 
-#include "core/team_queries.h"
+#include "players/team_queries.h"
 
 namespace rm::ui {
 

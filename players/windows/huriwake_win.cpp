@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "core/team_queries.h"
 #include "players/coach_points.h"
+#include "players/team_queries.h"
 #include "players/windows/click_label.h"
 #include "players/windows/grade_widgets.h"
 #include "ui/fonts.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "core/team_queries.h"
+#include "players/team_queries.h"
 #include "players/windows/elect_coach.h"
 #include "players/windows/grade_widgets.h"
 #include "ui/fonts.h"

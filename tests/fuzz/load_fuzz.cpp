@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/save_check.h"
 #include "core/save_codec.h"
+#include "game/save_check.h"
 
 namespace {
 

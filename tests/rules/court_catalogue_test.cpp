@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/ground_queries.h"
+#include "grounds/ground_queries.h"
 #include "grounds/court_catalogue.h"
 
 namespace rm {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/team_queries.h"
+#include "players/team_queries.h"
 #include "scripted_screen.h"
 #include "season/evening.h"
 

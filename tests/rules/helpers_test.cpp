@@ -3,11 +3,12 @@
 #include <map>
 
 #include "core/calendar.h"
-#include "core/ground_queries.h"
 #include "core/money.h"
-#include "core/team_queries.h"
+#include "grounds/ground_queries.h"
+#include "office/team_level.h"
 #include "players/name_catalogue.h"
 #include "players/skill_growth.h"
+#include "players/team_queries.h"
 
 namespace rm {
 namespace {

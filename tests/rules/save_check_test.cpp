@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "core/save_check.h"
-#include "core/team_queries.h"
+#include "game/save_check.h"
+#include "players/team_queries.h"
 
 namespace rm {
 namespace {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/calendar.h"
-#include "core/new_game.h"
 #include "core/save_codec.h"
-#include "core/team_queries.h"
+#include "core/schedule.h"
+#include "game/new_game.h"
+#include "players/team_queries.h"
+#include "scripted_screen.h"
 #include "season/clock.h"
 #include "season/events.h"
-#include "season/schedule.h"
-#include "scripted_screen.h"
 
 namespace rm {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/title_rules.h"
+#include "game/title_rules.h"
 
 namespace rm {
 namespace {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "core/random.h"
-#include "core/team_queries.h"
 #include "players/coach_points.h"
 #include "players/coaches.h"
 #include "players/practice_menus.h"
+#include "players/team_queries.h"
 #include "scripted_screen.h"
 
 namespace rm {

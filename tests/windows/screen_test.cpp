@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "core/title_rules.h"
+#include "game/title_rules.h"
 #include "modal_replies.h"
 #include "ui/fonts.h"
 #include "ui/qt_screen.h"

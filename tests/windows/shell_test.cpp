@@ -6,15 +6,15 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/new_game.h"
 #include "core/save_codec.h"
-#include "core/team_queries.h"
-#include "core/windows/new_game_window.h"
 #include "core/windows/speed_window.h"
-#include "core/windows/title_window.h"
+#include "game/new_game.h"
 #include "modal_replies.h"
+#include "players/team_queries.h"
+#include "shell/new_game_window.h"
+#include "shell/shell.h"
+#include "shell/title_window.h"
 #include "ui/main_game_win.h"
-#include "ui/shell.h"
 #include "ui/window_places.h"
 #include "ui/window_registry.h"
 

@@ -10,8 +10,8 @@
 
 #include "../rules/scripted_screen.h"
 #include "core/save_files.h"
-#include "core/team_queries.h"
 #include "players/coaches.h"
+#include "players/team_queries.h"
 #include "players/windows/click_label.h"
 #include "players/windows/elect_coach.h"
 #include "players/windows/huriwake_win.h"

@@ -14,16 +14,16 @@
 #include <utility>
 #include <vector>
 
-#include "core/new_game.h"
-#include "core/save_check.h"
-#include "core/team_queries.h"
-#include "core/windows/title_window.h"
+#include "game/new_game.h"
+#include "game/save_check.h"
+#include "players/team_queries.h"
 #include "players/windows/elect_coach.h"
 #include "players/windows/prac_menu_win.h"
+#include "shell/shell.h"
+#include "shell/title_window.h"
 #include "ui/child_window.h"
 #include "ui/main_game_win.h"
 #include "ui/message_windows.h"
-#include "ui/shell.h"
 #include "ui/toolbar.h"
 #include "ui/window_places.h"
 #include "ui/window_registry.h"

@@ -1,8 +1,8 @@
-#include "ui/shell.h"
+#include "shell/shell.h"
 
-#include "core/windows/new_game_window.h"
-#include "core/windows/title_window.h"
-#include "season/rules_wiring.h"
+#include "shell/new_game_window.h"
+#include "game/rules_wiring.h"
+#include "shell/title_window.h"
 #include "ui/main_game_win.h"
 
 namespace rm::ui {

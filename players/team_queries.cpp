@@ -1,4 +1,4 @@
-#include "core/team_queries.h"
+#include "players/team_queries.h"
 
 #include <cmath>
 
@@ -6,8 +6,6 @@
 #include "players/name_catalogue.h"
 
 namespace rm {
-
-int32_t Nearest(double x) { return static_cast<int32_t>(std::nearbyint(x)); }
 
 std::string PlayerFullName(const TennisPlayer& p) {
     return FamNames(p.NameNum[0]) + " " + FirNames(p.NameNum[1]);
@@ -21,7 +19,7 @@ std::string CoachFullName(const TennisCoach& c) {
 
 int16_t CountPlayers(const SaveData& s) {
     int16_t n = 0;
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < kMaxPlayers; ++i)
         if (s.Players[i].NameNum[0] != 0) ++n;
     return n;
 }
@@ -30,17 +28,17 @@ int16_t PlayerAge(const SaveData& s, int slot) {
     return static_cast<int16_t>(YearOf(CurrentDate(s)) - s.Players[slot].Age);
 }
 
-std::string PositionName(int p) { return p == 1 ? "前衛" : "後衛"; }
+std::string PositionName(int p) { return p == kNetPlayer ? "前衛" : "後衛"; }
 
 int16_t PlayerRating(const TennisPlayer& pl, int kind) {
     const auto& P = pl.Point;
     double r;
     switch (kind) {
-        case 1: case 2: case 3: case 4: case 5: case 6: return P[kind];
-        case 10: return P[7] != 0 ? P[6] : P[5];
-        case 11: r = P[3] * 0.21 + P[2] * 0.81; break;
-        case 12: r = PlayerRating(pl, 10) * 0.71 + P[2] * 0.1 + P[3] * 0.2; break;
-        case 13: r = P[4] * 0.51 + P[1] * 0.51; break;
+        case kStamina: case kPower: case kTechnique: case kAgility: case kShot: case kVolley: return P[kind];
+        case kRatingPosition: return P[kPosition] != 0 ? P[kVolley] : P[kShot];
+        case kRatingServe: r = P[kTechnique] * 0.21 + P[kPower] * 0.81; break;
+        case kRatingStroke: r = PlayerRating(pl, kRatingPosition) * 0.71 + P[kPower] * 0.1 + P[kTechnique] * 0.2; break;
+        case kRatingTenacity: r = P[kAgility] * 0.51 + P[kStamina] * 0.51; break;
         default: return 0;
     }
     int32_t v = Nearest(r);
@@ -73,8 +71,8 @@ Rgb GradeColor(const std::string& caption) {
 }
 
 int16_t RegularSlot(const SaveData& s, int p) {
-    int16_t found = 20;
-    for (int i = 0; i < 20; ++i)
+    int16_t found = kSpareSlot;
+    for (int i = 0; i < kMaxPlayers; ++i)
         if (s.Players[i].Regular == p) found = static_cast<int16_t>(i);
     return found;
 }
@@ -89,41 +87,19 @@ int16_t RegularSlotAmongPlayers(const SaveData& s, int p) {
 
 int16_t HiredCoach(const SaveData& s) {
     int16_t found = 0;
-    for (int i = 1; i <= 10; ++i)
+    for (int i = kFirstCoach; i <= kLastCoach; ++i)
         if (s.Coaches[i].Elects == kTrue) found = static_cast<int16_t>(i);
     return found;
 }
 
 int32_t CoachSalary(int i) {
     static constexpr int32_t kSalary[] = {0, 450, 800, 1000, 3000, 5000, 8000, 10000, 15000, 30000, 100000};
-    return i >= 1 && i <= 10 ? kSalary[i] : 0;
+    return i >= kFirstCoach && i <= kLastCoach ? kSalary[i] : 0;
 }
 
 int16_t CoachAbility(int i) {
     static constexpr int16_t kAbility[] = {0, 30, 60, 80, 100, 125, 145, 170, 200, 230, 252};
-    return i >= 1 && i <= 10 ? kAbility[i] : 0;
-}
-
-int32_t LevelBudget(const SaveData& s) {
-    switch (s.Level) {
-        case 1: return 2000;
-        case 2: return 5000;
-        case 3: return 8000;
-        case 4: return 15000;
-        case 5: return 30000;
-        default: return 0;
-    }
-}
-
-std::string LevelUpConditionText(const SaveData& s) {
-    switch (s.Level) {
-        case 1: return "Lv.2になるための条件\r\n地区大会優勝";
-        case 2: return "Lv.3になるための条件\r\nチーム人数10人以上で\r\n関東大会優勝";
-        case 3: return "Lv.4になるための条件\r\nチーム人数10人以上で\r\n日本選手権優勝";
-        case 4: return "Lv.5になるための条件\r\nチーム人数15人以上で\r\nワールドテニス優勝";
-        case 5: return "最高レベルです\r\nこれ以上レベルは上がりません";
-        default: return "";
-    }
+    return i >= kFirstCoach && i <= kLastCoach ? kAbility[i] : 0;
 }
 
 }  // namespace rm

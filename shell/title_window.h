@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "core/records.h"
-#include "core/title_rules.h"
+#include "game/title_rules.h"
 
 class QLabel;
 class QPushButton;

@@ -2,8 +2,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "shell/shell.h"
 #include "ui/fonts.h"
-#include "ui/shell.h"
 #include "ui/window_registry.h"
 
 int main(int argc, char** argv) {

@@ -1,19 +1,20 @@
-#include "core/new_game.h"
+#include "game/new_game.h"
 
+#include "core/calendar.h"
 #include "core/cp932.h"
-#include "core/team_queries.h"
-#include "season/schedule.h"
+#include "core/schedule.h"
+#include "players/team_queries.h"
 
 namespace rm {
 
 void NewGame(Game& g) {
     SaveData& s = g.Saves;
-    s.Wilds.DateData = 13;
+    s.Wilds.DateData = kFirstWeek;
     s.Lasts.LastY = s.Lasts.LastM = s.Shikin = 3000;
     s.Wilds.TimesDate = 6;
     s.Level = 1;
-    s.Games[1].Matchble = kTrue;
-    s.Games[1].Always = kTrue;
+    s.Games[kDistrictCup].Matchble = kTrue;
+    s.Games[kDistrictCup].Always = kTrue;
 
     for (int slot = 0; slot < 6; ++slot) {
         TennisPlayer& p = s.Players[slot];
@@ -21,25 +22,25 @@ void NewGame(Game& g) {
         p.NameNum[1] = static_cast<int16_t>(g.RandomBetween(65, 1));
         p.Age = static_cast<int16_t>(-g.RandomBetween(29, 20));
         p.PaySlary = g.RandomBetween(500, 300);
-        p.Point[0] = 200;
-        p.Skill[0] = 200;
-        p.Point[8] = static_cast<int16_t>(g.RandomBetween(100, 0));
-        for (int k = 1; k <= 6; ++k) p.Point[k] = static_cast<int16_t>(g.RandomBetween(150, 40));
-        if (p.Point[5] < p.Point[6]) p.Point[7] = 1;
+        p.Point[kStrength] = 200;
+        p.Skill[kStrength] = 200;
+        p.Point[kTalent] = static_cast<int16_t>(g.RandomBetween(100, 0));
+        for (int k = kFirstAbility; k <= kLastAbility; ++k) p.Point[k] = static_cast<int16_t>(g.RandomBetween(150, 40));
+        if (p.Point[kShot] < p.Point[kVolley]) p.Point[kPosition] = kNetPlayer;
         if (slot < 5) p.Regular = static_cast<uint8_t>(slot + 1);
     }
 
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = kFirstCoach; i <= kLastCoach; ++i) {
         TennisCoach& c = s.Coaches[i];
         c.NameNum[0] = static_cast<uint8_t>(g.RandomBetween(49, 1));
         c.NameNum[1] = static_cast<uint8_t>(g.RandomBetween(65, 1));
         c.PaySlary = CoachSalary(i);
-        c.Point[1] = CoachAbility(i);
+        c.Point[kCoachAbility] = CoachAbility(i);
     }
 
-    for (auto& plot : s.CoatData) plot = {8, 1000};
-    s.CoatData[5].CoatKind = 6;
-    s.CoatData[2].CoatKind = 1;
+    for (auto& plot : s.CoatData) plot = {kLandForSale, kNewCondition};
+    s.CoatData[5].CoatKind = kOffice;
+    s.CoatData[2].CoatKind = kOutdoorCourt;
 
     EnterGame(s, 9, true, 10);
     EnterGame(s, 36, true, 15);

@@ -1,11 +1,11 @@
-#include "core/title_rules.h"
+#include "game/title_rules.h"
 
 #include <charconv>
 
 #include "core/calendar.h"
 #include "core/game.h"
 #include "core/money.h"
-#include "core/save_check.h"
+#include "game/save_check.h"
 
 namespace rm {
 

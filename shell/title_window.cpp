@@ -1,4 +1,4 @@
-#include "core/windows/title_window.h"
+#include "shell/title_window.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -10,9 +10,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "shell/shell.h"
 #include "ui/centred_caption.h"
 #include "ui/fonts.h"
-#include "ui/shell.h"
 
 namespace rm::ui {
 

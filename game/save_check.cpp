@@ -1,13 +1,14 @@
-#include "core/save_check.h"
+#include "game/save_check.h"
 
 #include <string_view>
 #include <type_traits>
 
 #include "core/calendar.h"
-#include "core/team_queries.h"
+#include "core/money.h"
 #include "grounds/court_catalogue.h"
 #include "matches/match_codes.h"
 #include "players/name_catalogue.h"
+#include "players/team_queries.h"
 #include "season/events.h"
 
 namespace rm {
@@ -90,9 +91,9 @@ void CheckPlayer(const TennisPlayer& p, const std::string& at, Report& r) {
     if (FirNames(p.NameNum[1]).empty()) r.Note({at, "NameNum", 1}, p.NameNum[1], "no given name has this number");
     if (p.Point[0] < 0) r.Note({at, "Point", 0}, p.Point[0], "strength below 0");
     for (int i = 1; i <= 6; ++i) r.Range({at, "Point", i}, p.Point[i], 0, 255, "level");
-    if (p.Point[7] != 0 && p.Point[7] != 1)
-        r.Note({at, "Point", 7}, p.Point[7], "a position other than 0 or 1 (reads as a baseline player)");
-    if (p.Point[8] != kPromisedTalent) r.Range({at, "Point", 8}, p.Point[8], 0, 100, "talent");
+    if (p.Point[kPosition] != 0 && p.Point[kPosition] != kNetPlayer)
+        r.Note({at, "Point", kPosition}, p.Point[kPosition], "a position other than 0 or 1 (reads as a baseline player)");
+    if (p.Point[kTalent] != kPromisedTalent) r.Range({at, "Point", kTalent}, p.Point[kTalent], 0, 100, "talent");
     for (int i = 7; i <= 8; ++i)
         if (p.Skill[i] != 0) r.Note({at, "Skill", i}, p.Skill[i], "never used, always 0");
     r.Range({at, "PracMenu"}, p.PracMenu, 0, 6, "practice menu");
@@ -144,8 +145,8 @@ void CheckCoaches(const SaveData& s, Report& r) {
         const std::string at = Index("Coaches", i);
         if (c.Elects != 0) ++hired;
         r.TruthValue({at, "Elects"}, c.Elects);
-        if (c.Point[1] != CoachAbility(i))
-            r.Note({at, "Point", 1}, c.Point[1], "the pool's coach " + std::to_string(i) + " has ability " +
+        if (c.Point[kCoachAbility] != CoachAbility(i))
+            r.Note({at, "Point", kCoachAbility}, c.Point[kCoachAbility], "the pool's coach " + std::to_string(i) + " has ability " +
                                                      std::to_string(CoachAbility(i)));
         if (c.PaySlary != CoachSalary(i))
             r.Note({at, "PaySlary"}, c.PaySlary, "the pool's coach " + std::to_string(i) + " is paid " +
@@ -210,7 +211,7 @@ void CheckDiary(const SaveData& s, Report& r) {
 }
 
 void CheckWorld(const WildData& w, Report& r) {
-    for (int i = 0; i < 3; ++i) r.Range({"Wilds", "Tenant", i}, w.Tenant[i], 0, 6, "tenant kind");
+    for (int i = 0; i < 3; ++i) r.Range({"Wilds", "Tenant", i}, w.Tenant[i], kNoTenant, kTenantKinds, "tenant kind");
     if (w.DateData < 0 || w.DateData >= kDiaryWeeks)
         r.Block({"Wilds", "DateData"}, w.DateData, "outside the schedule weeks 0..4800");
     else
@@ -229,11 +230,11 @@ std::vector<SaveFinding> FindSaveProblems(const SaveData& s) {
     if (s.TeamName.empty()) return r.list;
 
     if (s.Versions != 0) r.Note({"", "Versions"}, s.Versions, "never used, always 0");
-    if (s.Shikin > 1000000000) r.Block({"", "Shikin"}, s.Shikin, "money above 1,000,000,000");
-    if (s.Items[0] != 0) r.Note({"", "Items", 0}, s.Items[0], "item 0 is used up when bought and stays 0");
-    if (s.Items[1] > 4) r.Note({"", "Items", 1}, s.Items[1], "protein lasts at most 4 evenings");
-    for (int i = 2; i <= 6; ++i)
-        if (s.Items[i] != 0 && s.Items[i] != 4) r.Note({"", "Items", i}, s.Items[i], "a bought item holds 4");
+    if (s.Shikin > kMoneyCap) r.Block({"", "Shikin"}, s.Shikin, "money above 1,000,000,000");
+    if (s.Items[kNutritionDrink] != 0) r.Note({"", "Items", kNutritionDrink}, s.Items[kNutritionDrink], "item 0 is used up when bought and stays 0");
+    if (s.Items[kProtein] > kItemOwned) r.Note({"", "Items", kProtein}, s.Items[kProtein], "protein lasts at most 4 evenings");
+    for (int i = kLighting; i <= kGoldBar; ++i)
+        if (s.Items[i] != 0 && s.Items[i] != kItemOwned) r.Note({"", "Items", i}, s.Items[i], "a bought item holds 4");
     r.Range({"", "Level"}, s.Level, 1, 5, "team level");
 
     CheckTeam(s, r);

@@ -1,10 +1,11 @@
-// Small lookups over the team: names, counts, ratings, grades, coaches, levels.
+// Small lookups over the team: names, counts, ratings, grades, coaches.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "core/records.h"
+#include "core/rounding.h"
 
 namespace rm {
 
@@ -32,10 +33,5 @@ int16_t HiredCoach(const SaveData& s);
 int32_t CoachSalary(int i);
 int16_t CoachAbility(int i);
 
-int32_t LevelBudget(const SaveData& s);
-std::string LevelUpConditionText(const SaveData& s);
-
-// Nearest whole number, halves to the even neighbour.
-int32_t Nearest(double x);
 
 }  // namespace rm

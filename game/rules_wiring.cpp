@@ -1,4 +1,4 @@
-#include "season/rules_wiring.h"
+#include "game/rules_wiring.h"
 
 #include "season/evening.h"
 

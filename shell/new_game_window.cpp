@@ -1,4 +1,4 @@
-#include "core/windows/new_game_window.h"
+#include "shell/new_game_window.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/new_game.h"
+#include "game/new_game.h"
+#include "shell/shell.h"
 #include "ui/fonts.h"
-#include "ui/shell.h"
 #include "ui/window_places.h"
 
 namespace rm::ui {

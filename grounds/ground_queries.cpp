@@ -1,4 +1,4 @@
-#include "core/ground_queries.h"
+#include "grounds/ground_queries.h"
 
 namespace rm {
 
@@ -10,14 +10,14 @@ bool HasTenant(const SaveData& s, int kind) {
 
 int16_t TrainingRoomBonus(const SaveData& s) {
     for (const auto& c : s.CoatData)
-        if (c.CoatKind == 7) return 20;
+        if (c.CoatKind == kTrainingRoom) return 20;
     return 0;
 }
 
 int16_t BadCourtCount(const SaveData& s) {
     int16_t n = 0;
     for (const auto& c : s.CoatData)
-        if (c.CoatKind <= 5 && c.CoatCondi < 100) ++n;
+        if (c.CoatKind <= kLastCourtKind && c.CoatCondi < kUsableCondition) ++n;
     return n;
 }
 
@@ -25,7 +25,7 @@ std::string UsableText(int f) { return f == -1 ? "使用可" : "使用不可"; }
 
 int16_t CourtSceneIndex(const SaveData& s, int kind) {
     const int h = s.Wilds.TimesDate;
-    const bool rain = s.Wilds.WeatherData == 2;
+    const bool rain = s.Wilds.WeatherData == kRain;
     const bool night = h == 23 || (h >= 0 && h <= 3);
     switch (kind) {
         case 1:

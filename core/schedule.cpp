@@ -1,0 +1,72 @@
+#include "core/schedule.h"
+
+#include <array>
+
+#include "core/calendar.h"
+
+namespace rm {
+
+namespace {
+
+struct YearlyWeek {
+    int first;
+    int last;
+    YearlyEvent event;
+};
+
+constexpr std::array<YearlyWeek, 8> kYearlyWeeks{{
+    {6, 6, YearlyEvent::ScoutRequest},
+    {12, 12, YearlyEvent::ContractRenewal},
+    {16, 16, YearlyEvent::CampChoice},
+    {17, 19, YearlyEvent::Camp},
+    {20, 20, YearlyEvent::CampEnds},
+    {21, 21, YearlyEvent::ScoutResult},
+    {25, 25, YearlyEvent::StudentReturns},
+    {30, 30, YearlyEvent::StudyAbroad},
+}};
+
+}  // namespace
+
+int WeekOfYear(int d) {
+    int w = d;
+    while (w > 48) w -= 48;
+    while (w < 1) w += 48;
+    return w;
+}
+
+YearlyEvent YearlyEventAt(int weekOfYear) {
+    for (const YearlyWeek& y : kYearlyWeeks)
+        if (weekOfYear >= y.first && weekOfYear <= y.last) return y.event;
+    return YearlyEvent::None;
+}
+
+void EnterGame(SaveData& s, int16_t date, bool custom, uint8_t matchCode) {
+    int d = date;
+    const int now = CurrentDate(s);
+    while (d <= now) d += 48;
+    const int last = custom ? 100 : YearOf(d);
+    int y = YearOf(d);
+    while (y <= last && d <= 4800) {
+        s.DiaryCell(d).Kind = matchCode;
+        d += 48;
+        ++y;
+    }
+}
+
+std::string GyoziName(const SaveData& s, int date) {
+    const int season = YearOf(CurrentDate(s));
+    switch (YearlyEventAt(WeekOfYear(date))) {
+        case YearlyEvent::ScoutRequest: return season >= 2 ? "スカウト依頼日" : "なし";
+        case YearlyEvent::ContractRenewal: return "契約更新日";
+        case YearlyEvent::CampChoice: return "合宿地決定";
+        case YearlyEvent::Camp: return s.Wilds.Gashuku > 0 ? "合宿" : "なし";
+        case YearlyEvent::ScoutResult: return s.SkautPlayer[0].NameNum[0] > 0 ? "スカウト結果発表" : "なし";
+        case YearlyEvent::StudentReturns: return s.Ryugakusei.NameNum[0] > 0 ? "留学生帰国" : "なし";
+        case YearlyEvent::StudyAbroad: return season >= 3 ? "留学生出国" : "なし";
+        case YearlyEvent::CampEnds:
+        case YearlyEvent::None: return "なし";
+    }
+    return "なし";
+}
+
+}  // namespace rm
