@@ -15,6 +15,11 @@ double Random::Uniform() {
 }
 
 int32_t Random::RandomBetween(int32_t high, int32_t low) {
+    if (!scripted_.empty()) {
+        const int32_t v = scripted_.front();
+        scripted_.pop_front();
+        return v;
+    }
     // The span wraps in 32 bits, as the stored game arithmetic does.
     int32_t span = static_cast<int32_t>(static_cast<uint32_t>(high) - static_cast<uint32_t>(low));
     double x = Uniform() * span + low;

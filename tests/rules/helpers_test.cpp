@@ -100,6 +100,17 @@ TEST(Random, SameSeedSameDrawsAndChance) {
     EXPECT_NEAR(hits / 100000.0, 0.20005, 0.006);
 }
 
+TEST(Random, ScriptedDrawsComeFirstThenTheEngineResumes) {
+    Random a(7), b(7);
+    a.ScriptDraws({0, 1, 10000, 42});
+    EXPECT_TRUE(a.RandomChance(0));       // a chance of 0 still succeeds on a draw of 0
+    EXPECT_FALSE(a.RandomChance(0));      // ... and fails on 1
+    EXPECT_FALSE(a.RandomChance(9999));   // 10000 is above every chance short of certainty
+    EXPECT_EQ(a.RandomBetween(3, 0), 42);  // scripted values ignore the bounds
+    EXPECT_EQ(a.ScriptedDrawsLeft(), 0u);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.RandomBetween(1000, 0), b.RandomBetween(1000, 0));
+}
+
 TEST(Ratings, GradesAndDerivedRatings) {
     EXPECT_EQ(SkillGrade(250), "S");
     EXPECT_EQ(SkillGrade(249), "A");
