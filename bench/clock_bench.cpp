@@ -13,8 +13,7 @@ namespace {
 // One game week of hourly steps with every connected rule, no windows.
 void BM_GameWeek(benchmark::State& state) {
     rm::SilentScreen screen;
-    auto g = std::make_unique<rm::Game>(screen, 99);
-    rm::ConnectRules(*g);
+    auto g = std::make_unique<rm::Game>(rm::MakeGame(screen, 99));
     rm::NewGame(*g);
     g->Saves.TeamName = "ベンチ";
     rm::ClockState clock;
@@ -27,7 +26,7 @@ BENCHMARK(BM_GameWeek);
 
 void BM_SaveRoundTrip(benchmark::State& state) {
     rm::SilentScreen screen;
-    auto g = std::make_unique<rm::Game>(screen, 5);
+    auto g = std::make_unique<rm::Game>(rm::MakeGame(screen, 5));
     rm::NewGame(*g);
     g->Saves.TeamName = "ベンチ";
     for (auto _ : state) {

@@ -15,6 +15,7 @@
 #include "game/new_game.h"
 #include "game/rules_wiring.h"
 #include "season/clock.h"
+#include "shell/window_catalogue.h"
 #include "ui/child_window.h"
 #include "ui/home_win.h"
 #include "ui/main_game_win.h"
@@ -24,21 +25,20 @@ using namespace rm;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    ui::RegisterAllWindows(ui::Windows());
     SilentScreen screen;
-    auto game = std::make_unique<Game>(screen, 7);
-    ConnectRules(*game);
+    auto game = std::make_unique<Game>(MakeGame(screen, 7));
     NewGame(*game);
     game->Saves.TeamName = "計測";
     game->Saves.YourName = "監督";
     auto dir = std::filesystem::temp_directory_path() / "rallymoor_clock_pace";
     SaveFiles files(dir);
     files.EnsureFiles();
-    ui::AppContext ctx{*game, files};
+    ui::WindowRegistry windows(ui::WindowCatalogue());
+    ui::AppContext ctx{*game, files, windows};
 
     QPointer<ui::MainGameWIn> frame = new ui::MainGameWIn(ctx, [] {});
     frame->show();
-    for (int n = ui::ChildWindowRegistry::kFirst; n <= ui::ChildWindowRegistry::kLast; ++n) frame->OpenChild(n);
+    for (int n = ui::kFirstChildWindow; n <= ui::kLastChildWindow; ++n) frame->OpenChild(n);
     frame->RefreshAll();
 
     // The cost of one hour with RefreshAll and every status window open.

@@ -24,6 +24,14 @@ int16_t YearOf(int d) {
     return CeilAway((d - 48) / 48.0);
 }
 
+std::string DateText(int d, std::string_view afterYear, std::string_view afterMonth) {
+    std::string text = std::to_string(YearOf(d)) + "年目";
+    text += afterYear;
+    text += std::to_string(MonthOf(d)) + "月";
+    text += afterMonth;
+    return text + std::to_string(WeekOf(d)) + "週";
+}
+
 std::string TimeOfDayName(int h) {
     if (h == 23 || (h >= 0 && h <= 3)) return "夜中";
     if (h >= 4 && h <= 6) return " 朝　";

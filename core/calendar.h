@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/records.h"
 
@@ -13,6 +14,12 @@ int16_t MonthOf(int d);
 int16_t WeekOf(int d);
 int16_t YearOf(int d);
 inline int16_t CurrentDate(const SaveData& s) { return s.Wilds.DateData; }
+
+// The date of week d as every window writes it: "1年目4月1週", with
+// `afterYear` between the year and the month and `afterMonth` between the
+// month and the week (the frame's caption spaces them, the date window puts
+// the year on a line of its own).
+std::string DateText(int d, std::string_view afterYear = "", std::string_view afterMonth = "");
 
 std::string TimeOfDayName(int h);
 bool IsDaytime(int h);

@@ -17,14 +17,25 @@ namespace rm {
 class Game;
 
 // Work that the hourly step hands to subjects built on top of the clock. Each
-// subject connects its operation in ConnectRules (game/rules_wiring.cpp);
-// an empty hook does nothing.
+// subject connects its operation in ConnectRules (game/rules_wiring.cpp),
+// which MakeGame (game/make_game.h) runs for every game the program, the
+// tools and the benchmarks make; an empty hook does nothing.
 struct GameHooks {
-    std::function<void(Game&)> MatchDayCheck;        // hour 9, when the week holds a match
-    std::function<void(Game&)> AdvanceConstruction;  // hour 17
-    std::function<void(Game&)> EveningProcessing;    // hour 22
-    std::function<void(Game&)> MonthEnd;             // after every fourth week
-    std::function<void(Game&)> YearEnd;              // after March week 4
+    using Hook = std::function<void(Game&)>;
+    Hook MatchDayCheck;        // hour 9, when the week holds a match
+    Hook AdvanceConstruction;  // hour 17
+    Hook EveningProcessing;    // hour 22
+    Hook MonthEnd;             // after every fourth week
+    Hook YearEnd;              // after March week 4
+
+    // Every hook under its name, so a test can see that none is left empty.
+    template <class F> void ForEach(F&& f) const {
+        f("MatchDayCheck", MatchDayCheck);
+        f("AdvanceConstruction", AdvanceConstruction);
+        f("EveningProcessing", EveningProcessing);
+        f("MonthEnd", MonthEnd);
+        f("YearEnd", YearEnd);
+    }
 };
 
 class Game {
@@ -37,6 +48,9 @@ public:
     // Per player slot: a level rose since the last evening report. Not saved.
     std::array<Flag, 21> Improved{};
     GameHooks hooks;
+    // The player has been told once in this run that the settings could not
+    // be written; telling again at every close would only nag.
+    bool SettingsFailureTold = false;
 
     int32_t RandomBetween(int32_t high, int32_t low) { return rng.RandomBetween(high, low); }
     bool RandomChance(double n) { return rng.RandomChance(n); }

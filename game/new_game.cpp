@@ -46,11 +46,47 @@ void NewGame(Game& g) {
     EnterGame(s, 36, true, 15);
 }
 
-std::string NameStorageProblem(const std::string& name) {
+std::string NameStorageProblem(const std::string& name, NameField field) {
+    const std::string which = field == NameField::Team ? "チーム名" : "監督名";
     auto bytes = Utf8ToCp932(name);
-    if (!bytes) return "使えない文字が含まれています。\r\n別の名前にしてください。";
-    if (bytes->size() > 0xFFFF) return "名前が長すぎます。\r\n短くしてください。";
+    if (!bytes) return which + "に使えない文字が含まれています。\r\n別の名前にしてください。";
+    if (bytes->size() > 0xFFFF) return which + "が長すぎます。\r\n短くしてください。";
     return "";
+}
+
+std::optional<NameRefusal> CanStartNewGame(const std::string& team, const std::string& manager) {
+    if (team.empty()) return NameRefusal{NameField::Team, {"チーム名を入れてください。", "", 12}};
+    if (manager.empty()) return NameRefusal{NameField::Manager, {"監督名を入れてください。", "", 12}};
+    // Refused here, while the player can still change it, rather than lost
+    // at the first save.
+    for (NameField field : {NameField::Team, NameField::Manager}) {
+        std::string problem = NameStorageProblem(field == NameField::Team ? team : manager, field);
+        if (!problem.empty()) return NameRefusal{field, {std::move(problem), "", 12}};
+    }
+    return std::nullopt;
+}
+
+bool StartNewGame(Game& g, const std::string& team, const std::string& manager) {
+    if (auto no = CanStartNewGame(team, manager)) {
+        Tell(g, no->refusal);
+        return false;
+    }
+    g.ResetSaves();
+    NewGame(g);
+    g.Saves.TeamName = team;
+    g.Saves.YourName = manager;
+    return true;
+}
+
+void IntroduceNewGame(Game& g) {
+    g.ShowMessage(std::string("あなたはテニスチームの監督です。") + kCrLf + "チームを強くしてください！" + kCrLf +
+                      "レベルに応じ毎年収入があります選手や コーチの年俸の支払いやスポンサー・コーチの契約は",
+                  "説明１", 10);
+    g.ShowMessage(std::string("4月にあります。") + kCrLf + "まず練習とコーチを決めてください" + kCrLf +
+                      "選手はこまめに休ませましょう" + kCrLf + "借金は三月までに返しましょう" + kCrLf +
+                      "それではゲームスタート！",
+                  "説明２", 10);
+    g.OpenWindow(WindowId::PracMenuWinNoClose);
 }
 
 }  // namespace rm

@@ -8,4 +8,10 @@ void ConnectRules(Game& g) {
     ConnectTrainingRules(g);
 }
 
+Game MakeGame(Screen& screen, uint64_t seed) {
+    Game g(screen, seed);
+    ConnectRules(g);
+    return g;
+}
+
 }  // namespace rm

@@ -1,6 +1,7 @@
 #include "game/title_rules.h"
 
 #include <charconv>
+#include <string_view>
 
 #include "core/calendar.h"
 #include "core/game.h"
@@ -27,10 +28,19 @@ bool SlotIsPlayable(const SaveData& s) { return IsPlayable(s); }
 
 std::string SlotSummary(const SaveData& s, bool playable) {
     if (!SlotIsUsed(s)) return std::string(kCrLf) + "新しく始める";
-    if (!playable) return s.TeamName + kCrLf + "（データが壊れています）";
-    const int d = s.Wilds.DateData;
-    return s.TeamName + kCrLf + std::to_string(YearOf(d)) + "年目" + std::to_string(MonthOf(d)) + "月" +
-           std::to_string(WeekOf(d)) + "週" + kCrLf + "資金" + FormatMoney(s.Shikin);
+    if (!playable) return ReadableTeamName(s.TeamName) + kCrLf + "（データが壊れています）";
+    return s.TeamName + kCrLf + DateText(s.Wilds.DateData) + kCrLf + "資金" + FormatMoney(s.Shikin);
+}
+
+std::string ReadableTeamName(const std::string& name) {
+    // Texts are decoded from CP932 with every bad byte turned into U+FFFD,
+    // so the name is valid UTF-8 here; what marks damage is U+FFFD itself
+    // and control characters, which no keyboard puts into a name.
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    if (name.find(kReplacement) != std::string::npos) return kUnreadableTeamName;
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7F) return kUnreadableTeamName;
+    return name;
 }
 
 }  // namespace rm

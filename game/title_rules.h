@@ -30,4 +30,10 @@ bool SlotIsPlayable(const SaveData& s);
 // team and a warning for a used slot that cannot be played.
 std::string SlotSummary(const SaveData& s, bool playable);
 
+// A damaged slot's team name as the title can show it: the name itself when
+// it reads as text, otherwise a note that it cannot be read, rather than the
+// replacement marks and control bytes the damage left in it.
+std::string ReadableTeamName(const std::string& name);
+inline constexpr const char* kUnreadableTeamName = "（チーム名が読めません）";
+
 }  // namespace rm

@@ -6,24 +6,7 @@
 
 namespace rm {
 
-namespace {
-
-std::string InjuryState(const TennisPlayer& p, const char* healthy) {
-    return std::string("状態　") + (p.Trouble != 0 ? "ケガ" : healthy);
-}
-
-std::array<std::string, 3> MatchGrades(const TennisPlayer& p) {
-    return {SkillGrade(PlayerRating(p, kRatingServe)), SkillGrade(PlayerRating(p, kRatingStroke)),
-            SkillGrade(PlayerRating(p, kRatingTenacity))};
-}
-
-AbilityLevels LevelsOf(const TennisPlayer& p) {
-    AbilityLevels v{};
-    for (int j = 1; j <= 6; ++j) v[static_cast<size_t>(j - 1)] = PlayerRating(p, j);
-    return v;
-}
-
-}  // namespace
+Rgb NameCellColour(const TennisPlayer& p) { return p.Regular != 0 ? kRegularCellColour : kBenchCellColour; }
 
 std::array<PlayerCell, kGridSlots> MakePlayerCells(SaveData& s) {
     std::array<PlayerCell, kGridSlots> cells{};
@@ -31,29 +14,38 @@ std::array<PlayerCell, kGridSlots> MakePlayerCells(SaveData& s) {
         TennisPlayer& p = s.Players[static_cast<size_t>(i)];
         PlayerCell& cell = cells[static_cast<size_t>(i)];
         if (p.NameNum[0] != 0) {
-            if (p.Point[0] < 0) p.Point[0] = 0;
+            if (p.Point[kStrength] < 0) p.Point[kStrength] = 0;
             cell.occupied = true;
             cell.name = PlayerFullName(p);
-            cell.maxStrengthWidth = std::max<int32_t>(0, p.Skill[0] * 5);
-            cell.strengthWidth = p.Point[0] * 5;
-            cell.strengthColour = p.Point[0] < kStrengthLowBelow ? kStrengthLowColour : kStrengthColour;
+            cell.maxStrengthWidth = std::max<int32_t>(0, p.Skill[kStrength] * 5);
+            cell.strengthWidth = p.Point[kStrength] * 5;
+            cell.strengthColour = p.Point[kStrength] < kStrengthLowBelow ? kStrengthLowColour : kStrengthColour;
             cell.resting = p.Breaking != 0;
         }
-        cell.background = p.Regular != 0 ? kRegularCellColour : kBenchCellColour;
+        cell.background = NameCellColour(p);
     }
     return cells;
 }
 
-PlayerSummary SummaryOf(const SaveData& s, int slot) {
+PlayerCardTexts PlayerCard(const SaveData& s, int slot) {
     const TennisPlayer& p = s.Players[static_cast<size_t>(slot)];
-    PlayerSummary sum;
-    sum.levels = LevelsOf(p);
-    sum.position = PositionName(p.Point[kPosition]);
-    sum.salary = "年俸 " + FormatMoney(p.PaySlary);
-    sum.age = std::to_string(PlayerAge(s, slot)) + "歳";
-    sum.state = InjuryState(p, "普通");
-    sum.matchGrades = MatchGrades(p);
-    return sum;
+    const bool injured = p.Trouble != 0;
+    PlayerCardTexts t;
+    t.heading = "No." + std::to_string(slot + 1) + "　" + PlayerFullName(p);
+    t.position = PositionName(p.Point[kPosition]);
+    t.state = injured ? "状態　ケガ" : "状態　健康";
+    t.gridState = injured ? "状態　ケガ" : "状態　普通";
+    t.years = std::to_string(PlayerAge(s, slot)) + "歳";
+    t.age = "年齢 " + t.years;
+    t.salary = "年俸 " + FormatMoney(p.PaySlary);
+    for (int j = kFirstAbility; j <= kLastAbility; ++j) {
+        const size_t k = static_cast<size_t>(j - kFirstAbility);
+        t.levels[k] = PlayerRating(p, j);
+        t.grades[k] = SkillGrade(t.levels[k]);
+    }
+    for (int m = kRatingServe; m <= kRatingTenacity; ++m)
+        t.matchGrades[static_cast<size_t>(m - kRatingServe)] = SkillGrade(PlayerRating(p, m));
+    return t;
 }
 
 GridSelection GridSelectionOf(const SaveData& s, int i) {
@@ -71,9 +63,16 @@ int GridMoveTarget(int selected, GridMove move) {
     return selected;
 }
 
-void ToggleRest(SaveData& s, int slot) {
+std::optional<Refusal> CanToggleRest(const SaveData& s, int slot) {
+    if (slot < 0 || slot >= kMaxPlayers || s.Players[static_cast<size_t>(slot)].NameNum[0] == 0) return Silently();
+    return std::nullopt;
+}
+
+bool ToggleRest(SaveData& s, int slot) {
+    if (CanToggleRest(s, slot)) return false;
     Flag& b = s.Players[static_cast<size_t>(slot)].Breaking;
     b = b != 0 ? kFalse : kTrue;
+    return true;
 }
 
 void RestEveryone(SaveData& s) {
@@ -90,15 +89,9 @@ PlayerDetails DetailsOf(const SaveData& s, int slot) {
     PlayerDetails d;
     d.slot = DetailsSlot(s, slot);
     const TennisPlayer& p = s.Players[static_cast<size_t>(d.slot)];
-    d.heading = "No." + std::to_string(d.slot + 1) + "　" + PlayerFullName(p);
-    d.position = PositionName(p.Point[kPosition]);
-    d.state = InjuryState(p, "健康");
-    d.age = "年齢 " + std::to_string(PlayerAge(s, d.slot)) + "歳";
-    d.strengthWidth = std::max(0, Nearest(p.Point[0] / 2.0));
-    d.strengthMaxX = std::max(0, Nearest(p.Skill[0] / 2.0)) + kStrengthBarLeft;
-    d.levels = LevelsOf(p);
-    for (size_t j = 0; j < 6; ++j) d.grades[j] = SkillGrade(d.levels[j]);
-    d.matchGrades = MatchGrades(p);
+    d.card = PlayerCard(s, d.slot);
+    d.strengthWidth = std::max(0, Nearest(p.Point[kStrength] / 2.0));
+    d.strengthMaxX = std::max(0, Nearest(p.Skill[kStrength] / 2.0)) + kStrengthBarLeft;
     d.restCaption = p.Breaking != 0 ? "練習させる" : "休ませる";
     d.previousEnabled = d.slot > 0;
     d.nextEnabled = d.slot < CountPlayers(s) - 1;

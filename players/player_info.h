@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/records.h"
+#include "core/refusal.h"
 #include "players/radar_chart.h"
 #include "players/team_queries.h"
 
@@ -20,6 +22,10 @@ constexpr Rgb kBenchCellColour{255, 192, 192};
 constexpr Rgb kStrengthLowColour{255, 0, 0};
 constexpr Rgb kStrengthColour{255, 128, 0};
 constexpr int16_t kStrengthLowBelow = 31;
+
+// The background of a player's name cell in every window that lists the
+// team: the purple of the legends for a regular.
+Rgb NameCellColour(const TennisPlayer& p);
 
 // One cell of the player grid. Widths are in 1/1440 inch.
 struct PlayerCell {
@@ -36,16 +42,22 @@ struct PlayerCell {
 // stored back as 0, which is why the record is not const.
 std::array<PlayerCell, kGridSlots> MakePlayerCells(SaveData& s);
 
-// The selected player's chart and labels in the grid window.
-struct PlayerSummary {
-    AbilityLevels levels{};
-    std::string position;  // Force(1)
-    std::string salary;    // Force(2)
-    std::string age;       // Force(3)
-    std::string state;     // Force(0)
+// The texts of one player as the player windows show them, built here and
+// nowhere else: the grid window's summary, the details window and the
+// coach-point allotment.
+struct PlayerCardTexts {
+    std::string heading;    // "No.1　田中 拓也"
+    std::string position;   // "前衛" / "後衛"
+    std::string state;      // "状態　健康" / "状態　ケガ"
+    std::string gridState;  // "状態　普通" / "状態　ケガ": the grid window's wording
+    std::string age;        // "年齢 23歳"
+    std::string years;      // "23歳": the grid window's wording
+    std::string salary;     // "年俸 3000万円"
+    AbilityLevels levels{};                  // stamina .. volley
+    std::array<std::string, 6> grades;       // stamina .. volley
     std::array<std::string, 3> matchGrades;  // サーブ, ストローク, 粘り
 };
-PlayerSummary SummaryOf(const SaveData& s, int slot);
+PlayerCardTexts PlayerCard(const SaveData& s, int slot);
 
 // What a click on cell i (or a key aiming at it) does in the grid window.
 enum class GridSelection {
@@ -59,23 +71,21 @@ GridSelection GridSelectionOf(const SaveData& s, int i);
 enum class GridMove { Up, Down, Left, Right };
 int GridMoveTarget(int selected, GridMove move);
 
-// Sending to rest: a resting player is marked true; any non-zero mark reads
-// as resting and toggles back to 0.
-void ToggleRest(SaveData& s, int slot);
+// Sending to rest (a double click in the grid, the details window's rest
+// button): only a player can rest, so an empty slot is refused without
+// words. A resting player is marked true; any non-zero mark reads as
+// resting and toggles back to 0.
+std::optional<Refusal> CanToggleRest(const SaveData& s, int slot);
+bool ToggleRest(SaveData& s, int slot);
 void RestEveryone(SaveData& s);  // 全員休み
 
-// The details window (SensyuWin) for one slot.
+// The details window (SensyuWin) for one slot: the card and what only that
+// window draws.
 struct PlayerDetails {
     int16_t slot = 0;
-    std::string heading;   // Force(8): "No.", slot + 1, "　", full name
-    std::string position;  // Force(7)
-    std::string state;     // Force(15)
-    std::string age;       // Force(0)
+    PlayerCardTexts card;
     int strengthWidth = 0;  // Force(10), pixels
     int strengthMaxX = 0;   // Line1, pixels from the left
-    AbilityLevels levels{};
-    std::array<std::string, 6> grades;
-    std::array<std::string, 3> matchGrades;
     std::string restCaption;  // Command4
     bool previousEnabled = false;  // "←"
     bool nextEnabled = false;      // "→"

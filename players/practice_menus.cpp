@@ -1,6 +1,7 @@
 #include "players/practice_menus.h"
 
 #include "core/calendar.h"
+#include "players/player_info.h"
 #include "players/skill_growth.h"
 #include "players/team_queries.h"
 
@@ -39,14 +40,16 @@ int OfferedMenuCount(const SaveData& s) { return AdvancedMenuOffered(s) ? 7 : 6;
 void PracticeMenu(Game& g, int slot, int16_t effect) {
     switch (g.Saves.Players[slot].PracMenu) {
         case kBasicPractice:
-            for (int k = 1; k <= 6; ++k) PlayerSkill(g, slot, k, static_cast<int16_t>((Draw(g) + effect) / 4));
+            for (int k = kFirstAbility; k <= kLastAbility; ++k)
+                PlayerSkill(g, slot, k, static_cast<int16_t>((Draw(g) + effect) / 4));
             break;
         case kAdvancedPractice:
-            for (int k = 1; k <= 6; ++k) PlayerSkill(g, slot, k, static_cast<int16_t>((Draw(g) + effect) / 3));
+            for (int k = kFirstAbility; k <= kLastAbility; ++k)
+                PlayerSkill(g, slot, k, static_cast<int16_t>((Draw(g) + effect) / 3));
             break;
         case kShotVolleyPractice:
-            PlayerSkill(g, slot, 5, static_cast<int16_t>(Draw(g) + effect));
-            PlayerSkill(g, slot, 6, static_cast<int16_t>(Draw(g) + effect));
+            PlayerSkill(g, slot, kShot, static_cast<int16_t>(Draw(g) + effect));
+            PlayerSkill(g, slot, kVolley, static_cast<int16_t>(Draw(g) + effect));
             break;
         case kStaminaPractice:
         case kPowerPractice:
@@ -63,12 +66,13 @@ void PracticeMenu(Game& g, int slot, int16_t effect) {
 
 PracticeRowTexts PracticeRow(const SaveData& s, int slot) {
     const TennisPlayer& p = s.Players[slot];
+    const PlayerCardTexts card = PlayerCard(s, slot);
     PracticeRowTexts row;
     row.name = PlayerFullName(p);
-    for (int k = 1; k <= 6; ++k) row.grades[k - 1] = SkillGrade(PlayerRating(p, k));
-    row.position = PositionName(PlayerSkill(s, slot, 7));
+    row.grades = card.grades;
+    row.position = card.position;
     row.regular = p.Regular != 0 ? std::to_string(p.Regular) + "番手" : "-";
-    row.age = std::to_string(PlayerAge(s, slot)) + "歳";
+    row.age = card.years;
     return row;
 }
 

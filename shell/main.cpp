@@ -4,7 +4,6 @@
 
 #include "shell/shell.h"
 #include "ui/fonts.h"
-#include "ui/window_registry.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -20,7 +19,6 @@ int main(int argc, char** argv) {
     font.setFamilies({rm::ui::JapaneseFamily(rm::ui::kDisplayFace), QStringLiteral("Noto Sans CJK JP")});
     QApplication::setFont(font);
 
-    rm::ui::RegisterAllWindows(rm::ui::Windows());
     // The game's random source is seeded from the clock once, here.
     rm::ui::Shell shell((QCoreApplication::applicationDirPath() + QStringLiteral("/Data")).toStdString(),
                         rm::ui::kMessageAutoCloseMs, rm::Random::ClockSeed());

@@ -11,11 +11,10 @@
 #include "game/new_game.h"
 #include "shell/shell.h"
 #include "ui/fonts.h"
-#include "ui/window_places.h"
 
 namespace rm::ui {
 
-NewGameWin::NewGameWin(Shell& shell) : QDialog(nullptr), shell_(shell) {
+NewGameWin::NewGameWin(Shell& shell) : PlacedDialog(nullptr), shell_(shell) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("チーム名・監督名を決めてください。"));
 
@@ -54,36 +53,22 @@ NewGameWin::NewGameWin(Shell& shell) : QDialog(nullptr), shell_(shell) {
     layout->addLayout(fields);
     layout->addLayout(buttons);
     setFixedSize(sizeHint());
-    RestoreFormPosition(this, shell_.game().SystemSaves, kNewGameWin);
+    KeepPlace(shell_.game().SystemSaves, kNewGameWin);
 }
 
 void NewGameWin::Start() {
     Game& g = shell_.game();
     const std::string team = NameText[0]->text().toStdString();
     const std::string manager = NameText[1]->text().toStdString();
-    if (team.empty()) {
-        g.ShowMessage("チーム名を入れてください。", "", 12);
-        return;
-    }
-    if (manager.empty()) {
-        g.ShowMessage("監督名を入れてください。", "", 12);
-        return;
-    }
-    // Refused here, while the player can still change it, rather than lost at
-    // the first save.
-    for (int i = 0; i < 2; ++i) {
-        if (std::string problem = NameStorageProblem(i == 0 ? team : manager); !problem.empty()) {
-            g.ShowMessage(problem, "", 12);
-            NameText[i]->setFocus();
-            NameText[i]->selectAll();
-            return;
+    if (!StartNewGame(g, team, manager)) {
+        // The player has been told; the name at fault is ready to be retyped.
+        if (auto no = CanStartNewGame(team, manager)) {
+            QLineEdit* field = NameText[no->field == NameField::Team ? 0 : 1];
+            field->setFocus();
+            field->selectAll();
         }
+        return;
     }
-
-    g.ResetSaves();
-    NewGame(g);
-    g.Saves.TeamName = team;
-    g.Saves.YourName = manager;
 
     Shell& shell = shell_;
     shell.ShowFrame();
@@ -103,22 +88,12 @@ void NewGameWin::CloseByProgram() {
 }
 
 void NewGameWin::closeEvent(QCloseEvent* e) {
-    StoreFormPosition(this, shell_.game().SystemSaves, kNewGameWin);
     // The close box leaves no window open and ends the program; the settings
-    // of this run are kept as at any other quit.
+    // of this run, this window's place among them, are kept as at any other
+    // quit.
+    StorePlace();
     if (!byProgram_) shell_.WriteSettings();
     e->accept();
-}
-
-void IntroduceNewGame(Game& g) {
-    g.ShowMessage(std::string("あなたはテニスチームの監督です。") + kCrLf + "チームを強くしてください！" + kCrLf +
-                      "レベルに応じ毎年収入があります選手や コーチの年俸の支払いやスポンサー・コーチの契約は",
-                  "説明１", 10);
-    g.ShowMessage(std::string("4月にあります。") + kCrLf + "まず練習とコーチを決めてください" + kCrLf +
-                      "選手はこまめに休ませましょう" + kCrLf + "借金は三月までに返しましょう" + kCrLf +
-                      "それではゲームスタート！",
-                  "説明２", 10);
-    g.OpenWindow(WindowId::PracMenuWinNoClose);
 }
 
 }  // namespace rm::ui

@@ -1,10 +1,10 @@
 // Naming the team and the manager, then starting the new game.
 #pragma once
 
-#include <QDialog>
 #include <array>
 
 #include "core/game.h"
+#include "ui/placed_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,7 +14,7 @@ namespace rm::ui {
 
 class Shell;
 
-class NewGameWin : public QDialog {
+class NewGameWin : public PlacedDialog {
 public:
     explicit NewGameWin(Shell& shell);
 
@@ -35,9 +35,5 @@ private:
     Shell& shell_;
     bool byProgram_ = false;
 };
-
-// What a new team hears first, then the practice settings it cannot leave
-// without choosing.
-void IntroduceNewGame(Game& g);
 
 }  // namespace rm::ui

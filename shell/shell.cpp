@@ -1,16 +1,21 @@
 #include "shell/shell.h"
 
-#include "shell/new_game_window.h"
 #include "game/rules_wiring.h"
+#include "game/settings_write.h"
+#include "shell/new_game_window.h"
 #include "shell/title_window.h"
+#include "shell/window_catalogue.h"
 #include "ui/main_game_win.h"
 
 namespace rm::ui {
 
 Shell::Shell(std::filesystem::path dataDir, int messageAutoCloseMs, uint64_t seed)
-    : screen_(messageAutoCloseMs), game_(screen_, seed), files_(std::move(dataDir)), app_{game_, files_} {
+    : screen_(messageAutoCloseMs),
+      game_(MakeGame(screen_, seed)),
+      files_(std::move(dataDir)),
+      windows_(WindowCatalogue()),
+      app_{game_, files_, windows_} {
     screen_.SetApp(&app_);
-    ConnectRules(game_);
 }
 
 Shell::~Shell() {
@@ -45,6 +50,6 @@ BeginForm* Shell::TitleWindow() const { return title_; }
 NewGameWin* Shell::NewGameWindow() const { return newGame_; }
 MainGameWIn* Shell::FrameWindow() const { return frame_; }
 
-void Shell::WriteSettings() { files_.WriteSettings(game_.SystemSaves); }
+void Shell::WriteSettings() { ::rm::WriteSettings(game_, files_); }
 
 }  // namespace rm::ui

@@ -9,6 +9,7 @@
 #include "core/save_files.h"
 #include "ui/app_context.h"
 #include "ui/qt_screen.h"
+#include "ui/window_registry.h"
 
 namespace rm::ui {
 
@@ -28,6 +29,9 @@ public:
     SaveFiles& files() { return files_; }
     AppContext& app() { return app_; }
     QtScreen& screen() { return screen_; }
+    // The one registry of windows, filled from the window table; a test may
+    // stand a window of its own in for one of the game's.
+    WindowRegistry& windows() { return windows_; }
 
     // The settings file has been read in this run.
     bool SettingsLoaded = false;
@@ -38,6 +42,7 @@ public:
     void ShowFrame();
     // Has the frame re-read the game.
     void RefreshAll();
+    // The settings as the title's quit writes them (a failure is told once).
     void WriteSettings();
 
     BeginForm* TitleWindow() const;
@@ -48,6 +53,7 @@ private:
     QtScreen screen_;
     Game game_;
     SaveFiles files_;
+    WindowRegistry windows_;
     AppContext app_;
     QPointer<BeginForm> title_;
     QPointer<NewGameWin> newGame_;

@@ -1,4 +1,5 @@
-// What every window of a running program reaches: the game and its files.
+// What every window of a running program reaches: the game, its files and the
+// windows the game has.
 #pragma once
 
 #include "core/game.h"
@@ -6,9 +7,12 @@
 
 namespace rm::ui {
 
+class WindowRegistry;
+
 struct AppContext {
     Game& game;
     SaveFiles& files;
+    const WindowRegistry& windows;
 };
 
 }  // namespace rm::ui

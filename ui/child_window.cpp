@@ -1,53 +1,27 @@
 #include "ui/child_window.h"
 
+#include <QAbstractButton>
 #include <QMdiSubWindow>
+
+#include "ui/main_game_win.h"
 
 namespace rm::ui {
 
-ChildWindow::ChildWindow(AppContext& app, MainGameWIn& frame, int number)
-    : app_(app), frame_(frame), number_(number) {}
+ChildWindow::ChildWindow(AppContext& app, MainGameWIn& frame) : app_(app), frame_(frame) {}
 
 void ChildWindow::CloseByUser() {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
 }
 
-namespace {
-bool InRange(int number) { return number >= ChildWindowRegistry::kFirst && number <= ChildWindowRegistry::kLast; }
-}  // namespace
-
-void ChildWindowRegistry::Register(int number, ChildWindowFactory make) {
-    if (InRange(number)) factories_[static_cast<size_t>(number - kFirst)] = std::move(make);
+void ChildWindow::Refresh() {
+    for (auto& [button, id] : offers_) button->setEnabled(app_.game.screen().HasWindow(id));
+    Refill();
 }
 
-bool ChildWindowRegistry::Has(int number) const {
-    return InRange(number) && static_cast<bool>(factories_[static_cast<size_t>(number - kFirst)]);
-}
-
-ChildWindow* ChildWindowRegistry::Create(int number, AppContext& app, MainGameWIn& frame) const {
-    return Has(number) ? factories_[static_cast<size_t>(number - kFirst)](app, frame) : nullptr;
-}
-
-ChildWindowRegistry& ChildWindows() {
-    static ChildWindowRegistry registry = [] {
-        ChildWindowRegistry r;
-        RegisterAllChildWindows(r);
-        return r;
-    }();
-    return registry;
-}
-
-QPoint DefaultChildPlace(int number) {
-    switch (number) {
-        case kHomeWin: return {0, 0};
-        case kThisWeekWin: return {0, 256};
-        case kPrahoukokuWin: return {192, 0};
-        case kGameSeisekiWin: return {192, 256};
-        case kSensyuShosaiWin: return {444, 0};
-        case kSensyuWin: return {444, 236};
-        case kTochiInfoWin: return {0, 380};
-        case kVisualWindow: return {444, 510};
-        default: return {0, 0};
-    }
+void ChildWindow::OfferModal(QAbstractButton* button, WindowId id) {
+    offers_.emplace_back(button, id);
+    button->setEnabled(app_.game.screen().HasWindow(id));
+    connect(button, &QAbstractButton::clicked, this, [this, id] { frame_.OpenModalAndRefresh(id); });
 }
 
 }  // namespace rm::ui

@@ -1,20 +1,18 @@
 // The status windows that live inside the frame (numbers 21..28). Each is a
-// ChildWindow subclass; the frame wraps it in a sub-window, restores and
-// stores its place and keeps its open flag in SystemSaves.FormVisible.
-//
-// A subject adds its window with one line in RegisterAllChildWindows
-// (shell/child_window_catalogue.cpp):
-//     r.Add<SensyuWin>(kSensyuWin);
-// where SensyuWin(AppContext&, MainGameWIn&) builds a fixed-size widget.
+// ChildWindow subclass with a row in the window table
+// (shell/window_catalogue.cpp); the frame wraps it in a sub-window, restores
+// and stores its place and keeps its open flag in SystemSaves.FormVisible.
 #pragma once
 
-#include <array>
-#include <functional>
-
 #include <QWidget>
+#include <utility>
+#include <vector>
 
+#include "core/screen.h"
 #include "ui/app_context.h"
 #include "ui/window_places.h"
+
+class QAbstractButton;
 
 namespace rm::ui {
 
@@ -24,12 +22,16 @@ class ChildWindow : public QWidget {
     Q_OBJECT
 
 public:
-    ChildWindow(AppContext& app, MainGameWIn& frame, int number);
+    ChildWindow(AppContext& app, MainGameWIn& frame);
 
+    // The window number of its row; set by the registry that made it.
     int Number() const { return number_; }
+    void SetNumber(int number) { number_ = number; }
 
-    // Re-reads the game and shows it: the window's step of RefreshStatus. Also
-    // called once when the window opens.
+    // The window's step of RefreshStatus, also run once when it opens: asks
+    // again which of its buttons' windows the game has, then Refill.
+    void Refresh();
+    // Re-reads the game and shows it.
     virtual void Refill() = 0;
     // The last step of RefreshAll; only the land information window has work
     // there (its three court counts).
@@ -40,37 +42,16 @@ public:
     void CloseByUser();
 
 protected:
+    // A button that opens a modal window of the game: enabled while the game
+    // has that window, and the frame re-reads the game when it closes.
+    void OfferModal(QAbstractButton* button, WindowId id);
+
     AppContext& app_;
     MainGameWIn& frame_;
 
 private:
-    int number_;
+    int number_ = kNoWindowNumber;
+    std::vector<std::pair<QAbstractButton*, WindowId>> offers_;
 };
-
-using ChildWindowFactory = std::function<ChildWindow*(AppContext&, MainGameWIn&)>;
-
-class ChildWindowRegistry {
-public:
-    static constexpr int kFirst = kGameSeisekiWin;  // 21
-    static constexpr int kLast = kVisualWindow;     // 28
-
-    void Register(int number, ChildWindowFactory make);
-    template <class W> void Add(int number) {
-        Register(number, [](AppContext& app, MainGameWIn& frame) -> ChildWindow* { return new W(app, frame); });
-    }
-    bool Has(int number) const;
-    // Null for a number without a window.
-    ChildWindow* Create(int number, AppContext& app, MainGameWIn& frame) const;
-
-private:
-    std::array<ChildWindowFactory, kLast - kFirst + 1> factories_;
-};
-
-// Where a status window opens the first time, in pixels of the client area.
-QPoint DefaultChildPlace(int number);
-
-// Filled by RegisterAllChildWindows on first use; tests may register more.
-ChildWindowRegistry& ChildWindows();
-void RegisterAllChildWindows(ChildWindowRegistry& registry);
 
 }  // namespace rm::ui

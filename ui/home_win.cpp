@@ -70,9 +70,7 @@ QImage MakeClockFace() {
 }  // namespace
 
 std::string DateSuchiText(const SaveData& s) {
-    const int d = s.Wilds.DateData;
-    return std::to_string(YearOf(d)) + "年目" + kCrLf + std::to_string(MonthOf(d)) + "月" +
-           std::to_string(WeekOf(d)) + "週" + kCrLf + "天気 " + WeatherName(s.Wilds.WeatherData) + "  " +
+    return DateText(s.Wilds.DateData, kCrLf) + kCrLf + "天気 " + WeatherName(s.Wilds.WeatherData) + "  " +
            TimeOfDayName(s.Wilds.TimesDate);
 }
 
@@ -83,7 +81,7 @@ const QImage& ClockFace() {
     return face;
 }
 
-HomeWin::HomeWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame, kHomeWin) {
+HomeWin::HomeWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame) {
     setWindowTitle(QStringLiteral("日付/天気/資金"));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -96,19 +94,19 @@ HomeWin::HomeWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame, 
     for (size_t i = 0; i < DateSuchi_.size(); ++i) {
         auto* label = new QLabel(this);
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(DisplayFont(i == 0 ? 18 : 14.25));
+        label->setFont(DisplayFont(i == kDateBox ? 18 : 14.25));
         DateSuchi_[i] = label;
         layout->addWidget(label);
     }
     // Sized for the widest texts the labels can get.
-    DateSuchi_[0]->setText(QStringLiteral("99年目\n12月4週\n天気 晴れ  夜中"));
-    DateSuchi_[1]->setText(QStringLiteral("資金 -10兆0000億円"));
+    DateSuchi_[kDateBox]->setText(QStringLiteral("99年目\n12月4週\n天気 晴れ  夜中"));
+    DateSuchi_[kFundsBox]->setText(QStringLiteral("資金 -10兆0000億円"));
     const QSize need = layout->sizeHint();
     setFixedSize(std::max(kWidth, need.width()), std::max(kHeight, need.height()));
 
-    QPalette blue = DateSuchi_[0]->palette();
+    QPalette blue = DateSuchi_[kDateBox]->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    DateSuchi_[0]->setPalette(blue);
+    DateSuchi_[kDateBox]->setPalette(blue);
 
     faceRect_ = QRect((width() - 81) / 2, kFaceTop, 81, 80);
 
@@ -119,11 +117,11 @@ HomeWin::HomeWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame, 
 
 void HomeWin::Refill() {
     const SaveData& s = app_.game.Saves;
-    DateSuchi_[0]->setText(OnScreen(DateSuchiText(s)));
-    DateSuchi_[1]->setText(OnScreen(FundsText(s)));
-    QPalette pal = DateSuchi_[1]->palette();
+    DateSuchi_[kDateBox]->setText(OnScreen(DateSuchiText(s)));
+    DateSuchi_[kFundsBox]->setText(OnScreen(FundsText(s)));
+    QPalette pal = DateSuchi_[kFundsBox]->palette();
     pal.setColor(QPalette::WindowText, s.Shikin < 0 ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    DateSuchi_[1]->setPalette(pal);
+    DateSuchi_[kFundsBox]->setPalette(pal);
 }
 
 void HomeWin::SetInterval(int ms) {

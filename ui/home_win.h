@@ -29,6 +29,9 @@ class HomeWin : public ChildWindow {
 public:
     HomeWin(AppContext& app, MainGameWIn& frame);
 
+    // The two labels DateSuchi(n).
+    enum DateLabel : int { kDateBox = 0, kFundsBox = 1 };
+
     // RefreshDateWindow.
     void Refill() override;
 

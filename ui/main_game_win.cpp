@@ -2,29 +2,26 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "core/calendar.h"
 #include "core/money.h"
+#include "game/leave_game.h"
 #include "ui/home_win.h"
 #include "ui/toolbar.h"
+#include "ui/web_address.h"
 #include "ui/window_places.h"
+#include "ui/window_registry.h"
 
 namespace rm::ui {
 
 namespace {
-
-constexpr const char* kHomePage = "https://example.com/rallymoor";
-
-size_t Slot(int number) { return static_cast<size_t>(number - ChildWindowRegistry::kFirst); }
 
 QIcon FrameIcon() {
     QPixmap pm(32, 32);
@@ -48,9 +45,8 @@ QIcon FrameIcon() {
 }  // namespace
 
 std::string FrameCaption(const SaveData& s) {
-    const int d = s.Wilds.DateData;
-    return "チーム名 " + s.TeamName + "　監督名 " + s.YourName + "　" + std::to_string(YearOf(d)) + "年目 " +
-           std::to_string(MonthOf(d)) + "月 " + std::to_string(WeekOf(d)) + "週　" + "資金 " + FormatMoney(s.Shikin);
+    return "チーム名 " + s.TeamName + "　監督名 " + s.YourName + "　" + DateText(s.Wilds.DateData, " ", " ") + "　" +
+           "資金 " + FormatMoney(s.Shikin);
 }
 
 WindowId ToolbarWindow(int button) {
@@ -79,7 +75,7 @@ protected:
         if (!e->isAccepted() || frame_.IsClosing()) return;
         SystemData& sys = frame_.app_.game.SystemSaves;
         StoreFormPosition(this, sys, number_);
-        sys.FormVisible[static_cast<size_t>(number_ - 20)] = kFalse;
+        FormVisibleOf(sys, number_) = kFalse;
         frame_.ForgetChild(number_);
     }
 
@@ -118,7 +114,7 @@ MainGameWIn::~MainGameWIn() { qApp->removeEventFilter(this); }
 void MainGameWIn::BuildMenus() {
     auto modal = [this](QMenu* menu, const char* caption, WindowId id) {
         QAction* a = menu->addAction(QString::fromUtf8(caption));
-        connect(a, &QAction::triggered, this, [this, id] { OpenModal(id); });
+        connect(a, &QAction::triggered, this, [this, id] { OpenModalAndRefresh(id); });
         modalItems_.emplace_back(a, id);
         return a;
     };
@@ -161,7 +157,7 @@ void MainGameWIn::BuildMenus() {
     QMenu* info = menuBar()->addMenu(QStringLiteral("情報"));
     m.Iver = modal(info, "バージョン", WindowId::Versions);
     m.IHP = info->addAction(QStringLiteral("ＨＰ"));
-    connect(m.IHP, &QAction::triggered, this, [] { QDesktopServices::openUrl(QUrl(QString::fromUtf8(kHomePage))); });
+    connect(m.IHP, &QAction::triggered, this, [this] { OpenWebAddress(app_.game, kHomePageAddress); });
 
     for (QMenu* menu : {file, game, players, land, other, info})
         connect(menu, &QMenu::aboutToShow, this, &MainGameWIn::UpdateMenuStates);
@@ -173,7 +169,7 @@ void MainGameWIn::BuildMenus() {
 void MainGameWIn::UpdateMenuStates() {
     const Screen& screen = app_.game.screen();
     for (auto& [action, id] : modalItems_) action->setEnabled(screen.HasWindow(id));
-    for (auto& [action, number] : childItems_) action->setEnabled(ChildWindows().Has(number));
+    for (auto& [action, number] : childItems_) action->setEnabled(app_.windows.HasChild(number));
 }
 
 void MainGameWIn::PlaceOnScreen() {
@@ -207,7 +203,7 @@ void MainGameWIn::StoreFrameSize() {
 void MainGameWIn::RefreshAll() {
     if (closed_) return;
     // DrawGroundsMap and DrawTenants: the map is present whenever the frame is.
-    if (ChildWindow* map = OpenChild(kVisualWindow)) map->Refill();
+    if (ChildWindow* map = OpenChild(kVisualWindow)) map->Refresh();
     RefreshStatus();
     // RefreshCourtCounts, which likewise keeps the land information window open.
     if (ChildWindow* info = OpenChild(kTochiInfoWin)) info->RefillCourtCounts();
@@ -220,8 +216,8 @@ void MainGameWIn::RefreshStatus() {
     static constexpr std::array<int, 7> kOrder{kHomeWin,         kThisWeekWin, kPrahoukokuWin, kGameSeisekiWin,
                                                kSensyuShosaiWin, kSensyuWin,   kTochiInfoWin};
     for (int number : kOrder) {
-        if (!sys.FormVisible[static_cast<size_t>(number - 20)]) continue;
-        if (ChildWindow* w = OpenChild(number)) w->Refill();
+        if (!FormVisibleOf(sys, number)) continue;
+        if (ChildWindow* w = OpenChild(number)) w->Refresh();
     }
     DrawToolbar();
 }
@@ -252,24 +248,26 @@ void MainGameWIn::RunToolbarCommand(int button) {
     if (button == 0) {
         if (OpenChild(kHomeWin)) Home()->SetInterval(kDaySpeedMs);
     } else if (button > 0 && button < kToolbarButtons) {
-        OpenModal(ToolbarWindow(button));
+        OpenModalAndRefresh(ToolbarWindow(button));
     }
 }
 
-void MainGameWIn::OpenModal(WindowId id) {
-    if (app_.game.screen().HasWindow(id)) app_.game.OpenWindow(id);
+void MainGameWIn::OpenModalAndRefresh(WindowId id) {
+    if (!app_.game.screen().HasWindow(id)) return;
+    app_.game.OpenWindow(id);
+    RefreshAll();
 }
 
 // ---- child windows ----
 
 ChildWindow* MainGameWIn::Child(int number) const {
-    if (!ChildWindows().Has(number)) return nullptr;
-    const QMdiSubWindow* sub = children_[Slot(number)];
+    const QMdiSubWindow* sub = ChildFrameOf(number);
     return sub ? qobject_cast<ChildWindow*>(sub->widget()) : nullptr;
 }
 
 QMdiSubWindow* MainGameWIn::ChildFrameOf(int number) const {
-    return ChildWindows().Has(number) ? children_[Slot(number)].data() : nullptr;
+    const auto it = children_.find(number);
+    return it == children_.end() ? nullptr : it->second.data();
 }
 
 HomeWin* MainGameWIn::Home() const { return qobject_cast<HomeWin*>(Child(kHomeWin)); }
@@ -277,7 +275,8 @@ HomeWin* MainGameWIn::Home() const { return qobject_cast<HomeWin*>(Child(kHomeWi
 ChildWindow* MainGameWIn::OpenChild(int number) {
     if (closed_) return nullptr;
     if (ChildWindow* open = Child(number)) return open;
-    ChildWindow* content = ChildWindows().Create(number, app_, *this);
+    const WindowDescription* row = app_.windows.FindChild(number);
+    ChildWindow* content = app_.windows.MakeChild(number, app_, *this);
     if (!content) return nullptr;
     auto* sub = new ChildFrame(*this, number);
     sub->setWidget(content);
@@ -288,16 +287,15 @@ ChildWindow* MainGameWIn::OpenChild(int number) {
     if (sys.FormPosition[0][number] == 0 && sys.FormPosition[1][number] == 0) {
         // Never placed: lay the status windows out side by side rather than
         // piling every one of them on the top-left corner.
-        const QPoint p = DefaultChildPlace(number);
-        sys.FormPosition[0][number] = p.x() * kTwipsPerPixel;
-        sys.FormPosition[1][number] = p.y() * kTwipsPerPixel;
+        sys.FormPosition[0][number] = row->firstPlace.x() * kTwipsPerPixel;
+        sys.FormPosition[1][number] = row->firstPlace.y() * kTwipsPerPixel;
     }
     RestoreFormPosition(sub, sys, number);
-    sys.FormVisible[static_cast<size_t>(number - 20)] = kTrue;
-    children_[Slot(number)] = sub;
+    FormVisibleOf(sys, number) = kTrue;
+    children_[number] = sub;
     if (number == kHomeWin) Home()->SetClockEnabled(clockEnabled_);
     sub->show();
-    content->Refill();
+    content->Refresh();
     return content;
 }
 
@@ -306,7 +304,7 @@ void MainGameWIn::ShowChild(int number) {
     if (QMdiSubWindow* sub = ChildFrameOf(number)) area_->setActiveSubWindow(sub);
 }
 
-void MainGameWIn::ForgetChild(int number) { children_[Slot(number)] = nullptr; }
+void MainGameWIn::ForgetChild(int number) { children_.erase(number); }
 
 bool MainGameWIn::ClockRunning() const {
     const HomeWin* home = Home();
@@ -377,8 +375,8 @@ void MainGameWIn::showEvent(QShowEvent* e) {
         QMetaObject::invokeMethod(
             this,
             [this] {
-                for (int n = ChildWindowRegistry::kFirst; n <= ChildWindowRegistry::kLast; ++n)
-                    if (QMdiSubWindow* sub = ChildFrameOf(n)) RestoreFormPosition(sub, app_.game.SystemSaves, n);
+                for (const auto& [number, sub] : children_)
+                    if (sub) RestoreFormPosition(sub, app_.game.SystemSaves, number);
             },
             Qt::QueuedConnection);
     }
@@ -392,26 +390,8 @@ void MainGameWIn::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
-    Game& g = app_.game;
     StoreFrameSize();
-    app_.files.WriteSettings(g.SystemSaves);
-
-    bool leave = true;
-    if (!g.Saves.TeamName.empty()) {
-        if (!ClockRunning()) {
-            leave = g.AskYesNo("保存して終了しますか？", "", 12);
-        } else {
-            g.ShowMessage("時計が止まってから終了してください。", "ゲーム進行中", 12);
-            leave = false;
-        }
-    }
-    if (!leave) {
-        e->ignore();
-        return;
-    }
-    // A game that could not be written stays open: closing now would lose it.
-    if (!app_.files.WriteSlot(g.SystemSaves.GameNumber, g.Saves) && !g.Saves.TeamName.empty()) {
-        g.ShowMessage("セーブできませんでした。\r\nディスクの空きなどを確かめてから\r\nもう一度終了してください。", "", 12);
+    if (!LeaveGame(app_.game, app_.files, ClockRunning())) {
         e->ignore();
         return;
     }
@@ -426,15 +406,13 @@ void MainGameWIn::CloseStep() {
     // The status windows go with the frame: their places are kept, their open
     // flags stay as they are.
     SystemData& sys = app_.game.SystemSaves;
-    for (int n = ChildWindowRegistry::kFirst; n <= ChildWindowRegistry::kLast; ++n)
-        if (const QMdiSubWindow* sub = ChildFrameOf(n)) StoreFormPosition(sub, sys, n);
+    for (const auto& [number, sub] : children_)
+        if (sub) StoreFormPosition(sub, sys, number);
     if (showTitle_) showTitle_();
 }
 
 void MainGameWIn::EraseTeam() {
-    if (!app_.game.AskYesNo("このチームを消しますか？", "", 12)) return;
-    app_.game.Saves.TeamName.clear();
-    close();
+    if (::rm::EraseTeam(app_.game)) close();
 }
 
 }  // namespace rm::ui

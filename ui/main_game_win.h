@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,6 +73,12 @@ public:
     void ReleaseToolbarButton(int button);
     void RunToolbarCommand(int button);
 
+    // Opens a modal window of the game over the frame and re-reads the game
+    // when it has closed: what every menu item, toolbar button and window
+    // button that opens a modal window does. Nothing for a window the game
+    // does not have yet.
+    void OpenModalAndRefresh(WindowId id);
+
     // The open child window with that number, or null.
     ChildWindow* Child(int number) const;
     // Opens it when closed (place restored, open flag set, filled); null for a
@@ -111,7 +118,6 @@ private:
     void StoreFrameSize();
     void CloseStep();
     void EraseTeam();
-    void OpenModal(WindowId id);
     void ShowChild(int number);
     void ForgetChild(int number);
     bool ToolbarButtonEnabled(int button) const;
@@ -128,7 +134,8 @@ private:
     GameMenus menus_;
     std::vector<std::pair<QAction*, WindowId>> modalItems_;
     std::vector<std::pair<QAction*, int>> childItems_;
-    std::array<QPointer<QMdiSubWindow>, ChildWindowRegistry::kLast - ChildWindowRegistry::kFirst + 1> children_;
+    // The open status windows by number.
+    std::map<int, QPointer<QMdiSubWindow>> children_;
     bool clockEnabled_ = false;
     bool placedOnShow_ = false;
     bool closed_ = false;

@@ -44,9 +44,9 @@ bool QtScreen::AskYesNo(const std::string& text, const std::string& caption, int
 
 void QtScreen::OpenWindow(WindowId id) {
     if (!app_) return;
-    Windows().Open(id, *app_, ActiveParent());
+    app_->windows.Open(id, *app_, ActiveParent());
 }
 
-bool QtScreen::HasWindow(WindowId id) const { return Windows().Has(id); }
+bool QtScreen::HasWindow(WindowId id) const { return app_ && app_->windows.Has(id); }
 
 }  // namespace rm::ui

@@ -14,7 +14,7 @@ std::string WeekPlanText(const SaveData& s) {
     return code == 0 ? "練習" : TournamentName(code);
 }
 
-ThisWeekWin::ThisWeekWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame, kThisWeekWin) {
+ThisWeekWin::ThisWeekWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame) {
     setWindowTitle(QStringLiteral("今週の予定"));
     setFixedSize(168, 132);
     setAutoFillBackground(true);
@@ -46,8 +46,8 @@ ThisWeekWin::ThisWeekWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app,
 
 void ThisWeekWin::Refill() {
     const SaveData& s = app_.game.Saves;
-    Yotei_[0]->setText(QString::fromStdString(WeekPlanText(s)));
-    Yotei_[1]->setText(QString::fromStdString(GyoziName(s, CurrentDate(s))));
+    Yotei_[kPlanBox]->setText(QString::fromStdString(WeekPlanText(s)));
+    Yotei_[kEventBox]->setText(QString::fromStdString(GyoziName(s, CurrentDate(s))));
 }
 
 }  // namespace rm::ui

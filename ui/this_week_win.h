@@ -19,6 +19,9 @@ class ThisWeekWin : public ChildWindow {
 public:
     ThisWeekWin(AppContext& app, MainGameWIn& frame);
 
+    // The two labels Yotei(n): this week's match or practice, its event.
+    enum PlanLabel : int { kPlanBox = 0, kEventBox = 1 };
+
     // RefreshWeekWindow.
     void Refill() override;
 

@@ -1,6 +1,5 @@
 #include "ui/versions_window.h"
 
-#include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -8,19 +7,12 @@
 #include "game/title_rules.h"
 #include "ui/centred_caption.h"
 #include "ui/fonts.h"
-#include "ui/window_places.h"
+#include "ui/web_address.h"
 
 namespace rm::ui {
 
-namespace {
-
-const QUrl kHomePage(QStringLiteral("https://example.com/rallymoor"));
-const QUrl kSparePage(QStringLiteral("https://example.org/rallymoor"));
-
-}  // namespace
-
-LinkLabel::LinkLabel(const QString& heading, const QUrl& url) : url_(url) {
-    setText(heading + QLatin1Char('\n') + url.toString());
+LinkLabel::LinkLabel(const QString& heading, const QString& address) : address_(address) {
+    setText(heading + QLatin1Char('\n') + address);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
     setFont(DisplayFont(11));
@@ -31,12 +23,12 @@ LinkLabel::LinkLabel(const QString& heading, const QUrl& url) : url_(url) {
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) QDesktopServices::openUrl(url_);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
     QLabel::mouseReleaseEvent(e);
 }
 
-Versions::Versions(SystemData& sys, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), sys_(sys) {
+Versions::Versions(AppContext& app, QWidget* parent)
+    : PlacedDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(QStringLiteral("ゲームについて"));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -44,15 +36,18 @@ Versions::Versions(SystemData& sys, QWidget* parent)
     setPalette(pal);
 
     Title = CentredCaption(QStringLiteral("Rallymoor"), 24, QColor(0, 192, 0));
-    VersionLabel = CentredCaption(
-        QStringLiteral("～Ver.") + QString::fromStdString(VersionText(sys.Versions)) + QStringLiteral("～"), 14.25,
-        QColor(255, 128, 0));
+    VersionLabel = CentredCaption(QStringLiteral("～Ver.") +
+                                      QString::fromStdString(VersionText(app.game.SystemSaves.Versions)) +
+                                      QStringLiteral("～"),
+                                  14.25, QColor(255, 128, 0));
     QLabel* credit =
         CentredCaption(QStringLiteral("企画・プログラム・絵\nRallymoor 制作チーム"), 14.25, QColor(0, 0, 255));
     QLabel* contact =
         CentredCaption(QStringLiteral("ご意見・ご感想は rallymoor@example.com まで"), 10, QColor(255, 0, 255));
-    HomeLink = new LinkLabel(QStringLiteral("ホームページ　クリック↓"), kHomePage);
-    SpareLink = new LinkLabel(QStringLiteral("繋がらないときは　↓"), kSparePage);
+    HomeLink = new LinkLabel(QStringLiteral("ホームページ　クリック↓"), kHomePageAddress);
+    SpareLink = new LinkLabel(QStringLiteral("繋がらないときは　↓"), kSparePageAddress);
+    for (LinkLabel* link : {HomeLink, SpareLink})
+        connect(link, &LinkLabel::clicked, this, [&app, link] { OpenWebAddress(app.game, link->Address()); });
     Command1 = new QPushButton(QStringLiteral("閉じる"));
     Command1->setFont(DisplayFont(11));
     Command1->setDefault(true);
@@ -67,17 +62,6 @@ Versions::Versions(SystemData& sys, QWidget* parent)
         layout->addWidget(w);
     layout->addWidget(Command1, 0, Qt::AlignHCenter);
     setFixedSize(sizeHint());
-    RestoreFormPosition(this, sys_, kVersions);
-}
-
-void Versions::done(int r) {
-    StoreFormPosition(this, sys_, kVersions);
-    QDialog::done(r);
-}
-
-void OpenVersions(AppContext& app, QWidget* parent) {
-    Versions box(app.game.SystemSaves, parent);
-    box.exec();
 }
 
 }  // namespace rm::ui

@@ -1,47 +1,44 @@
 // The about box: product, version, credits and two links.
 #pragma once
 
-#include <QDialog>
 #include <QLabel>
-#include <QUrl>
-#include <functional>
 
-#include "core/records.h"
 #include "ui/app_context.h"
+#include "ui/placed_dialog.h"
 
 class QPushButton;
 
 namespace rm::ui {
 
-// A label that opens its address when clicked.
+// A label that takes a click on its web address.
 class LinkLabel : public QLabel {
+    Q_OBJECT
+
 public:
-    LinkLabel(const QString& heading, const QUrl& url);
-    const QUrl& Url() const { return url_; }
+    LinkLabel(const QString& heading, const QString& address);
+    const QString& Address() const { return address_; }
+
+signals:
+    void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    QUrl url_;
+    QString address_;
 };
 
-class Versions : public QDialog {
+class Versions : public PlacedDialog {
+    Q_OBJECT
+
 public:
-    Versions(SystemData& sys, QWidget* parent = nullptr);
+    Versions(AppContext& app, QWidget* parent = nullptr);
 
     QLabel* Title = nullptr;
     QLabel* VersionLabel = nullptr;
     LinkLabel* HomeLink = nullptr;
     LinkLabel* SpareLink = nullptr;
     QPushButton* Command1 = nullptr;  // "閉じる"
-
-    void done(int r) override;
-
-private:
-    SystemData& sys_;
 };
-
-void OpenVersions(AppContext& app, QWidget* parent);
 
 }  // namespace rm::ui

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 #include "core/rounding.h"
@@ -12,9 +13,10 @@ namespace rm::ui {
 
 namespace {
 
-// Enough of a window must show to grab it again.
-constexpr int kGrabWidth = 48;
-constexpr int kGrabHeight = 24;
+size_t FlagIndex(int number) {
+    assert(IsChildWindowNumber(number));
+    return static_cast<size_t>(number - kFirstChildWindow + 1);
+}
 
 int PixelsFromTwips(int32_t twips) { return Nearest(twips / static_cast<double>(kTwipsPerPixel)); }
 
@@ -22,13 +24,8 @@ int32_t TwipsFromPixels(int px) {
     return Nearest(static_cast<double>(px) * kTwipsPerPixel);
 }
 
-bool Reachable(const QRect& window, const QRect& area) {
-    const QRect seen = window.intersected(area);
-    return !seen.isEmpty() && seen.width() >= std::min(window.width(), kGrabWidth) &&
-           seen.height() >= std::min(window.height(), kGrabHeight) && window.top() >= area.top() &&
-           window.top() <= area.bottom() - std::min(window.height(), kGrabHeight) + 1;
-}
-
+// The nearest top-left corner that puts the window inside the area, or its
+// corner at the area's corner when it is larger.
 QPoint Inside(const QRect& window, const QRect& area) {
     const int x = std::max(area.left(), std::min(window.left(), area.right() - window.width() + 1));
     const int y = std::max(area.top(), std::min(window.top(), area.bottom() - window.height() + 1));
@@ -40,18 +37,30 @@ long long Distance(const QRect& a, const QRect& b) {
     return static_cast<long long>(d.x()) * d.x() + static_cast<long long>(d.y()) * d.y();
 }
 
-// The place itself when the window can be reached there, otherwise the nearest
-// place inside the nearest of the areas.
+// The place itself when the whole window lies within one of the areas;
+// otherwise the nearest place inside the area it overlaps most (the nearest
+// area when it overlaps none).
 QPoint BringOnto(const QRect& window, const QList<QRect>& areas) {
     if (areas.isEmpty()) return window.topLeft();
     for (const QRect& a : areas)
-        if (Reachable(window, a)) return window.topLeft();
-    const QRect* best = &areas.first();
-    long long bestDistance = std::numeric_limits<long long>::max();
+        if (a.contains(window)) return window.topLeft();
+    const QRect* best = nullptr;
+    long long bestOverlap = 0;
     for (const QRect& a : areas) {
-        if (long long d = Distance(window, a); d < bestDistance) {
-            bestDistance = d;
+        const QRect seen = a.intersected(window);
+        const long long overlap = static_cast<long long>(seen.width()) * seen.height();
+        if (!seen.isEmpty() && overlap > bestOverlap) {
+            bestOverlap = overlap;
             best = &a;
+        }
+    }
+    if (!best) {
+        long long bestDistance = std::numeric_limits<long long>::max();
+        for (const QRect& a : areas) {
+            if (long long d = Distance(window, a); d < bestDistance) {
+                bestDistance = d;
+                best = &a;
+            }
         }
     }
     return Inside(window, *best);
@@ -59,8 +68,13 @@ QPoint BringOnto(const QRect& window, const QList<QRect>& areas) {
 
 }  // namespace
 
+Flag& FormVisibleOf(SystemData& sys, int number) { return sys.FormVisible[FlagIndex(number)]; }
+Flag FormVisibleOf(const SystemData& sys, int number) { return sys.FormVisible[FlagIndex(number)]; }
+
 void RestoreFormPosition(QWidget* w, const SystemData& sys, int number) {
-    const QPoint wanted(PixelsFromTwips(sys.FormPosition[0][number]), PixelsFromTwips(sys.FormPosition[1][number]));
+    if (!IsPlaceNumber(number)) return;
+    const size_t n = static_cast<size_t>(number);
+    const QPoint wanted(PixelsFromTwips(sys.FormPosition[0][n]), PixelsFromTwips(sys.FormPosition[1][n]));
     const QRect rect(wanted, w->isWindow() ? w->frameGeometry().size() : w->size());
     QList<QRect> areas;
     if (w->isWindow()) {
@@ -78,9 +92,11 @@ void RestoreFormPosition(QWidget* w, const SystemData& sys, int number) {
 }
 
 void StoreFormPosition(const QWidget* w, SystemData& sys, int number) {
+    if (!IsPlaceNumber(number)) return;
+    const size_t n = static_cast<size_t>(number);
     const QPoint p = w->pos();
-    sys.FormPosition[0][number] = TwipsFromPixels(p.x());
-    sys.FormPosition[1][number] = TwipsFromPixels(p.y());
+    sys.FormPosition[0][n] = TwipsFromPixels(p.x());
+    sys.FormPosition[1][n] = TwipsFromPixels(p.y());
 }
 
 }  // namespace rm::ui

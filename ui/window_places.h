@@ -17,13 +17,28 @@ enum WindowNumber : int {
     kSensyuWin = 25, kThisWeekWin = 26, kTochiInfoWin = 27, kVisualWindow = 28,
     kMapSize = 30,
 };
+// The windows that keep no place (the match windows, the scout request...).
+constexpr int kNoWindowNumber = -1;
+
+constexpr int kFirstChildWindow = kGameSeisekiWin;
+constexpr int kLastChildWindow = kVisualWindow;
+constexpr bool IsChildWindowNumber(int n) { return n >= kFirstChildWindow && n <= kLastChildWindow; }
+// A number FormPosition holds a place for.
+constexpr bool IsPlaceNumber(int n) { return n >= 0 && n < kMapSize; }
+
+// FormVisible(number - 20): whether child window `number` was open when the
+// frame last closed. Only child window numbers have a flag.
+Flag& FormVisibleOf(SystemData& sys, int number);
+Flag FormVisibleOf(const SystemData& sys, int number);
 
 // 15 units of 1/1440 inch to a pixel at 96 dots per inch.
 constexpr int kTwipsPerPixel = 15;
 
 // Moves the window to its remembered place (measured from the parent's client
-// area for a child window, from the screen otherwise), pulled back onto a
-// screen when the place lies off every screen.
+// area for a child window, from the screen otherwise). A window that would
+// not lie wholly on a screen there is moved the least distance that brings
+// all of it onto the nearest screen; one larger than that screen keeps its
+// top-left corner on it.
 void RestoreFormPosition(QWidget* w, const SystemData& sys, int number);
 void StoreFormPosition(const QWidget* w, SystemData& sys, int number);
 

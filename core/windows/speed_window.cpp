@@ -5,13 +5,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/match_speed.h"
 #include "ui/fonts.h"
 
 namespace rm::ui {
-
-namespace {
-constexpr int kNormalSpeed = 50;
-}
 
 SetWIn::SetWIn(SystemData& sys, QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
                                                    sys_(sys) {
@@ -20,29 +17,20 @@ SetWIn::SetWIn(SystemData& sys, QWidget* parent) : QDialog(parent, Qt::Dialog | 
     group_ = new QButtonGroup(this);
     group_->setExclusive(true);
     auto* options = new QHBoxLayout;
-    const std::pair<int, QString> choices[] = {
-        {50, QStringLiteral("普通")}, {20, QStringLiteral("速い")}, {3, QStringLiteral("高速")}};
-    for (const auto& [speed, caption] : choices) {
-        auto* b = new QPushButton(caption);
+    for (const SpeedChoice& choice : kSpeedChoices) {
+        auto* b = new QPushButton(QString::fromUtf8(choice.caption));
         b->setCheckable(true);
         b->setAutoDefault(false);
         b->setFont(DisplayFont(12));
         b->setMinimumSize(72, 36);
-        group_->addButton(b, speed);
+        group_->addButton(b, choice.ms);
         options->addWidget(b);
-        options_[speed] = b;
+        options_[choice.ms] = b;
     }
-    connect(group_, &QButtonGroup::idClicked, this, [this](int speed) { pending_ = speed; });
 
-    // A speed no button stands for (0 in a fresh settings file) becomes normal
-    // at once, with no button pressed.
-    if (QPushButton* current = Optionsh(sys_.GameSpeed)) {
-        current->setChecked(true);
-        pending_ = sys_.GameSpeed;
-    } else {
-        sys_.GameSpeed = kNormalSpeed;
-        pending_ = kNormalSpeed;
-    }
+    const std::optional<int16_t> shown = BeginSpeedSetting(sys_);
+    pending_ = sys_.GameSpeed;
+    if (shown) Optionsh(*shown)->setChecked(true);
 
     Command1 = new QPushButton(QStringLiteral("OK"));
     Command2 = new QPushButton(QStringLiteral("キャンセル"));
@@ -51,9 +39,13 @@ SetWIn::SetWIn(SystemData& sys, QWidget* parent) : QDialog(parent, Qt::Dialog | 
         b->setMinimumWidth(90);
     }
     Command1->setDefault(true);
+    Command1->setEnabled(!CanSetMatchSpeed(pending_));
+    connect(group_, &QButtonGroup::idClicked, this, [this](int speed) {
+        pending_ = speed;
+        Command1->setEnabled(!CanSetMatchSpeed(pending_));
+    });
     connect(Command1, &QPushButton::clicked, this, [this] {
-        sys_.GameSpeed = static_cast<int16_t>(pending_);
-        accept();
+        if (SetMatchSpeed(sys_, pending_)) accept();
     });
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -73,11 +65,6 @@ SetWIn::SetWIn(SystemData& sys, QWidget* parent) : QDialog(parent, Qt::Dialog | 
 QPushButton* SetWIn::Optionsh(int speed) const {
     auto it = options_.find(speed);
     return it == options_.end() ? nullptr : it->second;
-}
-
-void OpenSetWIn(AppContext& app, QWidget* parent) {
-    SetWIn w(app.game.SystemSaves, parent);
-    w.exec();
 }
 
 }  // namespace rm::ui

@@ -14,6 +14,7 @@ namespace rm::ui {
 
 class SetWIn : public QDialog {
 public:
+    SetWIn(AppContext& app, QWidget* parent = nullptr) : SetWIn(app.game.SystemSaves, parent) {}
     explicit SetWIn(SystemData& sys, QWidget* parent = nullptr);
 
     // Option buttons by the speed each stands for: 50 普通, 20 速い, 3 高速.
@@ -27,9 +28,7 @@ private:
     SystemData& sys_;
     std::map<int, QPushButton*> options_;
     QButtonGroup* group_ = nullptr;
-    int pending_ = 50;
+    int pending_ = 0;
 };
-
-void OpenSetWIn(AppContext& app, QWidget* parent);
 
 }  // namespace rm::ui

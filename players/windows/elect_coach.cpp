@@ -6,7 +6,6 @@
 #include "players/windows/click_label.h"
 #include "players/windows/grade_widgets.h"
 #include "ui/fonts.h"
-#include "ui/window_places.h"
 
 namespace rm::ui {
 
@@ -74,7 +73,7 @@ void CoachList::SelectCell(int c) {
     elected_ = coachOfCell_[c];
 }
 
-ElectCoach::ElectCoach(AppContext& app, QWidget* parent) : QDialog(parent), app_(app) {
+ElectCoach::ElectCoach(AppContext& app, QWidget* parent) : PlacedDialog(parent), app_(app) {
     setWindowTitle(QString::fromUtf8("コーチ選択"));
     setFont(DisplayFaceFont(10));
     CoachLists = new CoachList(this);
@@ -92,7 +91,6 @@ ElectCoach::ElectCoach(AppContext& app, QWidget* parent) : QDialog(parent), app_
     connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(CoachLists->width() + 24, buttonsY + 42);
 
-    RestoreFormPosition(this, app_.game.SystemSaves, kElectCoach);
     CoachLists->MakeList(app_.game.Saves);
     CoachLists->SelectCell(0);
 }
@@ -104,16 +102,6 @@ void ElectCoach::Hire() {
 void ElectCoach::Dismiss() {
     DismissCoach(app_.game.Saves);
     accept();
-}
-
-void ElectCoach::done(int r) {
-    StoreFormPosition(this, app_.game.SystemSaves, kElectCoach);
-    QDialog::done(r);
-}
-
-void OpenElectCoach(AppContext& app, QWidget* parent) {
-    ElectCoach w(app, parent);
-    w.exec();
 }
 
 }  // namespace rm::ui

@@ -1,11 +1,11 @@
 // The coach window: the pool in a grid, hiring and dismissing.
 #pragma once
 
-#include <QDialog>
 #include <array>
 
 #include "players/coaches.h"
 #include "ui/app_context.h"
+#include "ui/placed_dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -39,7 +39,7 @@ private:
     int16_t elected_ = 0;
 };
 
-class ElectCoach : public QDialog {
+class ElectCoach : public PlacedDialog {
     Q_OBJECT
 public:
     ElectCoach(AppContext& app, QWidget* parent = nullptr);
@@ -49,15 +49,11 @@ public:
     QPushButton* Command2 = nullptr;  // 現在のコーチを解約
     QPushButton* Command3 = nullptr;  // キャンセル
 
-    void done(int r) override;
-
 private:
     void Hire();
     void Dismiss();
 
     AppContext& app_;
 };
-
-void OpenElectCoach(AppContext& app, QWidget* parent);
 
 }  // namespace rm::ui

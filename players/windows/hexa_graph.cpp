@@ -12,6 +12,7 @@ namespace {
 
 const QColor kChartBlue(0, 0, 255);
 const QColor kCaptionPink(255, 128, 128);
+const QColor kCaptionEdge(0, 0, 96);
 const QColor kValueYellow(255, 255, 128);
 
 }  // namespace
@@ -54,9 +55,10 @@ void HexaGraph::paintEvent(QPaintEvent*) {
 
     // Captions sit outside the frame corners: stamina above, agility below,
     // the slanted axes beside their corners towards the top and bottom edge.
-    p.setPen(kCaptionPink);
-    const double fontPx = std::max(7.0, height() / 13.0);
-    QFont f = DisplayFaceFont(8);
+    // Pink on blue is hard to read small, so they are bold, no smaller than
+    // the windows' own small print, and set off by a dark edge.
+    const double fontPx = std::max(11.0, height() / 13.0);
+    QFont f = DisplayFaceFont(8, true);
     f.setPixelSize(int(fontPx));
     p.setFont(f);
     const double w = width();
@@ -66,13 +68,20 @@ void HexaGraph::paintEvent(QPaintEvent*) {
     struct Caption { const char* text; QRectF box; Qt::Alignment align; };
     const Caption captions[] = {
         {"スタミナ", {0, 0, w, top}, Qt::AlignCenter},
-        {"パワー", {w / 2, upper - lineH * 1.6, w / 2 - 1, lineH}, Qt::AlignRight | Qt::AlignBottom},
-        {"技術", {w / 2, lower + lineH * 0.6, w / 2 - 1, lineH}, Qt::AlignRight | Qt::AlignTop},
+        {"パワー", {w / 2, upper - lineH * 1.5, w / 2 - 1, lineH}, Qt::AlignRight | Qt::AlignBottom},
+        {"技術", {w / 2, lower + lineH * 0.5, w / 2 - 1, lineH}, Qt::AlignRight | Qt::AlignTop},
         {"敏捷", {0, bottom, w, height() - bottom}, Qt::AlignCenter},
-        {"ショット", {1, lower + lineH * 0.6, w / 2, lineH}, Qt::AlignLeft | Qt::AlignTop},
-        {"ボレー", {1, upper - lineH * 1.6, w / 2, lineH}, Qt::AlignLeft | Qt::AlignBottom},
+        {"ショット", {1, lower + lineH * 0.5, w / 2, lineH}, Qt::AlignLeft | Qt::AlignTop},
+        {"ボレー", {1, upper - lineH * 1.5, w / 2, lineH}, Qt::AlignLeft | Qt::AlignBottom},
     };
-    for (const Caption& c : captions) p.drawText(c.box, int(c.align), QString::fromUtf8(c.text));
+    for (const Caption& c : captions) {
+        const QString text = QString::fromUtf8(c.text);
+        p.setPen(kCaptionEdge);
+        for (const QPointF d : {QPointF(1, 1), QPointF(-1, 1), QPointF(1, -1), QPointF(-1, -1)})
+            p.drawText(c.box.translated(d), int(c.align), text);
+        p.setPen(kCaptionPink);
+        p.drawText(c.box, int(c.align), text);
+    }
 
     QPolygonF value;
     for (const RadarPoint& c : corners_) value << px(c);

@@ -1,11 +1,13 @@
 // Spending coach points: one level of one ability at a time.
 #pragma once
 
-#include <QDialog>
 #include <array>
 
-#include "core/records.h"
+#include "core/record_codes.h"
+#include "players/radar_chart.h"
+#include "players/windows/player_card_controls.h"
 #include "ui/app_context.h"
+#include "ui/placed_dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -25,17 +27,17 @@ public:
     static constexpr int kBarHeight = 14;
 
     explicit AbilityBars(QWidget* parent = nullptr);
-    void SetLevels(const std::array<int16_t, 6>& levels);
-    const std::array<int16_t, 6>& Levels() const { return levels_; }
+    void SetLevels(const AbilityLevels& levels);
+    const AbilityLevels& Levels() const { return levels_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    std::array<int16_t, 6> levels_{};
+    AbilityLevels levels_{};
 };
 
-class HuriwakeWin : public QDialog {
+class HuriwakeWin : public PlacedDialog {
     Q_OBJECT
 public:
     HuriwakeWin(AppContext& app, QWidget* parent = nullptr);
@@ -44,17 +46,15 @@ public:
     void SelectSlot(int i);
     int SelectedSlot() const { return selected_; }
 
-    std::array<ClickLabel*, 20> NameSection{};
+    std::array<ClickLabel*, kMaxPlayers> NameSection{};
     QLabel* Elected = nullptr;  // green frame around the selected name
-    // Force(n) by its control number: 0 age, 1..6 grades, 7 position,
-    // 8 number and name, 9 points, 11..13 match ratings, 15 state, 21..26 levels.
-    std::array<QLabel*, 27> Force{};
-    AbilityBars* Bars = nullptr;  // Force(31..36)
-    std::array<QPushButton*, 7> UpButtons{};  // Up(1..6); 0 unused
-    std::array<int16_t, 7> UpPrice{};
+    // Force(n) by its control number (player_card_controls.h); the bars
+    // Force(31..36) are drawn by Bars.
+    std::array<QLabel*, card::kForceCount> Force{};
+    AbilityBars* Bars = nullptr;
+    std::array<QPushButton*, kLastAbility + 1> UpButtons{};  // Up(kStamina..kVolley)
+    std::array<int16_t, kLastAbility + 1> UpPrice{};
     QPushButton* Command1 = nullptr;  // 閉じる
-
-    void done(int r) override;
 
 private:
     void BuyLevel(int ability);
@@ -62,7 +62,5 @@ private:
     AppContext& app_;
     int selected_ = 0;
 };
-
-void OpenHuriwakeWin(AppContext& app, QWidget* parent);
 
 }  // namespace rm::ui

@@ -10,7 +10,6 @@
 #include <QSignalBlocker>
 
 #include "players/team_queries.h"
-#include "players/windows/elect_coach.h"
 #include "players/windows/grade_widgets.h"
 #include "ui/fonts.h"
 #include "ui/window_places.h"
@@ -43,13 +42,12 @@ QLabel* VerticalCaption(const char* text, int x, QWidget* parent) {
 
 }  // namespace
 
-PracMenuWin::PracMenuWin(AppContext& app, bool closable, QWidget* parent) : QDialog(parent), app_(app) {
+PracMenuWin::PracMenuWin(AppContext& app, QWidget* parent, Closing closing) : PlacedDialog(parent), app_(app) {
     setWindowTitle(QString::fromUtf8("練習設定"));
     setFont(DisplayFaceFont(9));
     BuildTop();
     BuildRows();
-    Command4->setEnabled(closable);
-    RestoreFormPosition(this, app_.game.SystemSaves, kPracMenuWin);
+    Command4->setEnabled(closing == Closable);
     Command3->setEnabled(CoachChoiceOpen(app_.game.Saves));
     Fill();
     ShowCoach();
@@ -115,18 +113,19 @@ void PracMenuWin::BuildTop() {
 }
 
 void PracMenuWin::BuildRows() {
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < kMaxPlayers; ++i) {
         const int y = kRowTop + i * kRowStep;
-        for (int k = 0; k < 9; ++k) {
+        for (int k = 0; k < kPlayerDataColumns; ++k) {
             auto* l = new QLabel(this);
-            if (k == 0) l->setGeometry(kName.x, y, kName.w, kRowStep - 2);
-            else if (k <= 6) l->setGeometry(kGradeX + (k - 1) * kGradeW, y, kGradeW, kRowStep - 2);
-            else if (k == 7) l->setGeometry(kPosition.x, y, kPosition.w, kRowStep - 2);
+            const bool grade = k >= kFirstAbility && k <= kLastAbility;
+            if (k == kNameColumn) l->setGeometry(kName.x, y, kName.w, kRowStep - 2);
+            else if (grade) l->setGeometry(kGradeX + (k - kFirstAbility) * kGradeW, y, kGradeW, kRowStep - 2);
+            else if (k == kPositionColumn) l->setGeometry(kPosition.x, y, kPosition.w, kRowStep - 2);
             else l->setGeometry(kRegular.x, y, kRegular.w, kRowStep - 2);
-            if (k > 0) l->setAlignment(Qt::AlignCenter);
-            if (k >= 1 && k <= 6) l->setFont(DisplayFaceFont(11, true));
+            if (k != kNameColumn) l->setAlignment(Qt::AlignCenter);
+            if (grade) l->setFont(DisplayFaceFont(11, true));
             l->hide();
-            PlayerDataLab[9 * i + k] = l;
+            PlayerDataLab[PlayerDataIndex(i, k)] = l;
         }
         PlayerDataAge[i] = new QLabel(this);
         PlayerDataAge[i]->setGeometry(kAge.x, y, kAge.w, kRowStep - 2);
@@ -150,12 +149,13 @@ void PracMenuWin::Fill() {
     Command1[kAdvancedPractice]->setEnabled(AdvancedMenuOffered(s));
     for (int i = 0; i < n; ++i) {
         const PracticeRowTexts row = PracticeRow(s, i);
-        PlayerDataLab[9 * i]->setText(Qs(row.name));
-        for (int k = 1; k <= 6; ++k) ShowGrade(PlayerDataLab[9 * i + k], row.grades[k - 1]);
-        PlayerDataLab[9 * i + 7]->setText(Qs(row.position));
-        PlayerDataLab[9 * i + 8]->setText(Qs(row.regular));
+        PlayerDataLab[PlayerDataIndex(i, kNameColumn)]->setText(Qs(row.name));
+        for (int j = kFirstAbility; j <= kLastAbility; ++j)
+            ShowGrade(PlayerDataLab[PlayerDataIndex(i, j)], row.grades[j - kFirstAbility]);
+        PlayerDataLab[PlayerDataIndex(i, kPositionColumn)]->setText(Qs(row.position));
+        PlayerDataLab[PlayerDataIndex(i, kRegularColumn)]->setText(Qs(row.regular));
         PlayerDataAge[i]->setText(Qs(row.age));
-        for (int k = 0; k < 9; ++k) PlayerDataLab[9 * i + k]->show();
+        for (int k = 0; k < kPlayerDataColumns; ++k) PlayerDataLab[PlayerDataIndex(i, k)]->show();
         PlayerDataAge[i]->show();
         MenuSelect[i]->clear();
         for (int code = 0; code < OfferedMenuCount(s); ++code) MenuSelect[i]->addItem(Qs(PracMenuName(code)));
@@ -182,7 +182,7 @@ void PracMenuWin::Confirm() {
 }
 
 void PracMenuWin::ChooseCoach() {
-    OpenElectCoach(app_, this);
+    app_.game.OpenWindow(WindowId::ElectCoach);
     ShowCoach();
 }
 
@@ -197,15 +197,6 @@ void PracMenuWin::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-void PracMenuWin::done(int r) {
-    StoreFormPosition(this, app_.game.SystemSaves, kPracMenuWin);
-    if (!CanLeavePracticeSettings(app_.game.Saves)) return;
-    QDialog::done(r);
-}
-
-void OpenPracMenuWin(AppContext& app, QWidget* parent, bool closable) {
-    PracMenuWin w(app, closable, parent);
-    w.exec();
-}
+bool PracMenuWin::MayClose() { return CanLeavePracticeSettings(app_.game.Saves); }
 
 }  // namespace rm::ui

@@ -1,11 +1,12 @@
 // The practice settings: a menu per player and the coach.
 #pragma once
 
-#include <QDialog>
 #include <array>
 
+#include "core/record_codes.h"
 #include "players/practice_menus.h"
 #include "ui/app_context.h"
+#include "ui/placed_dialog.h"
 
 class QComboBox;
 class QLabel;
@@ -13,14 +14,27 @@ class QPushButton;
 
 namespace rm::ui {
 
-class PracMenuWin : public QDialog {
+// The labels of a player's row, PlayerDataLab(9 × row + column): the name,
+// the grades of abilities 1..6 in the columns of their codes, the position
+// and the regular mark.
+enum PlayerDataColumn : int {
+    kNameColumn = 0,
+    kPositionColumn = 7,
+    kRegularColumn = 8,
+    kPlayerDataColumns = 9,
+};
+constexpr int PlayerDataIndex(int row, int column) { return kPlayerDataColumns * row + column; }
+
+class PracMenuWin : public PlacedDialog {
     Q_OBJECT
 public:
-    // closable false: "閉じる" is disabled, so the user leaves by confirming
-    // (the end of a new game).
-    PracMenuWin(AppContext& app, bool closable, QWidget* parent = nullptr);
+    enum Closing {
+        Closable,
+        MustConfirm,  // "閉じる" is disabled: the end of a new game, left by "OK"
+    };
+    PracMenuWin(AppContext& app, QWidget* parent = nullptr, Closing closing = Closable);
 
-    std::array<QLabel*, 9 * 20> PlayerDataLab{};
+    std::array<QLabel*, kPlayerDataColumns * kMaxPlayers> PlayerDataLab{};
     std::array<QLabel*, 20> PlayerDataAge{};
     std::array<QComboBox*, 20> MenuSelect{};
     std::array<QPushButton*, kPracticeMenuCount> Command1{};  // 全員基本 .. 全員発展
@@ -34,9 +48,8 @@ public:
     // Shows the hired coach (also on every activation).
     void ShowCoach();
 
-    void done(int r) override;
-
 protected:
+    bool MayClose() override;
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -51,7 +64,5 @@ private:
     AppContext& app_;
     PracticeChoices choices_;
 };
-
-void OpenPracMenuWin(AppContext& app, QWidget* parent, bool closable);
 
 }  // namespace rm::ui

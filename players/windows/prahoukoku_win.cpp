@@ -36,24 +36,23 @@ QString BreakBetweenNames(const QString& list, const QFontMetrics& fm, int width
 
 }  // namespace
 
-PrahoukokuWin::PrahoukokuWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame, kPrahoukokuWin) {
+PrahoukokuWin::PrahoukokuWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame) {
     setWindowTitle(QStringLiteral("練習報告"));
     setFixedSize(kWidth, kHeight);
 
-    PlacedLabel(this, QStringLiteral("コーチ"), {6, 4, 46, 20}, 9);
-    Personal_ = PlacedLabel(this, {}, {52, 4, 112, 20}, 10);
-    PlacedLabel(this, QStringLiteral("能力"), {6, 26, 30, 20}, 9);
-    F_ = PlacedLabel(this, {}, {38, 24, 20, 22}, 12, true);
-    PlacedLabel(this, QStringLiteral("コーチポイント"), {62, 26, 86, 20}, 9);
-    CoachPoint_ = PlacedLabel(this, {}, {148, 26, 40, 20}, 10);
+    // The coach and 振分け share the top line; the points have the whole
+    // second line, since a strong coach's five digits would otherwise run
+    // under the button.
     Command1_ = new QPushButton(QStringLiteral("振分け"), this);
     Command1_->setFont(DisplayFaceFont(9));
-    Command1_->setGeometry(kWidth - 56, 6, 50, 38);
-    connect(Command1_, &QPushButton::clicked, this, [this] {
-        if (!app_.game.screen().HasWindow(WindowId::HuriwakeWin)) return;
-        app_.game.OpenWindow(WindowId::HuriwakeWin);
-        frame_.RefreshAll();
-    });
+    Command1_->setGeometry(kWidth - 58, 3, 52, 22);
+    OfferModal(Command1_, WindowId::HuriwakeWin);
+    PlacedLabel(this, QStringLiteral("コーチ"), {6, 4, 46, 20}, 9);
+    Personal_ = PlacedLabel(this, {}, {52, 4, Command1_->x() - 56, 20}, 10);
+    PlacedLabel(this, QStringLiteral("能力"), {6, 26, 30, 20}, 9);
+    F_ = PlacedLabel(this, {}, {38, 24, 20, 22}, 12, true);
+    PlacedLabel(this, QStringLiteral("コーチポイント"), {66, 26, 86, 20}, 9);
+    CoachPoint_ = PlacedLabel(this, {}, {152, 26, kWidth - 158, 20}, 10);
 
     PlacedLabel(this, QStringLiteral("怪我をした/している選手　()内は完治日数"), {6, 50, kWidth - 8, 18}, 8.25);
     Yotei3_ = NewReportBox(68, 64);
@@ -89,7 +88,6 @@ void PrahoukokuWin::Refill() {
     Personal_->setText(Qs(r.coachName));
     ShowGrade(F_, r.coachGrade);
     CoachPoint_->setText(Qs(r.coachPoints));
-    Command1_->setEnabled(app_.game.screen().HasWindow(WindowId::HuriwakeWin));
 }
 
 }  // namespace rm::ui

@@ -17,13 +17,16 @@ class PrahoukokuWin : public ChildWindow {
 public:
     PrahoukokuWin(AppContext& app, MainGameWIn& frame);
 
+    // The two report boxes Yotei(n).
+    enum ReportBox : int { kImprovedBox = 0, kInjuryBox = 3 };
+
     // RefreshReportWindow.
     void Refill() override;
 
     QLabel* Personal() const { return Personal_; }
     QLabel* F() const { return F_; }
     QLabel* CoachPoint() const { return CoachPoint_; }
-    QLabel* Yotei(int i) const { return i == 0 ? Yotei0_ : i == 3 ? Yotei3_ : nullptr; }
+    QLabel* Yotei(int i) const { return i == kImprovedBox ? Yotei0_ : i == kInjuryBox ? Yotei3_ : nullptr; }
     QPushButton* Command1() const { return Command1_; }
 
 private:

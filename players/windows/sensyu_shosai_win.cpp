@@ -17,14 +17,19 @@ namespace rm::ui {
 namespace {
 
 // Pixels (1/1440 inch ÷ 15). Columns of the grid lie 1440 apart, rows 360.
-constexpr int kWidth = 552, kHeight = 204;
 constexpr int kGridLeft = 6, kGridTop = 6;
 constexpr int kColumnStep = 96, kRowStep = 24;
 constexpr int kCellWidth = 94, kCellHeight = 22;
 constexpr int kBarLeft = 4, kBarTop = 16, kBarHeight = 4;
 constexpr int kMarkSize = 7;
-constexpr int kRightLeft = 398;  // the chart and the grades
-constexpr int kChartSize = 132;
+// The chart at its full size right of the grid, the match grades in one row
+// under it.
+constexpr int kRightLeft = kGridLeft + 3 * kColumnStep + kCellWidth + 4;  // 392
+constexpr int kChartTop = 2;
+constexpr int kChartSize = SensyuShosaiWin::kChartSize;
+constexpr int kWidth = kRightLeft + kChartSize + 4;
+constexpr int kHeight = 204;
+constexpr int kGradesTop = kChartTop + kChartSize + 3;
 
 const QColor kMaxStrengthGrey(128, 128, 128);
 const QColor kRestBlue(0, 0, 255);
@@ -50,7 +55,7 @@ std::optional<GridMove> KeypadMove(const QKeyEvent* e) {
 
 }  // namespace
 
-SensyuShosaiWin::SensyuShosaiWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame, kSensyuShosaiWin) {
+SensyuShosaiWin::SensyuShosaiWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame) {
     setWindowTitle(QStringLiteral("選手情報"));
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::ClickFocus);
@@ -111,23 +116,39 @@ void SensyuShosaiWin::BuildLegend() {
 
 void SensyuShosaiWin::BuildDetails() {
     Graphs_ = new HexaGraph(this);
-    Graphs_->setGeometry(kRightLeft + (kWidth - kRightLeft - kChartSize) / 2, 4, kChartSize, kChartSize);
+    Graphs_->setGeometry(kRightLeft, kChartTop, kChartSize, kChartSize);
 
     // Force(1) position, Force(3) age, Force(2) salary, Force(0) state along
     // the bottom of the grid side.
     const int rowTop = kHeight - 24;
-    const std::array<std::pair<int, int>, 4> places{{{1, 0}, {3, 40}, {2, 96}, {0, 250}}};
+    const std::array<std::pair<int, int>, 4> places{{{kPosition, 0}, {kAge, 40}, {kSalary, 96}, {kState, 250}}};
     for (auto [index, x] : places) {
-        const QRect place(kGridLeft + x, rowTop, index == 2 ? 150 : 100, 20);
+        const QRect place(kGridLeft + x, rowTop, index == kSalary ? 150 : 100, 20);
         Info_[static_cast<size_t>(index)] = PlacedLabel(this, {}, place, 10);
     }
 
-    for (size_t j = 0; j < 3; ++j) {
-        const int top = 4 + kChartSize + 2 + static_cast<int>(j) * 20;
-        PlacedLabel(this, QString::fromUtf8(kRatingCaptions[j]), {kRightLeft, top, 86, 20}, 9)
-            ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Grades_[j] = PlacedLabel(this, {}, {kRightLeft + 94, top, 30, 20}, 12, true);
-        Grades_[j]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The three match grades side by side under the chart, each after its
+    // caption, spread over the chart's width; the captions take the largest
+    // size at which the row still fits.
+    constexpr int kGradeWidth = 16;
+    auto rowWidth = [&](const QFont& f) {
+        int w = 0;
+        for (const char* c : kRatingCaptions) w += QFontMetrics(f).horizontalAdvance(QString::fromUtf8(c)) + 1;
+        return w + int(kRatingCaptions.size()) * kGradeWidth;
+    };
+    qreal pointSize = 9;
+    while (pointSize > 7 && rowWidth(DisplayFaceFont(pointSize)) > kChartSize) pointSize -= 0.25;
+    const QFontMetrics fm(DisplayFaceFont(pointSize));
+    const int gap = std::max(0, (kChartSize - rowWidth(DisplayFaceFont(pointSize))) / int(kRatingCaptions.size()));
+    int x = kRightLeft + gap / 2;
+    for (int m = kRatingServe; m <= kRatingTenacity; ++m) {
+        const size_t k = static_cast<size_t>(m - kRatingServe);
+        const QString caption = QString::fromUtf8(kRatingCaptions[k]);
+        const int w = fm.horizontalAdvance(caption) + 1;
+        PlacedLabel(this, caption, {x, kGradesTop, w, 20}, pointSize)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Grades_[k] = PlacedLabel(this, {}, {x + w, kGradesTop, kGradeWidth, 20}, 12, true);
+        Grades_[k]->setAlignment(Qt::AlignCenter);
+        x += w + kGradeWidth + gap;
     }
 }
 
@@ -144,24 +165,21 @@ void SensyuShosaiWin::BuildButtons() {
     Command3_ = make("全員休み", 2);
     Command4_ = make("選手一覧", 3);
     connect(Command1_, &QPushButton::clicked, this, &SensyuShosaiWin::OpenDetails);
-    connect(Command2_, &QPushButton::clicked, this, [this] { OpenModal(WindowId::RegurarSetWin); });
+    OfferModal(Command2_, WindowId::RegurarSetWin);
     connect(Command3_, &QPushButton::clicked, this, [this] {
         RestEveryone(app_.game.Saves);
         MakePlayerWin();
     });
-    connect(Command4_, &QPushButton::clicked, this, [this] { OpenModal(WindowId::PlayerSetWin); });
+    OfferModal(Command4_, WindowId::PlayerSetWin);
 }
 
 QLabel* SensyuShosaiWin::Force(int i) const {
-    if (i >= 0 && i <= 3) return Info_[static_cast<size_t>(i)];
-    if (i >= 11 && i <= 13) return Grades_[static_cast<size_t>(i - 11)];
+    if (i >= kState && i <= kAge) return Info_[static_cast<size_t>(i)];
+    if (i >= kRatingServe && i <= kRatingTenacity) return Grades_[static_cast<size_t>(i - kRatingServe)];
     return nullptr;
 }
 
 void SensyuShosaiWin::Refill() {
-    // Windows of later parts of the game may not exist yet.
-    Command2_->setEnabled(app_.game.screen().HasWindow(WindowId::RegurarSetWin));
-    Command4_->setEnabled(app_.game.screen().HasWindow(WindowId::PlayerSetWin));
     MakePlayerWin();
     // The selection is shown again, but an open details window keeps the
     // player it was stepped to: it refills itself in the same refresh, and
@@ -202,16 +220,16 @@ void SensyuShosaiWin::SelectPlayer(int i) {
 
 void SensyuShosaiWin::ShowSelection(int i) {
     if (GridSelectionOf(app_.game.Saves, i) == GridSelection::Select) {
-        const PlayerSummary sum = SummaryOf(app_.game.Saves, i);
-        Graphs_->MakeGraph(sum.levels);
-        Info_[1]->setText(Qs(sum.position));
-        Info_[2]->setText(Qs(sum.salary));
-        Info_[3]->setText(Qs(sum.age));
-        Info_[0]->setText(Qs(sum.state));
+        const PlayerCardTexts c = PlayerCard(app_.game.Saves, i);
+        Graphs_->MakeGraph(c.levels);
+        Info_[kPosition]->setText(Qs(c.position));
+        Info_[kSalary]->setText(Qs(c.salary));
+        Info_[kAge]->setText(Qs(c.years));
+        Info_[kState]->setText(Qs(c.gridState));
         Elected_[static_cast<size_t>(SelectedPlayer_)]->hide();
         Elected_[static_cast<size_t>(i)]->show();
         SelectedPlayer_ = static_cast<int16_t>(i);
-        for (size_t j = 0; j < 3; ++j) ShowGrade(Grades_[j], sum.matchGrades[j]);
+        for (size_t k = 0; k < Grades_.size(); ++k) ShowGrade(Grades_[k], c.matchGrades[k]);
     }
 }
 
@@ -220,9 +238,7 @@ void SensyuShosaiWin::RefreshDetailsWindow() {
 }
 
 void SensyuShosaiWin::ToggleRestOf(int i) {
-    if (i < 0 || i >= kGridSlots || app_.game.Saves.Players[static_cast<size_t>(i)].NameNum[0] == 0) return;
-    ToggleRest(app_.game.Saves, i);
-    MakePlayerWin();
+    if (ToggleRest(app_.game.Saves, i)) MakePlayerWin();
 }
 
 void SensyuShosaiWin::OpenDetails() {
@@ -230,12 +246,6 @@ void SensyuShosaiWin::OpenDetails() {
     if (!details) return;
     details->SetPlayerIndNum(SelectedPlayer_);
     if (QMdiSubWindow* sub = frame_.ChildFrameOf(kSensyuWin)) frame_.ClientArea()->setActiveSubWindow(sub);
-}
-
-void SensyuShosaiWin::OpenModal(WindowId id) {
-    if (!app_.game.screen().HasWindow(id)) return;
-    app_.game.OpenWindow(id);
-    frame_.RefreshAll();
 }
 
 bool SensyuShosaiWin::eventFilter(QObject* watched, QEvent* e) {

@@ -20,6 +20,11 @@ class SensyuShosaiWin : public ChildWindow {
 public:
     SensyuShosaiWin(AppContext& app, MainGameWIn& frame);
 
+    // Control numbers of this window's labels Force(n); the grades of the
+    // match ratings are Force(kRatingServe..kRatingTenacity).
+    enum ForceControl : int { kState = 0, kPosition = 1, kSalary = 2, kAge = 3 };
+    static constexpr int kChartSize = 160;  // the chart's 2400 units
+
     // The refresh step: the cells again, then the selection again.
     void Refill() override;
     void MakePlayerWin();
@@ -36,7 +41,7 @@ public:
     QFrame* ForceT(int i) const { return ForceT_[static_cast<size_t>(i)]; }
     QFrame* PraOr(int i) const { return PraOr_[static_cast<size_t>(i)]; }  // 20: the legend's mark
     QFrame* Elected(int i) const { return Elected_[static_cast<size_t>(i)]; }
-    QLabel* Force(int i) const;  // 0 state, 1 position, 2 salary, 3 age, 11..13 grades
+    QLabel* Force(int i) const;
     HexaGraph* Graphs() const { return Graphs_; }
     QPushButton* Command1() const { return Command1_; }
     QPushButton* Command2() const { return Command2_; }
@@ -56,7 +61,6 @@ private:
     // Chart, labels and green frame for cell i when it holds a player.
     void ShowSelection(int i);
     void OpenDetails();
-    void OpenModal(WindowId id);
     void RefreshDetailsWindow();
 
     int16_t SelectedPlayer_ = 0;
@@ -65,10 +69,10 @@ private:
     std::array<ClickLabel*, kGridSlots> NameSection_{};
     std::array<QFrame*, kGridSlots> Tairyuku_{};
     std::array<QFrame*, kGridSlots> ForceT_{};
-    std::array<QFrame*, kGridSlots + 1> PraOr_{};
+    std::array<QFrame*, kGridSlots + 1> PraOr_{};  // kGridSlots: the legend's mark
     std::array<QFrame*, kGridSlots> Elected_{};
-    std::array<QLabel*, 4> Info_{};    // Force(0..3)
-    std::array<QLabel*, 3> Grades_{};  // Force(11..13)
+    std::array<QLabel*, kAge + 1> Info_{};  // Force(kState..kAge)
+    std::array<QLabel*, kRatingTenacity - kRatingServe + 1> Grades_{};
     HexaGraph* Graphs_ = nullptr;
     QPushButton* Command1_ = nullptr;
     QPushButton* Command2_ = nullptr;

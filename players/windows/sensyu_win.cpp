@@ -28,7 +28,7 @@ constexpr int kStrengthFieldWidth = 128 + 2;
 
 }  // namespace
 
-SensyuWin::SensyuWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame, kSensyuWin) {
+SensyuWin::SensyuWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame) {
     setWindowTitle(QStringLiteral("選手詳細"));
     setFixedSize(kWidth, kHeight);
     BuildHeader();
@@ -52,10 +52,10 @@ void SensyuWin::NewBar(int index, int x, int y) {
 }
 
 void SensyuWin::BuildHeader() {
-    NewLabel(8, 10, 3, 300, 26, 13);
-    NewLabel(7, 10, 30, 50, 20, 10);
-    NewLabel(0, 62, 30, 90, 20, 10);
-    NewLabel(15, 160, 30, 110, 20, 10);
+    NewLabel(card::kHeading, 10, 3, 300, 26, 13);
+    NewLabel(card::kPosition, 10, 30, 50, 20, 10);
+    NewLabel(card::kAge, 62, 30, 90, 20, 10);
+    NewLabel(card::kState, 160, 30, 110, 20, 10);
 }
 
 void SensyuWin::BuildStrength() {
@@ -63,7 +63,7 @@ void SensyuWin::BuildStrength() {
     caption->setText(QStringLiteral("体力"));
     auto* field = MakeBlock(this, kBarFieldColour);
     field->setGeometry(kStrengthBarLeft - 1, kStrengthTop - 1, kStrengthFieldWidth, kBarHeight + 2);
-    NewBar(10, kStrengthBarLeft, kStrengthTop);
+    NewBar(card::kStrengthBar, kStrengthBarLeft, kStrengthTop);
     Line1_ = MakeBlock(this, Qt::black);
 
     // Match ratings beside the strength field.
@@ -71,10 +71,11 @@ void SensyuWin::BuildStrength() {
     heading->setText(QStringLiteral("試合能力"));
     const std::array<int, 3> lefts{170, 236, 324};
     const std::array<int, 3> widths{48, 70, 34};
-    for (size_t j = 0; j < 3; ++j) {
-        QLabel* c = NewLabel(-1, lefts[j], kStrengthTop - 2, widths[j], 18, 9);
-        c->setText(QString::fromUtf8(kRatingCaptions[j]));
-        NewLabel(11 + static_cast<int>(j), lefts[j] + widths[j] + 1, kStrengthTop - 3, 18, 20, 12, true);
+    for (int m = kRatingServe; m <= kRatingTenacity; ++m) {
+        const size_t k = static_cast<size_t>(m - kRatingServe);
+        QLabel* c = NewLabel(-1, lefts[k], kStrengthTop - 2, widths[k], 18, 9);
+        c->setText(QString::fromUtf8(kRatingCaptions[k]));
+        NewLabel(card::MatchGrade(m), lefts[k] + widths[k] + 1, kStrengthTop - 3, 18, 20, 12, true);
     }
 }
 
@@ -82,7 +83,7 @@ void SensyuWin::BuildAbilities() {
     QLabel* heading = NewLabel(-1, kAbilityCaptionLeft, kAbilityTop - 38, 90, 18, 9);
     heading->setText(QStringLiteral("基本能力"));
     const int fieldTop = kAbilityTop - 3;
-    const int fieldHeight = 6 * kAbilityRow - 2;
+    const int fieldHeight = kAbilityCount * kAbilityRow - 2;
     auto* field = MakeBlock(this, kBarFieldColour);
     field->setGeometry(kAbilityBarLeft, fieldTop, kAbilityFieldWidth, fieldHeight);
     for (size_t m = 0; m < kGradeMarks.size(); ++m) {
@@ -97,13 +98,13 @@ void SensyuWin::BuildAbilities() {
         mark->setAttribute(Qt::WA_TransparentForMouseEvents);
         Line2_[m] = mark;
     }
-    for (int j = 1; j <= 6; ++j) {
-        const int top = kAbilityTop + (j - 1) * kAbilityRow;
+    for (int j = kFirstAbility; j <= kLastAbility; ++j) {
+        const int top = kAbilityTop + (j - kFirstAbility) * kAbilityRow;
         QLabel* c = NewLabel(-1, kAbilityCaptionLeft, top - 4, 62, kAbilityRow, 9);
-        c->setText(QString::fromUtf8(kAbilityCaptions[static_cast<size_t>(j - 1)]));
-        NewLabel(j, kAbilityGradeLeft, top - 4, 18, kAbilityRow, 10.5, true)->setAlignment(Qt::AlignCenter);
-        NewBar(30 + j, kAbilityBarLeft, top);
-        NewLabel(20 + j, kAbilityBarLeft + kAbilityFieldWidth + 2, top - 4, 30, kAbilityRow, 9)
+        c->setText(QString::fromUtf8(kAbilityCaptions[static_cast<size_t>(j - kFirstAbility)]));
+        NewLabel(card::Grade(j), kAbilityGradeLeft, top - 4, 18, kAbilityRow, 10.5, true)->setAlignment(Qt::AlignCenter);
+        NewBar(card::Bar(j), kAbilityBarLeft, top);
+        NewLabel(card::Level(j), kAbilityBarLeft + kAbilityFieldWidth + 2, top - 4, 30, kAbilityRow, 9)
             ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     // The grade marks stay visible over the bars.
@@ -127,8 +128,7 @@ void SensyuWin::BuildButtons() {
     connect(Command2_, &QPushButton::clicked, this, [this] { Step(-1); });
     connect(Command3_, &QPushButton::clicked, this, &ChildWindow::CloseByUser);
     connect(Command4_, &QPushButton::clicked, this, [this] {
-        ToggleRest(app_.game.Saves, DetailsSlot(app_.game.Saves, PlayerIndNum_));
-        frame_.RefreshAll();
+        if (ToggleRest(app_.game.Saves, DetailsSlot(app_.game.Saves, PlayerIndNum_))) frame_.RefreshAll();
     });
 }
 
@@ -144,28 +144,33 @@ void SensyuWin::SetPlayerIndNum(int16_t slot) {
 void SensyuWin::Step(int delta) { SetPlayerIndNum(static_cast<int16_t>(PlayerIndNum_ + delta)); }
 
 void SensyuWin::Syousai() {
-    const PlayerDetails d = DetailsOf(app_.game.Saves, PlayerIndNum_);
+    const SaveData& s = app_.game.Saves;
+    const PlayerDetails d = DetailsOf(s, PlayerIndNum_);
+    const PlayerCardTexts& c = d.card;
     PlayerIndNum_ = d.slot;
-    Force_[7]->setText(Qs(d.position));
-    Force_[8]->setText(Qs(d.heading));
-    Force_[15]->setText(Qs(d.state));
-    Force_[0]->setText(Qs(d.age));
+    Force_[card::kPosition]->setText(Qs(c.position));
+    Force_[card::kHeading]->setText(Qs(c.heading));
+    Force_[card::kState]->setText(Qs(c.state));
+    Force_[card::kAge]->setText(Qs(c.age));
 
-    Force_[10]->resize(d.strengthWidth, kBarHeight);
-    Force_[10]->setVisible(d.strengthWidth > 0);
+    Force_[card::kStrengthBar]->resize(d.strengthWidth, kBarHeight);
+    Force_[card::kStrengthBar]->setVisible(d.strengthWidth > 0);
     Line1_->setGeometry(d.strengthMaxX, kStrengthTop - 3, 2, kBarHeight + 6);
 
-    for (int j = 1; j <= 6; ++j) {
-        const size_t k = static_cast<size_t>(j - 1);
-        ShowGrade(Force_[static_cast<size_t>(j)], d.grades[k]);
-        Force_[static_cast<size_t>(20 + j)]->setText(QString::number(d.levels[k]));
-        const int width = std::clamp<int>(d.levels[k], 0, kAbilityFieldWidth);
-        Force_[static_cast<size_t>(30 + j)]->resize(width, kBarHeight);
-        Force_[static_cast<size_t>(30 + j)]->setVisible(width > 0);
+    for (int j = kFirstAbility; j <= kLastAbility; ++j) {
+        const size_t k = static_cast<size_t>(j - kFirstAbility);
+        ShowGrade(Force_[static_cast<size_t>(card::Grade(j))], c.grades[k]);
+        Force_[static_cast<size_t>(card::Level(j))]->setText(QString::number(c.levels[k]));
+        QLabel* bar = Force_[static_cast<size_t>(card::Bar(j))];
+        const int width = std::clamp<int>(c.levels[k], 0, kAbilityFieldWidth);
+        bar->resize(width, kBarHeight);
+        bar->setVisible(width > 0);
     }
-    for (size_t j = 0; j < 3; ++j) ShowGrade(Force_[11 + j], d.matchGrades[j]);
+    for (int m = kRatingServe; m <= kRatingTenacity; ++m)
+        ShowGrade(Force_[static_cast<size_t>(card::MatchGrade(m))], c.matchGrades[static_cast<size_t>(m - kRatingServe)]);
 
     Command4_->setText(Qs(d.restCaption));
+    Command4_->setEnabled(!CanToggleRest(s, d.slot));
     Command2_->setEnabled(d.previousEnabled);
     Command1_->setEnabled(d.nextEnabled);
 }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "players/player_info.h"
+#include "players/windows/player_card_controls.h"
 #include "players/windows/player_widgets.h"
 #include "ui/child_window.h"
 
@@ -25,8 +26,8 @@ public:
     // Shows that slot.
     void SetPlayerIndNum(int16_t slot);
 
-    // 0 age, 7 position, 8 number and name, 15 state, 1..6 grades, 10 the
-    // strength bar, 11..13 match grades, 21..26 values, 31..36 ability bars.
+    // By control number (player_card_controls.h): the card's labels, the
+    // strength bar card::kStrengthBar and the ability bars card::Bar(j).
     QLabel* Force(int i) const;
     QFrame* Line1() const { return Line1_; }
     QFrame* Line2(int i) const { return Line2_[static_cast<size_t>(i)]; }
@@ -48,7 +49,7 @@ private:
     void Step(int delta);
 
     int16_t PlayerIndNum_ = 0;
-    std::array<QLabel*, 37> Force_{};
+    std::array<QLabel*, card::kForceCount> Force_{};
     QFrame* Line1_ = nullptr;
     std::array<QFrame*, 6> Line2_{};
     QPushButton* Command1_ = nullptr;

@@ -108,15 +108,15 @@ TEST(PlayerGrid, SummaryTexts) {
     s.Players[1].Trouble = 3;
     s.Players[1].Point[7] = 1;
     s.Players[1].PaySlary = 12345;
-    const PlayerSummary healthy = SummaryOf(s, 0);
-    EXPECT_EQ(healthy.state, "状態　普通");
+    const PlayerCardTexts healthy = PlayerCard(s, 0);
+    EXPECT_EQ(healthy.gridState, "状態　普通");
     EXPECT_EQ(healthy.position, "後衛");
     EXPECT_EQ(healthy.salary, "年俸 3000万円");
-    EXPECT_EQ(healthy.age, "18歳");
+    EXPECT_EQ(healthy.years, "18歳");
     EXPECT_EQ(healthy.levels, (AbilityLevels{100, 100, 100, 100, 100, 100}));
     EXPECT_EQ(healthy.matchGrades, (std::array<std::string, 3>{"D", "D", "D"}));
-    const PlayerSummary injured = SummaryOf(s, 1);
-    EXPECT_EQ(injured.state, "状態　ケガ");
+    const PlayerCardTexts injured = PlayerCard(s, 1);
+    EXPECT_EQ(injured.gridState, "状態　ケガ");
     EXPECT_EQ(injured.position, "前衛");
     EXPECT_EQ(injured.salary, "年俸 1億2345万円");
     // Injury lowers the match ratings: 102 × 0.6 = 61.
@@ -133,6 +133,13 @@ TEST(Rest, ToggleAndEveryone) {
     ToggleRest(s, 3);
     EXPECT_EQ(s.Players[3].Breaking, kFalse);
 
+    // Only a player can rest: an empty slot is refused and stays unmarked.
+    EXPECT_NE(CanToggleRest(s, 6), std::nullopt);
+    EXPECT_FALSE(ToggleRest(s, 6));
+    EXPECT_EQ(s.Players[6].Breaking, kFalse);
+    EXPECT_FALSE(ToggleRest(s, -1));
+    EXPECT_FALSE(ToggleRest(s, 20));
+
     RestEveryone(s);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(s.Players[static_cast<size_t>(i)].Breaking, kTrue) << i;
     EXPECT_EQ(s.Players[6].Breaking, kFalse);
@@ -148,9 +155,9 @@ TEST(Details, TextsBarsAndArrows) {
     s.Players[5].Skill[0] = 250;
 
     const PlayerDetails first = DetailsOf(s, 0);
-    EXPECT_EQ(first.heading, "No.1　" + PlayerFullName(s, 0));
-    EXPECT_EQ(first.state, "状態　健康");
-    EXPECT_EQ(first.age, "年齢 18歳");
+    EXPECT_EQ(first.card.heading, "No.1　" + PlayerFullName(s, 0));
+    EXPECT_EQ(first.card.state, "状態　健康");
+    EXPECT_EQ(first.card.age, "年齢 18歳");
     EXPECT_EQ(first.restCaption, "休ませる");
     EXPECT_FALSE(first.previousEnabled);
     EXPECT_TRUE(first.nextEnabled);
@@ -158,16 +165,16 @@ TEST(Details, TextsBarsAndArrows) {
     EXPECT_EQ(first.strengthMaxX, 118);
 
     const PlayerDetails last = DetailsOf(s, 5);
-    EXPECT_EQ(last.heading, "No.6　" + PlayerFullName(s, 5));
-    EXPECT_EQ(last.state, "状態　ケガ");
+    EXPECT_EQ(last.card.heading, "No.6　" + PlayerFullName(s, 5));
+    EXPECT_EQ(last.card.state, "状態　ケガ");
     EXPECT_EQ(last.restCaption, "練習させる");
     EXPECT_TRUE(last.previousEnabled);
     EXPECT_FALSE(last.nextEnabled);
     EXPECT_EQ(last.strengthWidth, 70);  // 70.5 to the even neighbour
     EXPECT_EQ(last.strengthMaxX, 143);
-    EXPECT_EQ(last.levels[2], 250);
-    EXPECT_EQ(last.grades[2], "S");
-    EXPECT_EQ(last.grades[0], "D");
+    EXPECT_EQ(last.card.levels[2], 250);
+    EXPECT_EQ(last.card.grades[2], "S");
+    EXPECT_EQ(last.card.grades[0], "D");
 
     const PlayerDetails middle = DetailsOf(s, 3);
     EXPECT_TRUE(middle.previousEnabled);

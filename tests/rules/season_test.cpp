@@ -177,10 +177,10 @@ TEST(ClockHands, TwelveAndSix) {
 }
 
 TEST(NewGameNames, StorageProblems) {
-    EXPECT_EQ(NameStorageProblem("テニス部"), "");
-    EXPECT_EQ(NameStorageProblem("   "), "");
-    EXPECT_NE(NameStorageProblem("😀"), "");
-    EXPECT_NE(NameStorageProblem(std::string(70000, 'a')), "");
+    EXPECT_EQ(NameStorageProblem("テニス部", NameField::Team), "");
+    EXPECT_EQ(NameStorageProblem("   ", NameField::Team), "");
+    EXPECT_NE(NameStorageProblem("😀", NameField::Team), "");
+    EXPECT_NE(NameStorageProblem(std::string(70000, 'a'), NameField::Manager), "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/random.h"
 #include "players/coach_points.h"
+#include "players/player_info.h"
 #include "players/coaches.h"
 #include "players/practice_menus.h"
 #include "players/team_queries.h"
@@ -185,25 +186,25 @@ TEST_F(TrainingTest, BuyingLevelsWithCoachPoints) {
     p.Point[2] = 250;
     p.Skill[2] = 77;
     s.Wilds.CoachPoint = 349;
-    EXPECT_FALSE(CanBuyLevel(s, 1, 2));
+    EXPECT_NE(CanBuyLevel(s, 1, 2), std::nullopt);
     EXPECT_FALSE(Up(g, 1, 2));
     EXPECT_EQ(p.Point[2], 250);
 
     s.Wilds.CoachPoint = 350;
-    EXPECT_TRUE(CanBuyLevel(s, 1, 2));
+    EXPECT_EQ(CanBuyLevel(s, 1, 2), std::nullopt);
     EXPECT_TRUE(Up(g, 1, 2));
     EXPECT_EQ(p.Point[2], 251);
     EXPECT_EQ(p.Skill[2], 77);  // experience stays
     EXPECT_EQ(s.Wilds.CoachPoint, 0);
     EXPECT_EQ(g.Improved[1], 0);
     EXPECT_EQ(LevelPrice(p.Point[2]), 350);
-    EXPECT_FALSE(CanBuyLevel(s, 1, 2));
+    EXPECT_NE(CanBuyLevel(s, 1, 2), std::nullopt);
     EXPECT_EQ(CoachPointText(s), "ポイント　0P");
 
     // At the ceiling the button is offered but buys nothing.
     s.Wilds.CoachPoint = 5000;
     p.Point[6] = 255;
-    EXPECT_TRUE(CanBuyLevel(s, 1, 6));
+    EXPECT_EQ(CanBuyLevel(s, 1, 6), std::nullopt);
     EXPECT_FALSE(Up(g, 1, 6));
     EXPECT_EQ(p.Point[6], 255);
     EXPECT_EQ(s.Wilds.CoachPoint, 5000);
@@ -213,6 +214,7 @@ TEST_F(TrainingTest, BuyingLevelsWithCoachPoints) {
     EXPECT_EQ(s.Wilds.CoachPoint, 4650);
 
     // An empty slot can be shown but its points would be lost.
+    EXPECT_NE(CanBuyLevel(s, 6, 1), std::nullopt);
     EXPECT_FALSE(Up(g, 6, 1));
     EXPECT_EQ(s.Players[6].Point[1], 0);
     EXPECT_EQ(s.Wilds.CoachPoint, 4650);
@@ -224,13 +226,13 @@ TEST_F(TrainingTest, PlayerCardTexts) {
     s.Players[2].Trouble = 3;
     s.Players[2].Point[7] = 1;
     PlayerCardTexts card = PlayerCard(s, 2);
-    EXPECT_EQ(card.number, "No.3　" + PlayerFullName(s, 2));
+    EXPECT_EQ(card.heading, "No.3　" + PlayerFullName(s, 2));
     EXPECT_EQ(card.position, "前衛");
     EXPECT_EQ(card.state, "状態　ケガ");
     EXPECT_EQ(card.age, "年齢 22歳");
     EXPECT_EQ(card.levels[5], 250);
     EXPECT_EQ(card.grades[5], "S");
-    EXPECT_EQ(card.ratings[0], SkillGrade(PlayerRating(s.Players[2], 11)));
+    EXPECT_EQ(card.matchGrades[0], SkillGrade(PlayerRating(s.Players[2], 11)));
     EXPECT_EQ(PlayerCard(s, 0).state, "状態　健康");
 }
 

@@ -17,8 +17,11 @@
 #include "../rules/scripted_screen.h"
 #include "core/game.h"
 #include "core/save_files.h"
+#include "game/rules_wiring.h"
+#include "shell/window_catalogue.h"
 #include "ui/app_context.h"
 #include "ui/main_game_win.h"
+#include "ui/window_registry.h"
 
 namespace rm::test {
 
@@ -43,8 +46,9 @@ struct FrameFixture {
     QTemporaryDir dir;
     SaveFiles files{std::filesystem::path(dir.path().toStdString()) / "Data"};
     ScriptedQtScreen screen;
-    Game game{screen, 1};
-    ui::AppContext app{game, files};
+    Game game = MakeGame(screen, 1);
+    ui::WindowRegistry windows{ui::WindowCatalogue()};
+    ui::AppContext app{game, files, windows};
     QPointer<ui::MainGameWIn> frame;
     int titleShown = 0;
 

@@ -8,6 +8,7 @@
 #include "frame_fixture.h"
 #include "ui/home_win.h"
 #include "ui/toolbar.h"
+#include "ui/web_address.h"
 
 using namespace rm;
 using rm::test::FrameFixture;
@@ -29,7 +30,17 @@ private slots:
     void modalDialogPausesClock();
     void anotherProgramDoesNotPauseClock();
     void gameEndedByClockClosesFrame();
+    void homePageWithoutABrowserSaysWhereToGo();
 };
+
+// The offscreen platform has no browser to hand the address to.
+void FrameTest::homePageWithoutABrowserSaysWhereToGo() {
+    FrameFixture f;
+    auto* frame = f.Open();
+    frame->Menus().IHP->trigger();
+    QCOMPARE(f.screen.messages.size(), size_t{1});
+    QCOMPARE(f.screen.messages[0].text, ui::BrowserFailedText(ui::kHomePageAddress));
+}
 
 void FrameTest::captionShowsTeamDateAndFunds() {
     FrameFixture f;

@@ -133,7 +133,6 @@ private slots:
     void initTestCase() {
         QVERIFY(dir_.isValid());
         QApplication::setQuitOnLastWindowClosed(false);
-        RegisterAllWindows(Windows());
         shell_ = std::make_unique<Shell>(DataDir(), 60000, kSeed);
     }
     void cleanupTestCase() { shell_.reset(); }

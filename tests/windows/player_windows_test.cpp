@@ -311,6 +311,11 @@ void PlayerWindowsTest::detailsArrowsAndRestToggle() {
     QTest::mouseClick(w->Command4(), Qt::LeftButton);
     QCOMPARE(s.Players[4].Breaking, kFalse);
     QCOMPARE(w->Command4()->text(), QStringLiteral("休ませる"));
+
+    // With nobody left to rest the button is greyed, as the rule refuses.
+    for (auto& p : s.Players) p = TennisPlayer{};
+    frame->RefreshAll();
+    QVERIFY(!w->Command4()->isEnabled());
 }
 
 void PlayerWindowsTest::detailsCloseButtonClearsTheFlag() {
@@ -373,13 +378,21 @@ void PlayerWindowsTest::windowsLeaveNothingClipped() {
     for (auto& p : s.Players) p.PaySlary = 99999999;  // the longest salary text
     s.Players[0].Trouble = 1;
     s.Coaches[10] = {{44, 43}, {0, 252, 0}, {}, 100000, kTrue};
-    s.Wilds.CoachPoint = 9999;
+    s.Wilds.CoachPoint = 10000;  // five digits with a strong coach
     auto* frame = f.Open();
     for (int n : {kSensyuShosaiWin, kSensyuWin, kPrahoukokuWin}) {
         ChildWindow* w = frame->OpenChild(n);
         QVERIFY(w);
         VerifyNothingClipped(w);
     }
+    // The points have their line to themselves, clear of 振分け.
+    auto* report = qobject_cast<PrahoukokuWin*>(frame->Child(kPrahoukokuWin));
+    QCOMPARE(report->CoachPoint()->text(), QStringLiteral("10000P"));
+    QVERIFY(!report->CoachPoint()->geometry().intersects(report->Command1()->geometry()));
+    // The chart at its designed 2400 units, inside the window.
+    auto* grid = qobject_cast<SensyuShosaiWin*>(frame->Child(kSensyuShosaiWin));
+    QCOMPARE(grid->Graphs()->size(), QSize(160, 160));
+    QVERIFY(grid->rect().contains(grid->Graphs()->geometry()));
 }
 
 QTEST_MAIN(PlayerWindowsTest)

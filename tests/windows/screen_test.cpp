@@ -6,11 +6,14 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "../rules/scripted_screen.h"
 #include "game/title_rules.h"
 #include "modal_replies.h"
+#include "shell/window_catalogue.h"
 #include "ui/fonts.h"
 #include "ui/qt_screen.h"
 #include "ui/versions_window.h"
+#include "ui/web_address.h"
 #include "ui/window_places.h"
 #include "ui/window_registry.h"
 
@@ -204,27 +207,78 @@ private slots:
         QVERIFY(parent.rect().contains(child.geometry()));
     }
 
+    void tallWindowPlacedLowComesWhollyOnScreen() {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        struct Case {
+            QSize size;
+            QPoint wanted, expected;
+        } cases[] = {
+            // The practice settings of twenty players, placed low earlier.
+            {{624, screen.height() - 40}, {100, 300}, {100, screen.bottom() - (screen.height() - 40) + 1}},
+            // Partly off the right edge: moved left just enough.
+            {{300, 200}, {screen.right() - 100, 50}, {screen.right() - 300 + 1, 50}},
+            // Wholly on the screen: left where it was.
+            {{300, 200}, {40, 30}, {40, 30}},
+            // Taller than the screen: its top-left corner stays on it.
+            {{300, screen.height() + 50}, {20, 300}, {20, screen.top()}},
+        };
+        for (const Case& c : cases) {
+            SystemData sys;
+            sys.FormPosition[0][kPracMenuWin] = c.wanted.x() * kTwipsPerPixel;
+            sys.FormPosition[1][kPracMenuWin] = c.wanted.y() * kTwipsPerPixel;
+            QWidget w;
+            w.resize(c.size);
+            RestoreFormPosition(&w, sys, kPracMenuWin);
+            QCOMPARE(w.pos(), c.expected);
+        }
+    }
+
     void aboutBoxShowsVersionAndRemembersItsPlace() {
-        RegisterAllWindows(Windows());
+        SilentScreen quiet;
+        Game game(quiet, 1);
+        SaveFiles files(QDir::tempPath().toStdString() + "/rm_screen_test");
+        WindowRegistry windows(WindowCatalogue());
+        AppContext app{game, files, windows};
         QtScreen screen;
+        QVERIFY(!screen.HasWindow(WindowId::Versions));  // no game, no windows
+        screen.SetApp(&app);
         QVERIFY(screen.HasWindow(WindowId::Versions));
 
-        SystemData sys;
+        SystemData& sys = game.SystemSaves;
         StampSettings(sys);
         sys.FormPosition[0][kVersions] = 150 * kTwipsPerPixel;
         sys.FormPosition[1][kVersions] = 90 * kTwipsPerPixel;
-        Versions box(sys);
-        QCOMPARE(box.windowTitle(), QStringLiteral("ゲームについて"));
-        QCOMPARE(box.VersionLabel->text(), QStringLiteral("～Ver.1.14～"));
-        QVERIFY(box.HomeLink->text().startsWith(QStringLiteral("ホームページ　クリック↓\n")));
-        QVERIFY(box.SpareLink->text().startsWith(QStringLiteral("繋がらないときは　↓\n")));
-        QCOMPARE(box.pos(), QPoint(150, 90));
-        box.show();
-        box.move(200, 100);
-        box.Command1->click();
-        QVERIFY(!box.isVisible());
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<Versions*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seen = true;
+            QCOMPARE(box->windowTitle(), QStringLiteral("ゲームについて"));
+            QCOMPARE(box->VersionLabel->text(), QStringLiteral("～Ver.1.14～"));
+            QVERIFY(box->HomeLink->text().startsWith(QStringLiteral("ホームページ　クリック↓\n")));
+            QVERIFY(box->SpareLink->text().startsWith(QStringLiteral("繋がらないときは　↓\n")));
+            QCOMPARE(box->pos(), QPoint(150, 90));
+            box->move(200, 100);
+            box->Command1->click();
+        });
+        screen.OpenWindow(WindowId::Versions);
+        QVERIFY(seen);
         QCOMPARE(sys.FormPosition[0][kVersions], 200 * kTwipsPerPixel);
         QCOMPARE(sys.FormPosition[1][kVersions], 100 * kTwipsPerPixel);
+    }
+
+    void linkWithoutABrowserSaysWhereToGo() {
+        // The offscreen platform opens no browser: the player is told the address.
+        test::ScriptedScreen said;
+        Game game(said, 1);
+        SaveFiles files(QDir::tempPath().toStdString() + "/rm_screen_test");
+        WindowRegistry windows(WindowCatalogue());
+        AppContext app{game, files, windows};
+        Versions box(app);
+        QTest::mouseClick(box.HomeLink, Qt::LeftButton);
+        QCOMPARE(said.messages.size(), size_t(1));
+        QCOMPARE(said.messages[0].text, BrowserFailedText(kHomePageAddress));
+        QVERIFY(said.messages[0].text.find("https://example.com/rallymoor") != std::string::npos);
     }
 };
 

@@ -48,6 +48,14 @@ class ShellTest : public QObject {
     fs::path DataDir() const { return fs::path(dir_->path().toStdString()) / "Data"; }
     Shell& MakeShell() {
         shell_ = std::make_unique<Shell>(DataDir(), 3000, 7);
+        // The practice settings that end a new game are counted, not shown.
+        WindowDescription standIn;
+        standIn.id = WindowId::PracMenuWinNoClose;
+        standIn.makeModal = [this](AppContext&, QWidget*) -> std::unique_ptr<QDialog> {
+            ++practiceOpened_;
+            return nullptr;
+        };
+        shell_->windows().Describe(standIn);
         return *shell_;
     }
     BeginForm* OpenTitle() {
@@ -58,8 +66,6 @@ class ShellTest : public QObject {
 private slots:
     void initTestCase() {
         QApplication::setQuitOnLastWindowClosed(false);
-        RegisterAllWindows(Windows());
-        Windows().Register(WindowId::PracMenuWinNoClose, [this](AppContext&, QWidget*) { ++practiceOpened_; });
     }
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
@@ -247,18 +253,20 @@ private slots:
         QTest::addColumn<QString>("team");
         QTest::addColumn<QString>("manager");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no team") << "" << "山田" << "チーム名を入れてください。";
-        QTest::newRow("no names") << "" << "" << "チーム名を入れてください。";
-        QTest::newRow("no manager") << "テニス部" << "" << "監督名を入れてください。";
+        QTest::addColumn<int>("field");  // the name box left ready for retyping
+        QTest::newRow("no team") << "" << "山田" << "チーム名を入れてください。" << 0;
+        QTest::newRow("no names") << "" << "" << "チーム名を入れてください。" << 0;
+        QTest::newRow("no manager") << "テニス部" << "" << "監督名を入れてください。" << 1;
         QTest::newRow("team outside CP932")
-            << "テニス部😀" << "山田" << QString::fromStdString(NameStorageProblem("テニス部😀"));
+            << "テニス部😀" << "山田" << "チーム名に使えない文字が含まれています。\r\n別の名前にしてください。" << 0;
         QTest::newRow("manager outside CP932")
-            << "テニス部" << "한국" << QString::fromStdString(NameStorageProblem("한국"));
+            << "テニス部" << "한국" << "監督名に使えない文字が含まれています。\r\n別の名前にしてください。" << 1;
     }
     void newGameRefusals() {
         QFETCH(QString, team);
         QFETCH(QString, manager);
         QFETCH(QString, message);
+        QFETCH(int, field);
         QVERIFY(!message.isEmpty());
         shell_->ShowNewGame();
         NewGameWin* win = shell_->NewGameWindow();
@@ -271,6 +279,7 @@ private slots:
         QCOMPARE(replies.seen[0].caption, QString());
         QCOMPARE(replies.seen[0].font.pointSize(), 12);
         QVERIFY(win->isVisible());
+        QCOMPARE(win->focusWidget(), win->NameText[field]);
         QVERIFY(!shell_->FrameWindow());
         QVERIFY(shell_->game().Saves.TeamName.empty());
         QCOMPARE(practiceOpened_, 0);

@@ -26,14 +26,14 @@ private slots:
 };
 
 // Walks every status window the game has so far; later windows join the walk
-// by registering themselves.
+// with their row in the window table.
 void StatusWindowsTest::everyChildWindowOpensClosesAndKeepsItsPlace() {
     FrameFixture f;
     auto* frame = f.Open();
     int walked = 0;
-    for (int n = ui::ChildWindowRegistry::kFirst; n <= ui::ChildWindowRegistry::kLast; ++n) {
+    for (int n = ui::kFirstChildWindow; n <= ui::kLastChildWindow; ++n) {
         const size_t flag = static_cast<size_t>(n - 20);
-        if (!ui::ChildWindows().Has(n)) {
+        if (!f.windows.HasChild(n)) {
             QVERIFY(!frame->OpenChild(n));
             QCOMPARE(f.game.SystemSaves.FormVisible[flag], kFalse);
             continue;

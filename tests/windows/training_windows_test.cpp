@@ -16,11 +16,25 @@
 #include "players/windows/elect_coach.h"
 #include "players/windows/huriwake_win.h"
 #include "players/windows/prac_menu_win.h"
+#include "shell/window_catalogue.h"
+#include "ui/window_registry.h"
 
 using namespace rm;
 using namespace rm::ui;
 
 namespace {
+
+// Messages and answers as scripted; windows open for real from the game's
+// window table, as in the game.
+class OpeningScreen : public test::ScriptedScreen {
+public:
+    AppContext* app = nullptr;
+    void OpenWindow(WindowId id) override {
+        ScriptedScreen::OpenWindow(id);
+        if (app) app->windows.Open(id, *app, QApplication::activeModalWidget());
+    }
+    bool HasWindow(WindowId id) const override { return app && app->windows.Has(id); }
+};
 
 QColor Fore(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
 QColor Back(const QWidget* w) { return w->palette().color(QPalette::Window); }
@@ -40,19 +54,22 @@ void OnNextModal(std::function<void(QWidget*)> answer) {
 class TrainingWindowsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::ScriptedScreen> screen;
+    std::unique_ptr<OpeningScreen> screen;
     std::unique_ptr<Game> game;
     std::unique_ptr<SaveFiles> files;
+    std::unique_ptr<WindowRegistry> windows;
     std::unique_ptr<AppContext> app;
 
     SaveData& S() { return game->Saves; }
 
 private slots:
     void init() {
-        screen = std::make_unique<test::ScriptedScreen>();
+        screen = std::make_unique<OpeningScreen>();
         game = std::make_unique<Game>(*screen, 5);
         files = std::make_unique<SaveFiles>(QDir::tempPath().toStdString() + "/rm_training_windows");
-        app = std::make_unique<AppContext>(AppContext{*game, *files});
+        windows = std::make_unique<WindowRegistry>(WindowCatalogue());
+        app = std::make_unique<AppContext>(AppContext{*game, *files, *windows});
+        screen->app = app.get();
         SaveData& s = S();
         s.Level = 3;
         s.Wilds.DateData = 13;  // April
@@ -73,20 +90,20 @@ private slots:
     }
 
     void practiceRowsFollowTheTeam() {
-        PracMenuWin w(*app, true);
+        PracMenuWin w(*app);
         for (int i = 0; i < 20; ++i) {
             QCOMPARE(w.MenuSelect[i]->isVisibleTo(&w), i < 6);
-            QCOMPARE(w.PlayerDataLab[9 * i]->isVisibleTo(&w), i < 6);
+            QCOMPARE(w.PlayerDataLab[PlayerDataIndex(i, kNameColumn)]->isVisibleTo(&w), i < 6);
         }
         QCOMPARE(w.height(), 91 + 6 * 24 + 12);
-        QCOMPARE(w.PlayerDataLab[0]->text(), QString::fromStdString(PlayerFullName(S(), 0)));
-        QCOMPARE(w.PlayerDataLab[6]->text(), QStringLiteral("S"));  // volley 250
-        QCOMPARE(Fore(w.PlayerDataLab[6]), Of(GradeColor("S")));
-        QCOMPARE(w.PlayerDataLab[1]->text(), QStringLiteral("F"));
-        QCOMPARE(Fore(w.PlayerDataLab[1]), QColor(128, 128, 128));
-        QCOMPARE(w.PlayerDataLab[9 + 7]->text(), QString::fromUtf8("前衛"));
-        QCOMPARE(w.PlayerDataLab[9 * 4 + 8]->text(), QString::fromUtf8("5番手"));
-        QCOMPARE(w.PlayerDataLab[9 * 5 + 8]->text(), QStringLiteral("-"));
+        QCOMPARE(w.PlayerDataLab[PlayerDataIndex(0, kNameColumn)]->text(), QString::fromStdString(PlayerFullName(S(), 0)));
+        QCOMPARE(w.PlayerDataLab[PlayerDataIndex(0, kVolley)]->text(), QStringLiteral("S"));  // volley 250
+        QCOMPARE(Fore(w.PlayerDataLab[PlayerDataIndex(0, kVolley)]), Of(GradeColor("S")));
+        QCOMPARE(w.PlayerDataLab[PlayerDataIndex(0, kStamina)]->text(), QStringLiteral("F"));
+        QCOMPARE(Fore(w.PlayerDataLab[PlayerDataIndex(0, kStamina)]), QColor(128, 128, 128));
+        QCOMPARE(w.PlayerDataLab[PlayerDataIndex(1, kPositionColumn)]->text(), QString::fromUtf8("前衛"));
+        QCOMPARE(w.PlayerDataLab[PlayerDataIndex(4, kRegularColumn)]->text(), QString::fromUtf8("5番手"));
+        QCOMPARE(w.PlayerDataLab[PlayerDataIndex(5, kRegularColumn)]->text(), QStringLiteral("-"));
         QCOMPARE(w.PlayerDataAge[0]->text(), QString::fromUtf8("22歳"));
         QCOMPARE(w.MenuSelect[3]->currentIndex(), 3);
 
@@ -105,7 +122,7 @@ private slots:
 
         S().Level = 4;
         S().Wilds.DateData = 17;  // May
-        PracMenuWin later(*app, true);
+        PracMenuWin later(*app);
         QCOMPARE(later.MenuSelect[0]->count(), 7);
         QCOMPARE(later.MenuSelect[0]->itemText(6), QString::fromUtf8("発展練習"));
         QVERIFY(later.Command1[6]->isEnabled());
@@ -115,7 +132,7 @@ private slots:
     void wholeTeamButtonIsPendingUntilOk() {
         S().Coaches[4].Elects = kTrue;
         {
-            PracMenuWin w(*app, true);
+            PracMenuWin w(*app);
             w.show();
             QCOMPARE(w.Personal->text(), QString::fromStdString(CoachFullName(S().Coaches[4])));
             QCOMPARE(w.F->text(), QStringLiteral("D"));
@@ -125,7 +142,7 @@ private slots:
             QVERIFY(!w.isVisible());
             for (int i = 0; i < 6; ++i) QCOMPARE(int(S().Players[i].PracMenu), i % 6);
         }
-        PracMenuWin w(*app, true);
+        PracMenuWin w(*app);
         w.show();
         w.Command1[2]->click();
         w.Command2->click();
@@ -134,7 +151,7 @@ private slots:
     }
 
     void cannotLeaveWithoutACoach() {
-        PracMenuWin w(*app, true);
+        PracMenuWin w(*app);
         w.show();
         w.Command2->click();
         QVERIFY(w.isVisible());
@@ -156,7 +173,7 @@ private slots:
     }
 
     void newGameVariantIsLeftOnlyByOk() {
-        PracMenuWin w(*app, false);
+        PracMenuWin w(*app, nullptr, PracMenuWin::MustConfirm);
         w.show();
         QVERIFY(!w.Command4->isEnabled());
         S().Coaches[1].Elects = kTrue;
@@ -167,7 +184,7 @@ private slots:
     }
 
     void choosingACoachFromThePracticeSettings() {
-        PracMenuWin w(*app, true);
+        PracMenuWin w(*app);
         w.show();
         screen->answers = {true};
         OnNextModal([](QWidget* m) {
@@ -222,17 +239,23 @@ private slots:
 
     void dismissingAndPlaces() {
         S().Coaches[7].Elects = kTrue;
-        ElectCoach w(*app);
-        QCOMPARE(w.Command2->text(), QString::fromUtf8("現在のコーチを解約"));
-        QVERIFY(w.Command1->isDefault());
-        w.show();
-        w.move(30, 40);
-        w.Command2->click();
-        QVERIFY(!w.isVisible());
+        // Opened as the game opens it: its place comes from its row of the table.
+        bool seen = false;
+        OnNextModal([&](QWidget* m) {
+            auto* w = qobject_cast<ElectCoach*>(m);
+            QVERIFY(w);
+            seen = true;
+            QCOMPARE(w->Command2->text(), QString::fromUtf8("現在のコーチを解約"));
+            QVERIFY(w->Command1->isDefault());
+            w->move(30, 40);
+            w->Command2->click();
+        });
+        game->OpenWindow(WindowId::ElectCoach);
+        QVERIFY(seen);
         QCOMPARE(HiredCoach(S()), int16_t(0));
         QVERIFY(screen->questions.empty());
-        QCOMPARE(game->SystemSaves.FormPosition[0][20], 30 * 15);
-        QCOMPARE(game->SystemSaves.FormPosition[1][20], 40 * 15);
+        QCOMPARE(game->SystemSaves.FormPosition[0][kElectCoach], 30 * 15);
+        QCOMPARE(game->SystemSaves.FormPosition[1][kElectCoach], 40 * 15);
     }
 
     void coachPointsBuyLevels() {
@@ -250,12 +273,12 @@ private slots:
         QVERIFY(!w.UpButtons[6]->isEnabled());  // 350 for a level of 250
 
         QTest::mouseClick(w.NameSection[1], Qt::LeftButton);
-        QCOMPARE(w.Force[8]->text(), QString::fromUtf8("No.2　") + QString::fromStdString(PlayerFullName(S(), 1)));
-        QCOMPARE(w.Force[22]->text(), QStringLiteral("250"));
+        QCOMPARE(w.Force[card::kHeading]->text(), QString::fromUtf8("No.2　") + QString::fromStdString(PlayerFullName(S(), 1)));
+        QCOMPARE(w.Force[card::Level(kPower)]->text(), QStringLiteral("250"));
         QCOMPARE(w.Bars->Levels()[1], int16_t(250));
         QCOMPARE(w.UpButtons[2]->text(), QString::fromUtf8("↑:350P"));
         QVERIFY(!w.UpButtons[2]->isEnabled());
-        QCOMPARE(w.Force[9]->text(), QString::fromUtf8("ポイント　349P"));
+        QCOMPARE(w.Force[card::kCoachPoints]->text(), QString::fromUtf8("ポイント　349P"));
 
         S().Wilds.CoachPoint = 350;
         w.SelectSlot(1);
@@ -263,17 +286,17 @@ private slots:
         w.UpButtons[2]->click();
         QCOMPARE(S().Players[1].Point[2], int16_t(251));
         QCOMPARE(S().Wilds.CoachPoint, int16_t(0));
-        QCOMPARE(w.Force[22]->text(), QStringLiteral("251"));
+        QCOMPARE(w.Force[card::Level(kPower)]->text(), QStringLiteral("251"));
         QCOMPARE(w.UpButtons[2]->text(), QString::fromUtf8("↑:350P"));
         QVERIFY(!w.UpButtons[2]->isEnabled());
-        QCOMPARE(w.Force[9]->text(), QString::fromUtf8("ポイント　0P"));
+        QCOMPARE(w.Force[card::kCoachPoints]->text(), QString::fromUtf8("ポイント　0P"));
 
         // An empty slot shows an empty record and sells nothing.
         S().Wilds.CoachPoint = 5000;
         QTest::mouseClick(w.NameSection[12], Qt::LeftButton);
         QCOMPARE(w.SelectedSlot(), 12);
         QCOMPARE(w.Elected->geometry().center(), w.NameSection[12]->geometry().center());
-        for (int j = 1; j <= 6; ++j) QVERIFY(!w.UpButtons[j]->isEnabled());
+        for (int j = kFirstAbility; j <= kLastAbility; ++j) QVERIFY(!w.UpButtons[j]->isEnabled());
 
         w.Command1->click();
         QVERIFY(!w.isVisible());

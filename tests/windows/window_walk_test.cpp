@@ -1,9 +1,9 @@
 // Every window the game has, walked once on a new game and once on an odd
-// record continued from the title: each modal window of the registry, each
-// status window inside the frame, every menu item and toolbar button. Each
-// opens and is drawn without crashing and closes, and a window that remembers
-// its place comes back where it was moved. Windows join the walk by
-// registering.
+// record continued from the title: each modal window of the window table,
+// each status window inside the frame, every menu item and toolbar button.
+// Each opens and is drawn without crashing and closes, and a window that
+// remembers its place comes back where it was moved. Windows join the walk
+// with their row in the table.
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -37,28 +37,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr uint64_t kSeed = 11;
-constexpr int kLastId = static_cast<int>(WindowId::MatchDay);
-
-// The place each modal window keeps; -1 for the windows that keep none (or
-// whose first window may be another one, like the match day's).
-int PlaceNumber(WindowId id) {
-    switch (id) {
-        case WindowId::PracMenuWin:
-        case WindowId::PracMenuWinNoClose: return kPracMenuWin;
-        case WindowId::ElectCoach: return kElectCoach;
-        case WindowId::HuriwakeWin: return kHuriwakeWin;
-        case WindowId::GameSetWin: return kGameSetWin;
-        case WindowId::ItemsWin: return kItemsWin;
-        case WindowId::ZimuWin: return kZimuWin;
-        case WindowId::PlayerSetWin: return kPlayerSetWin;
-        case WindowId::WholeTochiWin: return kWholeTochiWin;
-        case WindowId::TochiWin: return kTochiWin;
-        case WindowId::TennantBuilt: return kTennantBuilt;
-        case WindowId::Versions: return kVersions;
-        case WindowId::ChRyugaku: return kChRyugaku;
-        default: return -1;
-    }
-}
 
 // What a player who only wants out does with every modal window that comes:
 // Escape (which answers a question with yes). The practice settings cannot be
@@ -205,15 +183,16 @@ class WindowWalkTest : public QObject {
     Game& G() { return shell_->game(); }
     MainGameWIn* Frame() { return shell_->FrameWindow(); }
 
-    // Opens the window through the registry, moves it, closes it; when it
+    // Opens the window as the game does, moves it, closes it; when its row
     // keeps a place, opens it again and finds it there.
-    void WalkModal(WindowId id, QPoint place) {
+    void WalkModal(const WindowDescription& row, QPoint place) {
+        const WindowId id = row.id;
         const bool noCoach = HiredCoach(G().Saves) == 0;
         const bool practice = id == WindowId::PracMenuWin || id == WindowId::PracMenuWinNoClose;
         {
             WayOut out(G());
             out.onFirstWindow = [place](QWidget* w) { w->move(place); };
-            Windows().Open(id, shell_->app(), Frame());
+            G().OpenWindow(id);
             QVERIFY2(out.stuck.isEmpty(), qPrintable(Name(id) + ": " + out.stuck.join(", ")));
             const WayOut::Seen* first = out.FirstWindow();
             QVERIFY2(first, qPrintable(Name(id) + " showed no window"));
@@ -223,13 +202,13 @@ class WindowWalkTest : public QObject {
                 QVERIFY(HiredCoach(G().Saves) != 0);
             }
         }
-        const int number = PlaceNumber(id);
-        if (number < 0) return;
+        if (!row.keepsPlace) return;
+        const size_t number = static_cast<size_t>(row.number);
         const SystemData& sys = G().SystemSaves;
-        QCOMPARE(sys.FormPosition[0][static_cast<size_t>(number)], place.x() * kTwipsPerPixel);
-        QCOMPARE(sys.FormPosition[1][static_cast<size_t>(number)], place.y() * kTwipsPerPixel);
+        QCOMPARE(sys.FormPosition[0][number], place.x() * kTwipsPerPixel);
+        QCOMPARE(sys.FormPosition[1][number], place.y() * kTwipsPerPixel);
         WayOut again(G());
-        Windows().Open(id, shell_->app(), Frame());
+        G().OpenWindow(id);
         QVERIFY(again.FirstWindow());
         QCOMPARE(again.FirstWindow()->pos, place);
     }
@@ -244,8 +223,9 @@ class WindowWalkTest : public QObject {
         };
         SystemData& sys = G().SystemSaves;
         const size_t flag = static_cast<size_t>(number - 20);
-        if (menu) QCOMPARE(menu->isEnabled(), ChildWindows().Has(number));
-        if (!ChildWindows().Has(number)) {
+        const bool exists = shell_->windows().HasChild(number);
+        if (menu) QCOMPARE(menu->isEnabled(), exists);
+        if (!exists) {
             QVERIFY2(!Frame()->OpenChild(number), qPrintable(name));
             return;
         }
@@ -270,9 +250,6 @@ class WindowWalkTest : public QObject {
 private slots:
     void initTestCase() {
         QApplication::setQuitOnLastWindowClosed(false);
-        RegisterAllWindows(Windows());
-        // The about box and the speed window are in the walk.
-        QVERIFY(Windows().Has(WindowId::Versions) && Windows().Has(WindowId::SetWIn));
     }
     void cleanup() {
         shell_.reset();
@@ -289,6 +266,9 @@ private slots:
         QVERIFY(IsPlayable(record));
         dir_ = std::make_unique<QTemporaryDir>();
         shell_ = std::make_unique<Shell>(fs::path(dir_->path().toStdString()) / "Data", 60000, kSeed);
+        const WindowRegistry& windows = shell_->windows();
+        // The about box and the speed window are in the walk.
+        QVERIFY(windows.Has(WindowId::Versions) && windows.Has(WindowId::SetWIn));
         shell_->files().EnsureFiles();
         shell_->files().WriteSlot(1, record);
 
@@ -310,22 +290,23 @@ private slots:
         int walked = 0;
         for (const auto& [number, menu] : children) {
             WalkChild(number, menu, QPoint(8 + 9 * (number - 20), 6 + 7 * (number - 20)));
-            walked += ChildWindows().Has(number);
+            walked += windows.HasChild(number);
         }
         QVERIFY(walked >= 5);
         QVERIFY(!Frame()->grab().isNull());
 
-        // The practice settings go last: leaving them without a coach hires one.
-        std::vector<WindowId> modals;
-        for (int i = 0; i <= kLastId; ++i) modals.push_back(static_cast<WindowId>(i));
-        std::stable_partition(modals.begin(), modals.end(), [](WindowId id) {
-            return id != WindowId::PracMenuWin && id != WindowId::PracMenuWinNoClose;
+        // Every modal row of the table; the practice settings go last:
+        // leaving them without a coach hires one.
+        std::vector<const WindowDescription*> modals;
+        for (const WindowDescription& row : windows.Rows())
+            if (row.kind == WindowKind::Modal) modals.push_back(&row);
+        std::stable_partition(modals.begin(), modals.end(), [](const WindowDescription* row) {
+            return row->id != WindowId::PracMenuWin && row->id != WindowId::PracMenuWinNoClose;
         });
         walked = 0;
-        for (WindowId id : modals) {
-            if (!Windows().Has(id)) continue;
-            const int i = static_cast<int>(id);
-            WalkModal(id, QPoint(30 + 11 * i, 20 + 7 * i));
+        for (const WindowDescription* row : modals) {
+            const int i = static_cast<int>(row->id);
+            WalkModal(*row, QPoint(30 + 11 * i, 20 + 7 * i));
             ++walked;
         }
         QVERIFY(walked >= 6);
@@ -338,14 +319,14 @@ private slots:
             {m.Iver, WindowId::Versions},
         };
         for (const auto& [action, id] : menus) {
-            QCOMPARE(action->isEnabled(), Windows().Has(id));
+            QCOMPARE(action->isEnabled(), windows.Has(id));
             if (!action->isEnabled()) continue;
             WayOut out(G());
             action->trigger();
             QVERIFY2(out.FirstWindow() && out.stuck.isEmpty(), qPrintable(action->text()));
         }
         for (int button = 1; button < kToolbarButtons; ++button) {
-            const bool offered = Windows().Has(ToolbarWindow(button));
+            const bool offered = windows.Has(ToolbarWindow(button));
             QCOMPARE(Frame()->Toolbar()->FaceShown(button) != ToolbarFace::Disabled, offered);
             if (!offered) continue;
             WayOut out(G());

@@ -1,0 +1,30 @@
+#include "core/match_speed.h"
+
+namespace rm {
+
+bool IsSpeedChoice(int ms) {
+    for (const SpeedChoice& c : kSpeedChoices)
+        if (c.ms == ms) return true;
+    return false;
+}
+
+int MatchTimerMs(const SystemData& sys) { return sys.GameSpeed > 0 ? sys.GameSpeed : kNormalSpeed; }
+
+std::optional<int16_t> BeginSpeedSetting(SystemData& sys) {
+    if (IsSpeedChoice(sys.GameSpeed)) return sys.GameSpeed;
+    sys.GameSpeed = kNormalSpeed;
+    return std::nullopt;
+}
+
+std::optional<Refusal> CanSetMatchSpeed(int ms) {
+    if (!IsSpeedChoice(ms)) return Silently();
+    return std::nullopt;
+}
+
+bool SetMatchSpeed(SystemData& sys, int ms) {
+    if (CanSetMatchSpeed(ms)) return false;
+    sys.GameSpeed = static_cast<int16_t>(ms);
+    return true;
+}
+
+}  // namespace rm

@@ -1,0 +1,37 @@
+// The match speed, the one setting the player chooses: the match window's
+// timer interval in milliseconds, kept in SystemSaves.GameSpeed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "core/records.h"
+#include "core/refusal.h"
+
+namespace rm {
+
+struct SpeedChoice {
+    int16_t ms;           // smaller is faster
+    const char* caption;  // the option button's
+};
+// The speeds offered, in the order of their buttons.
+inline constexpr std::array<SpeedChoice, 3> kSpeedChoices{{{50, "普通"}, {20, "速い"}, {3, "高速"}}};
+constexpr int16_t kNormalSpeed = 50;
+
+bool IsSpeedChoice(int ms);
+
+// The match window's timer interval. A fresh settings file holds 0, which
+// stands for normal speed; so does any other value no timer can run at.
+int MatchTimerMs(const SystemData& sys);
+
+// Opening the speed window: the stored speed, shown as the selected button.
+// A stored value that no button stands for becomes normal at once, and no
+// button is shown selected then (nothing returned).
+std::optional<int16_t> BeginSpeedSetting(SystemData& sys);
+
+// Only the offered speeds can be set (silently refused otherwise).
+std::optional<Refusal> CanSetMatchSpeed(int ms);
+bool SetMatchSpeed(SystemData& sys, int ms);
+
+}  // namespace rm

@@ -1,0 +1,32 @@
+// Leaving a running game: the frame's close request, saving into the slot,
+// and erasing the team.
+#pragma once
+
+#include <optional>
+
+#include "core/refusal.h"
+#include "core/save_files.h"
+
+namespace rm {
+
+inline constexpr const char* kStopClockFirst = "時計が止まってから終了してください。";
+inline constexpr const char* kSaveQuestion = "保存して終了しますか？";
+inline constexpr const char* kSaveFailed =
+    "セーブできませんでした。\r\nディスクの空きなどを確かめてから\r\nもう一度終了してください。";
+inline constexpr const char* kEraseTeamQuestion = "このチームを消しますか？";
+
+// A named team's game may be left only while the clock stands; a game whose
+// team was erased (or ended) always goes.
+std::optional<Refusal> CanLeaveGame(const SaveData& s, bool clockRunning);
+
+// The frame's close request, after it has stored its size in the settings:
+// writes the settings (refused or not), then asks, then saves the game into
+// its slot. True when the frame may close; false when the game goes on
+// (refused, answered no, or the game could not be written and would be lost).
+bool LeaveGame(Game& g, const SaveFiles& files, bool clockRunning);
+
+// "このチームを消す": asks; on yes the team name is emptied, so that the close
+// that follows saves the slot as free. True when erased.
+bool EraseTeam(Game& g);
+
+}  // namespace rm
