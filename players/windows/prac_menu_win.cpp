@@ -64,9 +64,12 @@ void PracMenuWin::BuildTop() {
         });
     }
     // 全員基本 over 全員発展; the five single-ability buttons in two rows.
-    Command1[0]->setGeometry(22, 6, 78, 28);
-    Command1[6]->setGeometry(22, 38, 78, 28);
-    for (int k = 1; k <= 5; ++k) Command1[k]->setGeometry(124 + ((k - 1) % 3) * 80, k <= 3 ? 6 : 38, 78, 28);
+    Command1[kBasicPractice]->setGeometry(22, 6, 78, 28);
+    Command1[kAdvancedPractice]->setGeometry(22, 38, 78, 28);
+    for (int k = kStaminaPractice; k <= kShotVolleyPractice; ++k) {
+        const int n = k - kStaminaPractice;
+        Command1[k]->setGeometry(124 + (n % 3) * 80, n < 3 ? 6 : 38, 78, 28);
+    }
 
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::StyledPanel);
