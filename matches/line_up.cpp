@@ -18,18 +18,23 @@ int16_t LastBenchTop(int benchPlayers) {
     return static_cast<int16_t>((hidden + kBenchColumn - 1) / kBenchColumn * kBenchColumn);
 }
 
-// Gives position n to slot; whoever held it goes to the bench.
+// Gives position n to slot; whoever held it goes to the bench. Every holder
+// goes, also one hidden behind a higher slot, so a position never ends up
+// with two players.
 void Assign(SaveData& s, int slot, int n) {
-    const int16_t holder = RegularSlot(s, n);
-    if (holder != kSpareSlot) s.Players[static_cast<size_t>(holder)].Regular = 0;
+    for (int i = 0; i < kMaxPlayers; ++i)
+        if (s.Players[static_cast<size_t>(i)].Regular == n) s.Players[static_cast<size_t>(i)].Regular = 0;
     s.Players[static_cast<size_t>(slot)].Regular = static_cast<uint8_t>(n);
 }
 
 void Exchange(SaveData& s, int a, int b) {
-    const int16_t atA = RegularSlot(s, a);
-    const int16_t atB = RegularSlot(s, b);
-    if (atA != kSpareSlot) s.Players[static_cast<size_t>(atA)].Regular = static_cast<uint8_t>(b);
-    if (atB != kSpareSlot) s.Players[static_cast<size_t>(atB)].Regular = static_cast<uint8_t>(a);
+    for (int i = 0; i < kMaxPlayers; ++i) {
+        uint8_t& r = s.Players[static_cast<size_t>(i)].Regular;
+        if (r == a)
+            r = static_cast<uint8_t>(b);
+        else if (r == b)
+            r = static_cast<uint8_t>(a);
+    }
 }
 
 void Refill(const SaveData& s, LineUpBoard& b) {

@@ -170,13 +170,15 @@ TEST_F(LineUpTest, HeadlessRunFillsVacanciesFromTheBench) {
     EXPECT_EQ(Holders(), (std::array<int, 6>{0, 5, 1, 0, 3, 4}));
     EXPECT_FALSE(CanCloseLineUp(s).has_value());
 
-    // An empty slot left holding a position gives it up.
+    // An empty slot left holding a position (a damaged record) hides its
+    // holder: the position reads vacant, and filling it leaves one holder.
     test::FillTeam(s, 6, 100);
-    s.Players[2].Regular = 0;
     s.Players[12].Regular = 3;
+    EXPECT_TRUE(PositionVacant(s, 3));
     FillVacantPositions(s);
-    EXPECT_EQ(RegularSlot(s, 3), 2);
+    EXPECT_EQ(RegularSlot(s, 3), 5);
     EXPECT_EQ(s.Players[12].Regular, 0);
+    EXPECT_EQ(s.Players[2].Regular, 0);
 }
 
 }  // namespace
