@@ -16,10 +16,6 @@ const TennisCoat& Plot(const SaveData& s, int plot) { return s.CoatData[static_c
 
 }  // namespace
 
-int16_t SiteCondition(int weeksLeft, int kind) { return static_cast<int16_t>(weeksLeft * 10 + kind); }
-int SiteKind(int16_t condition) { return condition % 10; }
-int SiteWeeksLeft(int16_t condition) { return condition / 10; }
-
 Verdict CanBuyLand(const SaveData& s, int plot) {
     if (!IsPlot(plot)) return Greyed("土地がありません");
     if (Plot(s, plot).CoatKind != kLandForSale) return Greyed("売り地ではありません");

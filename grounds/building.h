@@ -16,9 +16,9 @@ namespace rm {
 constexpr int32_t kLandPrice = 5000;
 
 // The building-site encoding, in one place for the rules and the save check.
-int16_t SiteCondition(int weeksLeft, int kind);
-int SiteKind(int16_t condition);
-int SiteWeeksLeft(int16_t condition);
+constexpr int16_t SiteCondition(int weeksLeft, int kind) { return static_cast<int16_t>(weeksLeft * 10 + kind); }
+constexpr int SiteKind(int16_t condition) { return condition % 10; }
+constexpr int SiteWeeksLeft(int16_t condition) { return condition / 10; }
 
 // "購入": only a plot for sale.
 Verdict CanBuyLand(const SaveData& s, int plot);
@@ -33,6 +33,8 @@ Verdict CanRebuildPlot(const SaveData& s, int plot);
 
 // Whether kind can go up on plot: a kind the build window offers, with the
 // item it needs, on a plot that is neither the office nor a site in progress.
+// Land for sale passes: the land windows reach it only through BuyLand, whose
+// build window puts the building on the plot just paid for.
 Verdict CanStartConstruction(const SaveData& s, int kind, int plot);
 // Turns the plot into a building site and charges the building cost, without
 // a refund for what stood there and without looking at the funds.
