@@ -118,10 +118,10 @@ bool SelectPosition(const SaveData& s, LineUpBoard& b, int position) {
     return true;
 }
 
-LineUpRefusal CanSwapIntoPosition(const SaveData&, const LineUpBoard& b, int position) {
-    if (!IsPosition(position)) return "";
+Verdict CanSwapIntoPosition(const SaveData&, const LineUpBoard& b, int position) {
+    if (!IsPosition(position)) return Greyed("その番手はありません。");
     if (b.BenchCell < 0 || b.BenchCell >= kBenchCells || b.BenchMap[static_cast<size_t>(b.BenchCell)] == kSpareSlot)
-        return "控え選手を選んでください。";
+        return Greyed("控え選手を選んでください。");
     return std::nullopt;
 }
 
@@ -134,13 +134,13 @@ bool SwapIntoPosition(SaveData& s, LineUpBoard& b, int position) {
     return true;
 }
 
-LineUpRefusal CanMoveUp(const LineUpBoard& b) {
-    if (b.RegularCell <= 1 || b.RegularCell > kLineUpPositions) return "";
+Verdict CanMoveUp(const LineUpBoard& b) {
+    if (b.RegularCell <= 1 || b.RegularCell > kLineUpPositions) return Greyed("1番手より上はありません。");
     return std::nullopt;
 }
 
-LineUpRefusal CanMoveDown(const LineUpBoard& b) {
-    if (b.RegularCell < 1 || b.RegularCell >= kLineUpPositions) return "";
+Verdict CanMoveDown(const LineUpBoard& b) {
+    if (b.RegularCell < 1 || b.RegularCell >= kLineUpPositions) return Greyed("5番手より下はありません。");
     return std::nullopt;
 }
 
@@ -180,19 +180,13 @@ void BenchArrowKey(const SaveData& s, LineUpBoard& b, ArrowKey key) {
     if (key == ArrowKey::Left || key == ArrowKey::Right) ScrollBench(s, b, key == ArrowKey::Left ? -1 : 1);
 }
 
-LineUpRefusal CanCloseLineUp(const SaveData& s) {
+Verdict CanCloseLineUp(const SaveData& s) {
     for (int n = 1; n <= kLineUpPositions; ++n)
-        if (PositionVacant(s, n)) return "レギュラーを\r\n５人決めてください。";
+        if (PositionVacant(s, n)) return Refusal{"レギュラーを\r\n５人決めてください。", "", 14};
     return std::nullopt;
 }
 
-bool CloseLineUp(Game& g) {
-    if (LineUpRefusal r = CanCloseLineUp(g.Saves)) {
-        g.ShowMessage(*r, "", 14);
-        return false;
-    }
-    return true;
-}
+bool CloseLineUp(Game& g) { return !Refused(g, CanCloseLineUp(g.Saves)); }
 
 void FillVacantPositions(SaveData& s) {
     for (int n = 1; n <= kLineUpPositions; ++n) {

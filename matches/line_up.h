@@ -5,10 +5,10 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "core/game.h"
+#include "core/refusal.h"
 
 namespace rm {
 
@@ -50,16 +50,14 @@ bool PositionVacant(const SaveData& s, int position);
 bool SelectBenchCell(const SaveData& s, LineUpBoard& b, int cell);
 bool SelectPosition(const SaveData& s, LineUpBoard& b, int position);
 
-using LineUpRefusal = std::optional<std::string>;
-
 // "←→" beside a position: the selected bench player takes it, whoever held it
 // goes to the bench.
-LineUpRefusal CanSwapIntoPosition(const SaveData& s, const LineUpBoard& b, int position);
+Verdict CanSwapIntoPosition(const SaveData& s, const LineUpBoard& b, int position);
 bool SwapIntoPosition(SaveData& s, LineUpBoard& b, int position);
 
 // "↑" and "↓": the selected position changes places with its neighbour.
-LineUpRefusal CanMoveUp(const LineUpBoard& b);
-LineUpRefusal CanMoveDown(const LineUpBoard& b);
+Verdict CanMoveUp(const LineUpBoard& b);
+Verdict CanMoveDown(const LineUpBoard& b);
 bool MoveUp(SaveData& s, LineUpBoard& b);
 bool MoveDown(SaveData& s, LineUpBoard& b);
 
@@ -73,7 +71,7 @@ enum class ArrowKey { Left, Up, Right, Down };
 void BenchArrowKey(const SaveData& s, LineUpBoard& b, ArrowKey key);
 
 // "決定", Enter, Esc or the close box: refused while a position is vacant.
-LineUpRefusal CanCloseLineUp(const SaveData& s);
+Verdict CanCloseLineUp(const SaveData& s);
 bool CloseLineUp(Game& g);
 
 // For a run without the window: every vacant position goes to the first bench

@@ -19,9 +19,9 @@ std::string PracticeLevelCaption(int level) {
     return RoundName(level + 1);
 }
 
-Refusal CanChoosePracticeLevel(const SaveData& s, int level) {
-    if (level < 0 || level >= kPracticeLevels) return "";
-    if (level == kLevelMax && !Record(s, kPracticeMatches).Matchble) return "Lv.5に勝つと対戦できます。";
+Verdict CanChoosePracticeLevel(const SaveData& s, int level) {
+    if (level < 0 || level >= kPracticeLevels) return Greyed("その練習試合はありません。");
+    if (level == kLevelMax && !Record(s, kPracticeMatches).Matchble) return Greyed("Lv.5に勝つと対戦できます。");
     return std::nullopt;
 }
 
@@ -32,15 +32,16 @@ std::string PracticeFrameCaption(const SaveData& s) {
 
 std::string PracticeAvailabilityText(const SaveData& s) { return PracticeBookingText(PracticeBookingState(s)); }
 
-Refusal CanBookPracticeMatch(const SaveData& s, int level) {
-    if (Refusal r = CanChoosePracticeLevel(s, level)) return r;
+Verdict CanBookPracticeMatch(const SaveData& s, int level) {
+    if (Verdict v = CanChoosePracticeLevel(s, level)) return v;
+    // The window's label says why; the button is only greyed.
     const PracticeBooking state = PracticeBookingState(s);
-    if (state != PracticeBooking::Allowed) return PracticeBookingText(state);
+    if (state != PracticeBooking::Allowed) return Greyed(PracticeBookingText(state));
     return std::nullopt;
 }
 
 bool BookPracticeMatch(Game& g, int level) {
-    if (CanBookPracticeMatch(g.Saves, level)) return false;
+    if (Refused(g, CanBookPracticeMatch(g.Saves, level))) return false;
     if (!g.AskYesNo(std::string("来週練習試合を") + kCrLf + "行いますか？", "", 14)) return false;
     return SetDiaryCell(g.Saves, CurrentDate(g.Saves) + 1, 0, level + 1, 0);
 }
@@ -65,14 +66,14 @@ std::string EntryDatesText(int k) {
     return text;
 }
 
-Refusal CanEnterCompetition(const SaveData& s, int k) {
-    if (!IsCompetition(k)) return "";
-    if (!Record(s, k).Always && !Record(s, k).Matchble) return OfficialEntryButton(s, k).condition;
+Verdict CanEnterCompetition(const SaveData& s, int k) {
+    if (!IsCompetition(k)) return Greyed("その大会はありません。");
+    if (!Record(s, k).Always && !Record(s, k).Matchble) return Greyed(OfficialEntryButton(s, k).condition);
     return std::nullopt;
 }
 
 bool EnterCompetition(Game& g, int k) {
-    if (CanEnterCompetition(g.Saves, k)) return false;
+    if (Refused(g, CanEnterCompetition(g.Saves, k))) return false;
     SaveData& s = g.Saves;
     GameData& record = s.Games[static_cast<size_t>(k)];
     const int16_t week = EntryWeekOfYear(k, MonthOf(CurrentDate(s)));

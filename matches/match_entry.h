@@ -2,29 +2,25 @@
 // what the entry window shows, allows and does.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "core/game.h"
+#include "core/refusal.h"
 
 namespace rm {
 
 constexpr int kPracticeLevels = 6;  // level buttons Lv.1 .. Lv.5, Lv.Max
 constexpr int kLevelMax = 5;        // the index of Lv.Max
 
-// Each Can* returns why the action is refused, or nothing when it is allowed;
-// the window greys its control on a refusal and the action asks the same.
-using Refusal = std::optional<std::string>;
-
 std::string PracticeLevelCaption(int level);  // "Lv.1" .. "Lv.5", "Lv.Max"
-Refusal CanChoosePracticeLevel(const SaveData& s, int level);
+Verdict CanChoosePracticeLevel(const SaveData& s, int level);
 
 // "練習試合　　n(回)/10(回中)": this season's practice matches.
 std::string PracticeFrameCaption(const SaveData& s);
 // Whether next week can take a practice match, as the window says it.
 std::string PracticeAvailabilityText(const SaveData& s);
 
-Refusal CanBookPracticeMatch(const SaveData& s, int level);
+Verdict CanBookPracticeMatch(const SaveData& s, int level);
 // Asks, then books next week's practice match at the level. True when booked:
 // the window then closes.
 bool BookPracticeMatch(Game& g, int level);
@@ -39,7 +35,7 @@ EntryButton OfficialEntryButton(const SaveData& s, int k);
 // The fixed dates beside a competition's button.
 std::string EntryDatesText(int k);
 
-Refusal CanEnterCompetition(const SaveData& s, int k);
+Verdict CanEnterCompetition(const SaveData& s, int k);
 // Enters the competition once, or withdraws a permanent entry, after the
 // user's yes. True after a yes: the window then closes.
 bool EnterCompetition(Game& g, int k);

@@ -47,12 +47,12 @@ TEST_F(EntryTest, PracticeLimitAndAvailability) {
 
     PlayedThisSeason(9);
     s.DiaryCell(200).Kind = 2;  // the tenth is this week's
-    EXPECT_EQ(CanBookPracticeMatch(s, 0), "今年はすでに練習試合を\r\n10回行っています。");
+    EXPECT_EQ(CanBookPracticeMatch(s, 0), Greyed("今年はすでに練習試合を\r\n10回行っています。"));
     EXPECT_EQ(PracticeFrameCaption(s), "練習試合　　9(回)/10(回中)");
 
     s.DiaryCell(200).Kind = 0;
     s.DiaryCell(201).Kind = 10;
-    EXPECT_EQ(CanBookPracticeMatch(s, 0), "来週はすでに予定が入って\r\nいるので試合はできません。");
+    EXPECT_EQ(CanBookPracticeMatch(s, 0), Greyed("来週はすでに予定が入って\r\nいるので試合はできません。"));
     EXPECT_EQ(PracticeAvailabilityText(s), "来週はすでに予定が入って\r\nいるので試合はできません。");
 }
 
@@ -93,7 +93,7 @@ TEST_F(EntryTest, OfficialButtons) {
     EXPECT_FALSE(kanto.enabled);
     EXPECT_EQ(kanto.caption, "関東選抜に申込む");
     EXPECT_EQ(kanto.condition, "条件　春・秋季大会でベスト4");
-    EXPECT_EQ(CanEnterCompetition(s, 2), "条件　春・秋季大会でベスト4");
+    EXPECT_EQ(CanEnterCompetition(s, 2), Greyed("条件　春・秋季大会でベスト4"));
     EXPECT_TRUE(OfficialEntryButton(s, 3).enabled);
     EXPECT_EQ(OfficialEntryButton(s, 3).condition, "条件　春・秋季大会で優勝");
     EXPECT_EQ(OfficialEntryButton(s, 4).caption, "ワールドテニスをに申込む");
