@@ -16,8 +16,8 @@ std::optional<int16_t> BeginSpeedSetting(SystemData& sys) {
     return std::nullopt;
 }
 
-std::optional<Refusal> CanSetMatchSpeed(int ms) {
-    if (!IsSpeedChoice(ms)) return Silently();
+Verdict CanSetMatchSpeed(int ms) {
+    if (!IsSpeedChoice(ms)) return Greyed("この速さは選べません");
     return std::nullopt;
 }
 

@@ -30,8 +30,8 @@ int MatchTimerMs(const SystemData& sys);
 // button is shown selected then (nothing returned).
 std::optional<int16_t> BeginSpeedSetting(SystemData& sys);
 
-// Only the offered speeds can be set (silently refused otherwise).
-std::optional<Refusal> CanSetMatchSpeed(int ms);
+// Only the offered speeds can be set; no button offers another.
+Verdict CanSetMatchSpeed(int ms);
 bool SetMatchSpeed(SystemData& sys, int ms);
 
 }  // namespace rm

@@ -1,32 +1,35 @@
-// Why a user action is not taken now. Every action X has a CanX that returns
-// a refusal or nothing; the window asks it for the enabled state of X's
-// button and X asks it before it changes anything, so the two cannot
-// disagree and a refused action leaves the record as it was.
+// The answer of a CanX check: nothing when the action may go ahead, else why
+// not. The button asks the same check to grey itself, and X asks it before it
+// changes anything, so the two never disagree.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/game.h"
 
 namespace rm {
 
 struct Refusal {
-    // Empty for a refusal that needs no words: the button is greyed and a
-    // click that still reaches the action does nothing.
-    std::string text;
+    std::string text;     // what the player is told, or why the button is grey
     std::string caption;
     int fontSize = 12;
-
+    bool said = true;     // false: the button is simply greyed and nothing is shown
     bool operator==(const Refusal&) const = default;
 };
 
-// A refusal without words.
-inline Refusal Silently() { return {}; }
+using Verdict = std::optional<Refusal>;
 
-// Tells the player why, when there is something to say.
-inline void Tell(Game& g, const Refusal& r) {
-    if (!r.text.empty()) g.ShowMessage(r.text, r.caption, r.fontSize);
+// A refusal that only greys a button: the window never offers the action.
+inline Refusal Greyed(std::string reason) { return {std::move(reason), "", 0, false}; }
+
+// Tells the player why (when the refusal is one that is said) and answers
+// whether the action was refused.
+inline bool Refused(Game& g, const Verdict& v) {
+    if (!v) return false;
+    if (v->said) g.ShowMessage(v->text, v->caption, v->fontSize);
+    return true;
 }
 
 }  // namespace rm

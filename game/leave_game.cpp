@@ -4,17 +4,14 @@
 
 namespace rm {
 
-std::optional<Refusal> CanLeaveGame(const SaveData& s, bool clockRunning) {
+Verdict CanLeaveGame(const SaveData& s, bool clockRunning) {
     if (!s.TeamName.empty() && clockRunning) return Refusal{kStopClockFirst, "ゲーム進行中", 12};
     return std::nullopt;
 }
 
 bool LeaveGame(Game& g, const SaveFiles& files, bool clockRunning) {
     WriteSettings(g, files);
-    if (auto no = CanLeaveGame(g.Saves, clockRunning)) {
-        Tell(g, *no);
-        return false;
-    }
+    if (Refused(g, CanLeaveGame(g.Saves, clockRunning))) return false;
     const bool named = !g.Saves.TeamName.empty();
     if (named && !g.AskYesNo(kSaveQuestion, "", 12)) return false;
     // An erased team that cannot be written leaves all the same: the slot

@@ -17,7 +17,7 @@ inline constexpr const char* kEraseTeamQuestion = "このチームを消しま�
 
 // A named team's game may be left only while the clock stands; a game whose
 // team was erased (or ended) always goes.
-std::optional<Refusal> CanLeaveGame(const SaveData& s, bool clockRunning);
+Verdict CanLeaveGame(const SaveData& s, bool clockRunning);
 
 // The frame's close request, after it has stored its size in the settings:
 // writes the settings (refused or not), then asks, then saves the game into

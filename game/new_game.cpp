@@ -68,7 +68,7 @@ std::optional<NameRefusal> CanStartNewGame(const std::string& team, const std::s
 
 bool StartNewGame(Game& g, const std::string& team, const std::string& manager) {
     if (auto no = CanStartNewGame(team, manager)) {
-        Tell(g, no->refusal);
+        Refused(g, no->refusal);
         return false;
     }
     g.ResetSaves();

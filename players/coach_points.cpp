@@ -10,9 +10,10 @@ std::string UpCaption(int price) { return "↑:" + std::to_string(price) + "P"; 
 
 std::string CoachPointText(const SaveData& s) { return "ポイント　" + std::to_string(s.Wilds.CoachPoint) + "P"; }
 
-std::optional<Refusal> CanBuyLevel(const SaveData& s, int slot, int ability) {
-    if (slot < 0 || slot >= CountPlayers(s) || ability < kFirstAbility || ability > kLastAbility) return Silently();
-    if (LevelPrice(s.Players[slot].Point[ability]) > s.Wilds.CoachPoint) return Silently();
+Verdict CanBuyLevel(const SaveData& s, int slot, int ability) {
+    if (slot < 0 || slot >= CountPlayers(s)) return Greyed("選手がいません");
+    if (ability < kFirstAbility || ability > kLastAbility) return Greyed("この能力は上げられません");
+    if (LevelPrice(s.Players[slot].Point[ability]) > s.Wilds.CoachPoint) return Greyed("ポイントが足りません");
     return std::nullopt;
 }
 

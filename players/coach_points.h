@@ -19,9 +19,9 @@ std::string CoachPointText(const SaveData& s);  // "ポイント　120P"
 
 // Whether the Up(j) button of a slot is offered: a player stands in the slot
 // (points spent on an empty one would be lost) and the points cover the
-// price. Refusals are silent: the button is greyed. An ability at the top is
-// offered but buys nothing.
-std::optional<Refusal> CanBuyLevel(const SaveData& s, int slot, int ability);
+// price. A refusal greys the button. An ability at the top is offered but
+// buys nothing.
+Verdict CanBuyLevel(const SaveData& s, int slot, int ability);
 // Raises ability 1..6 of slot by one level for its price. Changes nothing
 // when refused or when the ability is already at the top.
 bool Up(Game& g, int slot, int ability);

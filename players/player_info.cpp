@@ -63,8 +63,9 @@ int GridMoveTarget(int selected, GridMove move) {
     return selected;
 }
 
-std::optional<Refusal> CanToggleRest(const SaveData& s, int slot) {
-    if (slot < 0 || slot >= kMaxPlayers || s.Players[static_cast<size_t>(slot)].NameNum[0] == 0) return Silently();
+Verdict CanToggleRest(const SaveData& s, int slot) {
+    if (slot < 0 || slot >= kMaxPlayers || s.Players[static_cast<size_t>(slot)].NameNum[0] == 0)
+        return Greyed("選手がいません");
     return std::nullopt;
 }
 

@@ -72,10 +72,10 @@ enum class GridMove { Up, Down, Left, Right };
 int GridMoveTarget(int selected, GridMove move);
 
 // Sending to rest (a double click in the grid, the details window's rest
-// button): only a player can rest, so an empty slot is refused without
-// words. A resting player is marked true; any non-zero mark reads as
+// button): only a player can rest, so an empty slot is refused (the button
+// greyed). A resting player is marked true; any non-zero mark reads as
 // resting and toggles back to 0.
-std::optional<Refusal> CanToggleRest(const SaveData& s, int slot);
+Verdict CanToggleRest(const SaveData& s, int slot);
 bool ToggleRest(SaveData& s, int slot);
 void RestEveryone(SaveData& s);  // 全員休み
 
