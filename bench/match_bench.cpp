@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/rules_wiring.h"
 #include "matches/match_day.h"
 #include "matches/match_engine.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 // A team about as strong as the Lv.3 practice opponents: the long, even matches.
 std::unique_ptr<rm::Game> EvenMatch(rm::Screen& screen) {
-    auto g = std::make_unique<rm::Game>(screen, 42);
+    auto g = std::make_unique<rm::Game>(rm::MakeGame(screen, 42));
     rm::SaveData& s = g->Saves;
     for (int i = 0; i < 6; ++i) {
         rm::TennisPlayer& p = s.Players[i];
