@@ -7,7 +7,8 @@
 namespace rm {
 
 // Modal windows that rules (and the frame's menus) open through the screen.
-// Names are the windows' own; the Qt layer registers what exists so far.
+// Names are the windows' own; the window table (shell/window_catalogue.cpp)
+// has a row for each that exists so far.
 enum class WindowId {
     PracMenuWin,         // practice settings
     PracMenuWinNoClose,  // the same, left only by confirming (end of a new game)
