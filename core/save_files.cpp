@@ -39,12 +39,15 @@ bool ReplaceFilePrefix(const fs::path& path, const std::string& record) {
     std::string content = ReadFileBytes(path);
     if (content.size() < record.size()) content.resize(record.size());
     content.replace(0, record.size(), record);
+    return WriteWholeFile(path, content);
+}
 
+bool WriteWholeFile(const fs::path& path, const std::string& bytes) {
     fs::path tmp = path;
     tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0644);
     if (fd < 0) return false;
-    bool ok = WriteAll(fd, content.data(), content.size()) && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
         std::remove(tmp.c_str());

@@ -41,4 +41,9 @@ std::string ReadFileBytes(const std::filesystem::path& path);
 // temporary file and a rename.
 bool ReplaceFilePrefix(const std::filesystem::path& path, const std::string& record);
 
+// Replaces the whole file with these bytes, through a temporary file beside it
+// and a rename, so a crash leaves the old file or the new one, never half of
+// one. False when nothing was replaced.
+bool WriteWholeFile(const std::filesystem::path& path, const std::string& bytes);
+
 }  // namespace rm

@@ -10,7 +10,8 @@ namespace rm::ui {
 Shell::Shell(std::filesystem::path dataDir, int messageAutoCloseMs, uint64_t seed)
     : screen_(messageAutoCloseMs), game_(screen_, seed), files_(std::move(dataDir)), app_{game_, files_} {
     screen_.SetApp(&app_);
-    ConnectRules(game_);
+    // The results of a finished game go beside the program, next to Data/.
+    ConnectRules(game_, files_.Dir().parent_path());
 }
 
 Shell::~Shell() {
