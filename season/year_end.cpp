@@ -1,11 +1,12 @@
 #include "season/year_end.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "core/calendar.h"
 #include "core/money.h"
-#include "core/rounding.h"
 #include "grounds/ground_queries.h"
 #include "office/sponsor_catalogue.h"
 #include "office/team_level.h"
@@ -54,7 +55,12 @@ void ReportSeason(Game& g) {
 }  // namespace
 
 int32_t RaisedSalary(int32_t salary, int r) {
-    return MoneyInRange(Nearest((r / 100.0 + 1) * salary));
+    // Rounded as a real first: a salary near the top of the range would not
+    // survive a 32-bit conversion before it is brought back into range.
+    const double raised = std::nearbyint((r / 100.0 + 1) * salary);
+    if (raised >= INT32_MAX) return INT32_MAX;
+    if (raised <= INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(raised);
 }
 
 void SalaryRaise(Game& g) {
