@@ -107,6 +107,12 @@ bool DeclineAbroad(Game& g) {
 
 StudentReturn ReturnFromAbroad(Game& g) {
     SaveData& s = g.Saves;
+    // Earlier builds put a student who came back to a full team into the spare
+    // slot 20, where no rule sees him: from here on he waits like any other.
+    if (s.Players[kSpareSlot].NameNum[0] != 0 && !IsAbroad(s)) {
+        s.Ryugakusei = s.Players[kSpareSlot];
+        s.Players[kSpareSlot] = TennisPlayer{};
+    }
     if (!IsAbroad(s)) return StudentReturn::Nobody;
     if (CountPlayers(s) >= kMaxPlayers && g.screen().HasWindow(WindowId::kaikoWin)) {
         g.ShowMessage(std::string("留学生が帰ってきましたが、") + kCrLf + "チームが20人で一杯です。" + kCrLf +

@@ -209,6 +209,25 @@ TEST_F(CampAbroadTest, AFullTeamThatKeepsEveryoneLetsHimWait) {
     }
 }
 
+// A game an earlier build left with the student in the spare slot goes on:
+// in July he waits abroad like any other, and comes back once there is room.
+TEST_F(CampAbroadTest, AStudentLeftInTheSpareSlotWaitsAbroad) {
+    Team(20);
+    Abroad();
+    s.Players[kSpareSlot] = s.Ryugakusei;
+    s.Ryugakusei = TennisPlayer{};
+    EXPECT_TRUE(IsPlayable(s));
+    s.Wilds.DateData = kJulyWeek1;
+    screen.missing = {WindowId::kaikoWin};
+    EXPECT_EQ(ReturnFromAbroad(g), StudentReturn::Waits);
+    EXPECT_EQ(s.Players[kSpareSlot].NameNum[0], 0);
+    EXPECT_EQ(s.Ryugakusei.NameNum[0], 7);
+    EXPECT_TRUE(Sound());
+    s.Players[19] = TennisPlayer{};
+    EXPECT_EQ(ReturnFromAbroad(g), StudentReturn::Returned);
+    EXPECT_EQ(s.Players[19].NameNum[0], 7);
+}
+
 TEST_F(CampAbroadTest, YearlyEventsOpenTheirWindows) {
     Team(8);
     s.Wilds.DateData = kAugustWeek2;
