@@ -1,33 +1,38 @@
-// Why an action is refused. Every action X has a CanX that returns the
-// refusal or nothing; the window greys its button by asking CanX, and X asks
-// it again before it changes anything, so the two can never disagree.
+// The answer of a CanX check: nothing when the action may go ahead, else why
+// not. The button asks the same check to grey itself, and X asks it before it
+// changes anything, so the two never disagree.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/game.h"
 
 namespace rm {
 
 struct Refusal {
-    // Empty for a refusal the window shows only by greying the button.
-    std::string text;
+    std::string text;     // what the player is told, or why the button is grey
     std::string caption;
     int fontSize = 12;
+    bool said = true;     // false: the button is simply greyed and nothing is shown
+    bool operator==(const Refusal&) const = default;
 };
-using Refused = std::optional<Refusal>;
 
-inline Refused QuietRefusal() { return Refusal{}; }
+using Verdict = std::optional<Refusal>;
 
-// Whether the button of an action stays pressable: a quiet refusal greys it,
-// a refusal with something to say is said when the button is pressed.
-inline bool Offered(const Refused& r) { return !r || !r->text.empty(); }
+// A refusal that only greys a button: the window never offers the action.
+inline Refusal Greyed(std::string reason) { return {std::move(reason), "", 0, false}; }
 
-// Says the refusal, if it has anything to say. True when the action was refused.
-inline bool Refuse(Game& g, const Refused& r) {
-    if (!r) return false;
-    if (!r->text.empty()) g.ShowMessage(r->text, r->caption, r->fontSize);
+// Whether the action's button stays pressable: a greyed refusal disables it,
+// one that is said is said when the button is pressed.
+inline bool Offered(const Verdict& v) { return !v || v->said; }
+
+// Tells the player why (when the refusal is one that is said) and answers
+// whether the action was refused.
+inline bool Refused(Game& g, const Verdict& v) {
+    if (!v) return false;
+    if (v->said) g.ShowMessage(v->text, v->caption, v->fontSize);
     return true;
 }
 

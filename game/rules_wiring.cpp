@@ -1,11 +1,13 @@
 #include "game/rules_wiring.h"
 
+#include "grounds/building.h"
 #include "season/evening.h"
 #include "season/year_end.h"
 
 namespace rm {
 
 void ConnectRules(Game& g, std::filesystem::path resultsFolder) {
+    ConnectBuildingRules(g);
     ConnectTrainingRules(g);
     ConnectSeasonEnds(g, std::move(resultsFolder));
 }
