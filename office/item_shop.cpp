@@ -44,8 +44,8 @@ ItemPage MakeItemPage(const SaveData& s, int item) {
 int NextItem(int item) { return IsItem(item) ? (item + 1) % kItemCount : 0; }
 int PrevItem(int item) { return IsItem(item) ? (item + kItemCount - 1) % kItemCount : 0; }
 
-Refused CanBuyItem(const SaveData& s, int item) {
-    if (!IsItem(item)) return QuietRefusal();
+Verdict CanBuyItem(const SaveData& s, int item) {
+    if (!IsItem(item)) return Greyed("アイテムを選んでください");
     if (!HasTenant(s, kShop)) return Refusal{std::string("ショップが建って") + kCrLf + "いないので買えません", "購入不可", 14};
     if (s.Items[item] != 0) return Refusal{"すでに持っています。", "購入済", 14};
     if (ItemPrice(item) > s.Shikin) return Refusal{"お金が足りません。", "資金不足", 14};
@@ -53,7 +53,7 @@ Refused CanBuyItem(const SaveData& s, int item) {
 }
 
 ItemPurchase BuyItem(Game& g, int item) {
-    if (Refuse(g, CanBuyItem(g.Saves, item))) return ItemPurchase::NotBought;
+    if (Refused(g, CanBuyItem(g.Saves, item))) return ItemPurchase::NotBought;
     if (!g.AskYesNo(std::string("購入します。") + kCrLf + "よろしいですか？", "購入の確認", 14))
         return ItemPurchase::NotBought;
     SaveData& s = g.Saves;

@@ -30,7 +30,7 @@ int PrevItem(int item);
 
 // "購入": no shop, already owned, money short, in this order; each refusal is
 // said and changes nothing. Funds equal to the price are enough.
-Refused CanBuyItem(const SaveData& s, int item);
+Verdict CanBuyItem(const SaveData& s, int item);
 enum class ItemPurchase {
     NotBought,
     Bought,   // now owned; the window shows it again

@@ -65,13 +65,14 @@ OfficeReport MakeOfficeReport(const SaveData& s) {
     return r;
 }
 
-Refused CanCancelSponsor(const SaveData& s, int n) {
-    if (n < 1 || n >= kHiddenSponsor || !s.Sponsors[n].Agreed || !InApril(s)) return QuietRefusal();
+Verdict CanCancelSponsor(const SaveData& s, int n) {
+    if (n < 1 || n >= kHiddenSponsor || !s.Sponsors[n].Agreed) return Greyed("解約できる契約がありません");
+    if (!InApril(s)) return Greyed(kSponsorAprilOnly);
     return std::nullopt;
 }
 
 bool CancelSponsor(Game& g, int n) {
-    if (Refuse(g, CanCancelSponsor(g.Saves, n))) return false;
+    if (Refused(g, CanCancelSponsor(g.Saves, n))) return false;
     if (!g.AskYesNo("現在のスポンサーを解約しますか？", "スポンサー解約", 12)) return false;
     g.Saves.Sponsors[n].Agreed = kFalse;
     return true;

@@ -45,7 +45,7 @@ struct OfficeReport {
 OfficeReport MakeOfficeReport(const SaveData& s);
 
 // Cancelling is for April and a signed sponsor; the hidden sponsor stays.
-Refused CanCancelSponsor(const SaveData& s, int n);
+Verdict CanCancelSponsor(const SaveData& s, int n);
 // Asks first; on yes the contract ends (no fee, no refund).
 bool CancelSponsor(Game& g, int n);
 

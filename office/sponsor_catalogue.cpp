@@ -112,14 +112,15 @@ void ClearSponsorPromises(SaveData& s) {
     for (int n = 1; n <= kSponsorCount; ++n) s.Sponsors[static_cast<size_t>(n)].ClearPromise = kFalse;
 }
 
-Refused CanContractSponsor(const SaveData& s, int n) {
-    if (!IsSponsor(n)) return QuietRefusal();
+Verdict CanContractSponsor(const SaveData& s, int n) {
+    if (!IsSponsor(n)) return Greyed("スポンサーがいません");
     const SponsorData& sp = s.Sponsors[static_cast<size_t>(n)];
-    if (!sp.ContactBasis || sp.Agreed) return QuietRefusal();
-    if (MonthOf(CurrentDate(s)) != 4) return Refusal{"スポンサー契約・変更は４月のみです", "", 12};
+    if (!sp.ContactBasis) return Greyed("契約条件を満たしていません");
+    if (sp.Agreed) return Greyed("契約済みです");
+    if (MonthOf(CurrentDate(s)) != 4) return Refusal{kSponsorAprilOnly, "", 12};
     int signed_ = 0;
     for (int k = 1; k <= kSponsorCount; ++k) signed_ += s.Sponsors[static_cast<size_t>(k)].Agreed != 0;
-    if (signed_ >= kSponsorPlaces) return QuietRefusal();
+    if (signed_ >= kSponsorPlaces) return Greyed("スポンサーは2社までです");
     return std::nullopt;
 }
 
@@ -137,7 +138,7 @@ std::string SponsorWindowCaption(const SaveData& s, int n) {
 }
 
 bool ContractSponsor(Game& g, int n) {
-    if (Refuse(g, CanContractSponsor(g.Saves, n))) return false;
+    if (Refused(g, CanContractSponsor(g.Saves, n))) return false;
     if (!g.AskYesNo(SName(n) + kCrLf + "と契約します。" + kCrLf + "よろしいですか？", "", 14)) return false;
     g.Saves.Sponsors[static_cast<size_t>(n)].Agreed = kTrue;
     return true;

@@ -14,6 +14,8 @@ constexpr int kSponsorCount = 7;     // numbers 1..7; element 0 is unused
 constexpr int kHiddenSponsor = 7;    // arrives by beating the mystery team
 constexpr int kBrowsableSponsors = 6;
 constexpr int kSponsorPlaces = 2;     // contracts held at a time
+// Sponsors are signed and cancelled in April only.
+inline constexpr const char* kSponsorAprilOnly = "スポンサー契約・変更は４月のみです";
 
 std::string SName(int n);
 int32_t SSalaly(int n);    // yearly payment, 万円
@@ -70,7 +72,7 @@ std::string SponsorWindowCaption(const SaveData& s, int n);
 // outside April it says that contracts are made in April only. The office
 // offers the window for signing only from a free place, so a third sponsor
 // is refused here only as a guard.
-Refused CanContractSponsor(const SaveData& s, int n);
+Verdict CanContractSponsor(const SaveData& s, int n);
 // Asks first; on yes the sponsor is signed and the window closes (true).
 bool ContractSponsor(Game& g, int n);
 

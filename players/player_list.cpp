@@ -62,14 +62,15 @@ bool SelectPlayerListRow(const SaveData& s, PlayerListState& st, int row) {
 
 int SelectedPlayerSlot(const PlayerListState& st) { return st.scroll + st.row; }
 
-Refused CanDismissPlayer(const SaveData& s, int slot) {
-    if (CountPlayers(s) <= kSmallestTeam || !Occupied(s, slot)) return QuietRefusal();
+Verdict CanDismissPlayer(const SaveData& s, int slot) {
+    if (CountPlayers(s) <= kSmallestTeam) return Greyed("選手が5人以下です");
+    if (!Occupied(s, slot)) return Greyed("選手を選んでください");
     return std::nullopt;
 }
 
 bool DismissPlayer(Game& g, PlayerListState& st) {
     const int slot = SelectedPlayerSlot(st);
-    if (Refuse(g, CanDismissPlayer(g.Saves, slot))) return false;
+    if (Refused(g, CanDismissPlayer(g.Saves, slot))) return false;
     if (!g.AskYesNo(PlayerFullName(g.Saves, slot) + "さんを" + kCrLf + "解雇しますか？", "解雇の確認", 14))
         return false;
     SaveData& s = g.Saves;
@@ -80,14 +81,14 @@ bool DismissPlayer(Game& g, PlayerListState& st) {
     return true;
 }
 
-Refused CanChangePosition(const SaveData& s, int slot) {
-    if (!Occupied(s, slot)) return QuietRefusal();
+Verdict CanChangePosition(const SaveData& s, int slot) {
+    if (!Occupied(s, slot)) return Greyed("選手を選んでください");
     return std::nullopt;
 }
 
 bool ChangePosition(Game& g, const PlayerListState& st) {
     const int slot = SelectedPlayerSlot(st);
-    if (Refuse(g, CanChangePosition(g.Saves, slot))) return false;
+    if (Refused(g, CanChangePosition(g.Saves, slot))) return false;
     if (!g.AskYesNo(PlayerFullName(g.Saves, slot) + "さんの" + kCrLf + "ポジションを変更しますか？", "", 12))
         return false;
     // Any value other than a net player's reads as a baseline player, so the

@@ -50,13 +50,13 @@ bool SelectPlayerListRow(const SaveData& s, PlayerListState& st, int row);
 int SelectedPlayerSlot(const PlayerListState& st);
 
 // "選手解雇": greyed at five players or fewer.
-Refused CanDismissPlayer(const SaveData& s, int slot);
+Verdict CanDismissPlayer(const SaveData& s, int slot);
 // Asks first; on yes every later player moves up one slot, nothing is paid
 // or refunded, and the list starts again as a freshly opened one.
 bool DismissPlayer(Game& g, PlayerListState& st);
 
 // "ポジション変更" (the player list only).
-Refused CanChangePosition(const SaveData& s, int slot);
+Verdict CanChangePosition(const SaveData& s, int slot);
 bool ChangePosition(Game& g, const PlayerListState& st);
 
 }  // namespace rm

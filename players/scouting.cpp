@@ -45,6 +45,9 @@ bool ValidChoice(const ScoutRequestChoice& c) {
 
 bool Marked(const SaveData& s, const ScoutMarks& m, int i) { return m.marked[i] && HasScoutCandidate(s, i); }
 
+constexpr const char* kChooseCaption = "契約する選手を選択してください。";
+constexpr const char* kOverTwentyCaption = "選手が20人を超えています。誰か解雇してください。";
+
 constexpr Rgb kUnsignedColour{255, 0, 0};
 constexpr Rgb kSignedColour{0, 255, 0};
 
@@ -68,13 +71,14 @@ int32_t ScoutFee(const ScoutRequestChoice& c) {
 
 std::string ScoutFeeText(const ScoutRequestChoice& c) { return FormatMoney(ScoutFee(c)); }
 
-Refused CanRequestScout(const SaveData& s, const ScoutRequestChoice& c) {
-    if (!ValidChoice(c) || !ScoutRankOffered(s, c.rank)) return QuietRefusal();
+Verdict CanRequestScout(const SaveData& s, const ScoutRequestChoice& c) {
+    if (!ValidChoice(c)) return Greyed("ランクと年齢を選んでください");
+    if (!ScoutRankOffered(s, c.rank)) return Greyed("最強はLv.5から依頼できます");
     return std::nullopt;
 }
 
 bool RequestScout(Game& g, const ScoutRequestChoice& c) {
-    if (Refuse(g, CanRequestScout(g.Saves, c))) return false;
+    if (Refused(g, CanRequestScout(g.Saves, c))) return false;
     const int32_t fee = ScoutFee(c);
     if (!g.AskYesNo(std::string("スカウトに依頼しますか？") + kCrLf + "費用は" + FormatMoney(fee) + "です。",
                     "依頼内容の確認", 13))
@@ -165,20 +169,21 @@ int64_t ScoutContractTotal(const SaveData& s, const ScoutMarks& m) {
 
 std::string ScoutResultCaption(const SaveData& s, const ScoutMarks& m) {
     const int marked = CntKeiyaku(s, m);
-    if (marked == 0) return "契約する選手を選択してください。";
-    if (marked + CountPlayers(s) > kMaxPlayers) return "選手が20人を超えています。誰か解雇してください。";
+    if (marked == 0) return kChooseCaption;
+    if (marked + CountPlayers(s) > kMaxPlayers) return kOverTwentyCaption;
     return "契約金の総額は" + FormatMoney(MoneyInRange(ScoutContractTotal(s, m))) + "です。";
 }
 
-Refused CanSignScouted(const SaveData& s, const ScoutMarks& m) {
+Verdict CanSignScouted(const SaveData& s, const ScoutMarks& m) {
     const int marked = CntKeiyaku(s, m);
-    if (marked == 0 || marked + CountPlayers(s) > kMaxPlayers) return QuietRefusal();
+    if (marked == 0) return Greyed(kChooseCaption);
+    if (marked + CountPlayers(s) > kMaxPlayers) return Greyed(kOverTwentyCaption);
     return std::nullopt;
 }
 
 bool SignScouted(Game& g, const ScoutMarks& m) {
     SaveData& s = g.Saves;
-    if (Refuse(g, CanSignScouted(s, m))) return false;
+    if (Refused(g, CanSignScouted(s, m))) return false;
     if (!g.AskYesNo(std::to_string(CntKeiyaku(s, m)) + "人と契約します。" + kCrLf + "よろしいですか？", "", 14))
         return false;
     for (int i = 0; i < kScoutCandidates; ++i) {

@@ -35,7 +35,7 @@ int32_t ScoutFee(const ScoutRequestChoice& c);
 std::string ScoutFeeText(const ScoutRequestChoice& c);  // Hiyous
 
 // "依頼する". The fee is paid without looking at the balance.
-Refused CanRequestScout(const SaveData& s, const ScoutRequestChoice& c);
+Verdict CanRequestScout(const SaveData& s, const ScoutRequestChoice& c);
 // Asks first; on yes draws the candidates, pays and returns true (the window
 // closes). "依頼しない" simply closes.
 bool RequestScout(Game& g, const ScoutRequestChoice& c);
@@ -74,7 +74,7 @@ std::string ScoutResultCaption(const SaveData& s, const ScoutMarks& m);
 
 // "上記の選手と契約": greyed with nobody marked or when the marked ones would
 // take the team past twenty.
-Refused CanSignScouted(const SaveData& s, const ScoutMarks& m);
+Verdict CanSignScouted(const SaveData& s, const ScoutMarks& m);
 // Asks first; on yes the marked candidates join the team in slot order, each
 // paid his contract money, and every candidate is gone. True: the window closes.
 bool SignScouted(Game& g, const ScoutMarks& m);

@@ -72,15 +72,17 @@ bool StudyAbroadOffered(const SaveData& s) {
     return YearOf(CurrentDate(s)) >= kFirstAbroadSeason && CountPlayers(s) > 5 && !IsAbroad(s);
 }
 
-Refused CanSendAbroad(const SaveData& s, const AbroadChoice& c) {
-    if (!Occupied(s, c.player) || !IsAbroadDestination(c.destination)) return QuietRefusal();
+Verdict CanSendAbroad(const SaveData& s, const AbroadChoice& c) {
+    if (!Occupied(s, c.player)) return Greyed("選手がいません");
+    if (!IsAbroadDestination(c.destination)) return Greyed("留学先を選んでください");
     // The team never shrinks below five, and one student at a time.
-    if (CountPlayers(s) <= 5 || IsAbroad(s)) return QuietRefusal();
+    if (CountPlayers(s) <= 5) return Greyed("選手が5人以下です");
+    if (IsAbroad(s)) return Greyed("留学中の選手がいます");
     return std::nullopt;
 }
 
 bool SendAbroad(Game& g, const AbroadChoice& c) {
-    if (Refuse(g, CanSendAbroad(g.Saves, c))) return false;
+    if (Refused(g, CanSendAbroad(g.Saves, c))) return false;
     const int32_t fee = AbroadFee(c.destination);
     if (!g.AskYesNo("留学費" + FormatMoney(fee) + kCrLf + "かかりますが良いですか？", "確認", 12)) return false;
     SaveData& s = g.Saves;

@@ -46,7 +46,7 @@ bool IsAbroad(const SaveData& s);
 bool StudyAbroadOffered(const SaveData& s);
 
 // "留学させる". The fee is paid without looking at the balance.
-Refused CanSendAbroad(const SaveData& s, const AbroadChoice& c);
+Verdict CanSendAbroad(const SaveData& s, const AbroadChoice& c);
 // Asks first; on yes the player leaves the team (the later players move up)
 // with raised levels, and the window closes (true).
 bool SendAbroad(Game& g, const AbroadChoice& c);

@@ -21,13 +21,13 @@ int32_t CampFee(const SaveData& s, int level) {
 
 std::string CampFeeText(const SaveData& s, int level) { return "料金 " + FormatMoney(CampFee(s, level)); }
 
-Refused CanDecideCamp(int level) {
-    if (level < 0 || level >= kCampLevels) return QuietRefusal();
+Verdict CanDecideCamp(int level) {
+    if (level < 0 || level >= kCampLevels) return Greyed("合宿地を選んでください");
     return std::nullopt;
 }
 
 bool DecideCamp(Game& g, int level) {
-    if (Refuse(g, CanDecideCamp(level))) return false;
+    if (Refused(g, CanDecideCamp(level))) return false;
     if (!g.AskYesNo("よろしいですか？", "", 14)) return false;
     g.Saves.Wilds.Gashuku = static_cast<uint8_t>(level);
     SpendMoney(g.Saves, CampFee(g.Saves, level));

@@ -19,7 +19,7 @@ std::string CampFeeText(const SaveData& s, int level);  // pl
 
 // "決定". Nothing but a level that does not exist is refused; the fee is paid
 // without looking at the balance.
-Refused CanDecideCamp(int level);
+Verdict CanDecideCamp(int level);
 // Asks first; on yes the camp is booked and paid, and the window closes (true).
 bool DecideCamp(Game& g, int level);
 
