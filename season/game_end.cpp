@@ -1,7 +1,5 @@
 #include "season/game_end.h"
 
-#include <algorithm>
-#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -98,7 +96,7 @@ std::string ResultsFileName(const std::string& teamName) {
         }
         size_t end = i;
         while (end < stem.size() && stem[end] == '.') ++end;
-        if (i == 0 || end - i >= 2) std::fill(stem.begin() + static_cast<std::ptrdiff_t>(i), stem.begin() + static_cast<std::ptrdiff_t>(end), '_');
+        if (i == 0 || end - i >= 2) stem.replace(i, end - i, end - i, '_');
         i = end;
     }
     return stem + kResultsSuffix;

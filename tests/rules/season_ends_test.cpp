@@ -228,6 +228,7 @@ TEST_F(YearEndTest, AResultsFileThatCannotBeWrittenIsReportedAndTheGameStillEnds
     EXPECT_NE(screen.messages[1].text.find("書き込めませんでした"), std::string::npos);
     EXPECT_NE(screen.messages[1].text.find("パスワード　C3AA"), std::string::npos);
     EXPECT_TRUE(s.TeamName.empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator{}), 1);  // no temporary left
 
     // A folder that does not exist at all.
     s.TeamName = "テニス部";
