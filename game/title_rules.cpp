@@ -88,12 +88,13 @@ std::string SlotSummary(const SlotView& v) {
     return text;
 }
 
-bool RefuseOrRestoreSlot(Game& g, const SaveFiles& files, int n, const SlotView& v) {
+bool RefuseOrRestoreSlot(Game& g, const SaveFiles& files, int n, const SlotView& v,
+                         const std::function<void()>& restored) {
     const std::string why = v.state == SlotState::kUnreadable ? "このデータは読み込めないため続けられません。"
                                                               : "このデータは壊れているため続けられません。";
     if (!v.backupPlayable) {
         g.ShowMessage(why + kCrLf +
-                          (v.state == SlotState::kUnreadable ? "ファイルを確かめるか、データを消してから使ってください。"
+                          (v.state == SlotState::kUnreadable ? "ファイルを確かめるか、\r\nデータを消してから使ってください。"
                                                              : "データを消してから使ってください。"),
                       "", 12);
         return false;
@@ -106,6 +107,7 @@ bool RefuseOrRestoreSlot(Game& g, const SaveFiles& files, int n, const SlotView&
         g.ShowMessage("データを戻せませんでした。\r\nデータフォルダに書き込めるか確かめてください。", "", 12);
         return false;
     }
+    if (restored) restored();
     g.ShowMessage("ひとつ前にセーブしたデータに戻しました。", "", 12);
     return true;
 }

@@ -63,8 +63,10 @@ std::string SlotSummary(const SlotView& v);
 
 // Choosing a damaged or unreadable slot: says why it cannot be played; when
 // its backup is playable, offers it (team, date, funds) and on yes makes it
-// the slot again. True when the slot was restored.
-bool RefuseOrRestoreSlot(Game& g, const SaveFiles& files, int n, const SlotView& v);
+// the slot again. `restored` runs before the player is told, so the title can
+// already show the game. True when the slot was restored.
+bool RefuseOrRestoreSlot(Game& g, const SaveFiles& files, int n, const SlotView& v,
+                         const std::function<void()>& restored = {});
 
 // The erase button: asks, erases the slot and its backup, and says so when
 // they could not be erased. True when erased.

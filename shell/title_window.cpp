@@ -124,7 +124,7 @@ void BeginForm::ChooseSlot(int n) {
             return;
         case SlotState::kDamaged:
         case SlotState::kUnreadable:
-            if (RefuseOrRestoreSlot(g, shell_.files(), n, slots_[n])) ShowSlots();
+            RefuseOrRestoreSlot(g, shell_.files(), n, slots_[n], [this] { ShowSlots(); });
             return;
         case SlotState::kUsed:
             break;

@@ -167,7 +167,7 @@ TEST_F(TitleSlots, WithoutABackupTheSlotIsOnlyRefused) {
     fs::create_symlink(files.SlotPath(1), files.SlotPath(1));
     const char* told[] = {"このデータは壊れているため続けられません。\r\nデータを消してから使ってください。",
                           "このデータは読み込めないため続けられません。\r\n"
-                          "ファイルを確かめるか、データを消してから使ってください。"};
+                          "ファイルを確かめるか、\r\nデータを消してから使ってください。"};
     for (int n : {0, 1}) {
         test::ScriptedScreen screen;
         Game g(screen, 1);

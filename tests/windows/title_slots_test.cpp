@@ -94,24 +94,28 @@ private slots:
         rm::SaveData broken = Team("壊れた部");
         broken.Wilds.DateData = 5000;
         Put(files().SlotPath(1), EncodeSave(broken));
-        Put(files().BackupPath(1), EncodeSave(Team("テニス部", 2500)));
+        Put(files().BackupPath(1), EncodeSave(Team("山の上クラブ", 2500)));
 
         BeginForm* title = OpenTitle();
         QCOMPARE(title->PrevText(1), QStringLiteral("壊れた部\r\n（データが壊れています）\r\n（ひとつ前のデータあり）"));
         {
-            ModalReplies replies({Click("はい"), Click("閉じる")});
+            QString shownWhenTold;
+            ModalReplies replies({Click("はい"), [&](QWidget* w) {
+                                      shownWhenTold = title->PrevText(1);
+                                      Click("閉じる")(w);
+                                  }});
             title->SaveData[1]->click();
+            QCOMPARE(shownWhenTold, QStringLiteral("山の上クラブ\r\n1年目4月1週\r\n資金2500万円"));
             QCOMPARE(replies.seen.size(), 2);
-            QVERIFY(replies.seen[0].text.endsWith(QStringLiteral("テニス部\r\n1年目4月1週\r\n資金2500万円")));
+            QVERIFY(replies.seen[0].text.endsWith(QStringLiteral("山の上クラブ\r\n1年目4月1週\r\n資金2500万円")));
             QCOMPARE(replies.seen[1].text, QStringLiteral("ひとつ前にセーブしたデータに戻しました。"));
         }
-        QCOMPARE(title->PrevText(1), QStringLiteral("テニス部\r\n1年目4月1週\r\n資金2500万円"));
         QVERIFY(!shell_->FrameWindow());
 
         ModalReplies replies({Click("はい")});
         title->SaveData[1]->click();
         QVERIFY(shell_->FrameWindow());
-        QCOMPARE(shell_->game().Saves.TeamName, std::string("テニス部"));
+        QCOMPARE(shell_->game().Saves.TeamName, std::string("山の上クラブ"));
     }
 
     void anEraseThatFailsIsReported() {
