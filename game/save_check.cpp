@@ -5,6 +5,7 @@
 
 #include "core/calendar.h"
 #include "core/money.h"
+#include "grounds/building.h"
 #include "grounds/court_catalogue.h"
 #include "matches/match_codes.h"
 #include "players/name_catalogue.h"
@@ -173,9 +174,8 @@ void CheckPlots(const SaveData& s, Report& r) {
         } else if (IsCourtKind(c.CoatKind)) {
             r.Range({at, "CoatCondi"}, c.CoatCondi, 0, 1000, "court condition");
         } else if (c.CoatKind == kBuildingSite) {
-            // Weeks left × 10 + the kind being built.
-            const int kind = c.CoatCondi % 10;
-            const int weeks = c.CoatCondi / 10;
+            const int kind = SiteKind(c.CoatCondi);
+            const int weeks = SiteWeeksLeft(c.CoatCondi);
             if (c.CoatCondi < 0 || !IsBuildableKind(kind) || weeks > CKenDay(kind))
                 r.Block({at, "CoatCondi"}, c.CoatCondi, "not a building in progress (weeks left × 10 + kind)");
         } else if (c.CoatCondi != 1000) {

@@ -75,10 +75,9 @@ std::string Comments(const SaveData& s, int kind) {
         case 4: case 5: return kOutdoorText + crlf + kDarkText;
         case 6: return kRainText;
         case 11: case 12: case 13: return kOutdoorText + crlf + kLitText;
-        // A lit court at dusk is still a daytime court; once the lights are on
-        // at night it reads like the other lit-in-the-dark scenes.
-        case 17: return kOutdoorText + crlf + kLitText;
-        case 14: case 15: case 18: return std::string(kOutdoorText) + kLightsOnText;
+        // With its lights on, at dusk or at night, a lit court reads like the
+        // other lit-in-the-dark scenes.
+        case 14: case 15: case 17: case 18: return std::string(kOutdoorText) + kLightsOnText;
         case 16: return kRainText + crlf + kLitText;
         case 21: case 31: return "屋内のコートです。夜も雨の日も使えます。";
         case 22: case 32: return "事務所です。";
@@ -90,12 +89,16 @@ std::string Comments(const SaveData& s, int kind) {
 }
 
 Flag CoatUseAble(const SaveData& s, int CoatIndex, bool DayTime) {
+    return CoatUseAble(s, CoatIndex, DayTime, s.Wilds.WeatherData);
+}
+
+Flag CoatUseAble(const SaveData& s, int CoatIndex, bool DayTime, uint8_t weather) {
     if (CoatIndex < 0 || CoatIndex >= static_cast<int>(s.CoatData.size())) return kFalse;
     const TennisCoat& c = s.CoatData[static_cast<size_t>(CoatIndex)];
     const int k = c.CoatKind;
     if (c.CoatCondi < 100) return kFalse;
     if (k == kLandForSale) return kFalse;
-    if (s.Wilds.WeatherData == kRain) {
+    if (weather == kRain) {
         if (k == kOutdoorCourt || k == kLitOutdoorCourt) return kFalse;
     } else if (!DayTime && k == kOutdoorCourt) {
         return kFalse;
@@ -105,10 +108,12 @@ Flag CoatUseAble(const SaveData& s, int CoatIndex, bool DayTime) {
     return kTrue;
 }
 
-int16_t CntUseableCoat(const SaveData& s, bool DayTime) {
+int16_t CntUseableCoat(const SaveData& s, bool DayTime) { return CntUseableCoat(s, DayTime, s.Wilds.WeatherData); }
+
+int16_t CntUseableCoat(const SaveData& s, bool DayTime, uint8_t weather) {
     int16_t n = 0;
     for (int i = 0; i < static_cast<int>(s.CoatData.size()); ++i)
-        if (IsCourtKind(s.CoatData[static_cast<size_t>(i)].CoatKind) && CoatUseAble(s, i, DayTime)) ++n;
+        if (IsCourtKind(s.CoatData[static_cast<size_t>(i)].CoatKind) && CoatUseAble(s, i, DayTime, weather)) ++n;
     return n;
 }
 

@@ -23,6 +23,10 @@ std::string Comments(const SaveData& s, int kind);
 Flag CoatUseAble(const SaveData& s, int CoatIndex, bool DayTime);
 // Courts (kinds 5 or below) usable now; DayTime picks day or night counting.
 int16_t CntUseableCoat(const SaveData& s, bool DayTime);
+// The same under a weather of the caller's choosing, so that a window can
+// compare dry and rainy days without touching the record's weather.
+Flag CoatUseAble(const SaveData& s, int CoatIndex, bool DayTime, uint8_t weather);
+int16_t CntUseableCoat(const SaveData& s, bool DayTime, uint8_t weather);
 
 // Kinds 5 and below are courts; the office and the training room are not.
 bool IsCourtKind(int kind);

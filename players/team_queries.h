@@ -5,14 +5,10 @@
 #include <string>
 
 #include "core/records.h"
+#include "core/rgb.h"
 #include "core/rounding.h"
 
 namespace rm {
-
-struct Rgb {
-    uint8_t r, g, b;
-    bool operator==(const Rgb&) const = default;
-};
 
 std::string PlayerFullName(const TennisPlayer& p);
 std::string PlayerFullName(const SaveData& s, int slot);

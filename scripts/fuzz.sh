@@ -19,7 +19,7 @@ flags=(-std=c++20 -g -O1 -I. -fno-omit-frame-pointer
 
 stale() {  # object, source: rebuild when the source or any rules header is newer
     [ ! -e "$1" ] || [ "$2" -nt "$1" ] ||
-        [ -n "$(find core players -name '*.h' -newer "$1" -print -quit)" ]
+        [ -n "$(find core players grounds -name '*.h' -newer "$1" -print -quit)" ]
 }
 
 objects=()

@@ -5,6 +5,7 @@
 
 #include "grounds/court_catalogue.h"
 #include "grounds/ground_queries.h"
+#include "grounds/tenants.h"
 #include "players/coach_points.h"
 #include "players/practice_menus.h"
 #include "players/team_queries.h"
@@ -70,13 +71,16 @@ void EveningProcessing(Game& g) {
     if (s.Wilds.Gashuku > 0)
         power = To16(static_cast<int32_t>(std::floor((s.Wilds.Gashuku * 0.1 + 1) * power)));
 
+    const int healing = WeeksHealedPerEvening(s);
+    const DrawBounds fatigue = FatigueBounds(s);
+
     std::string injured;
     std::string improved;
     for (int l = 0; l < players; ++l) {
         TennisPlayer& p = s.Players[l];
         const std::string name = PlayerFullName(s, l);
         if (p.Trouble > 0) {
-            p.Trouble -= 1;
+            p.Trouble = static_cast<uint8_t>(p.Trouble > healing ? p.Trouble - healing : 0);
             p.Point[0] = To16(p.Point[0] + 10);
             CapStrength(p);
         } else if (p.Breaking != 0) {
@@ -91,7 +95,7 @@ void EveningProcessing(Game& g) {
                 g.ShowMessage(name + "選手の体力の最大値が上がりました", "プロテイン効果", 12);
             }
             PracticeMenu(g, l, power);
-            p.Point[0] = To16(p.Point[0] - g.RandomBetween(15, 5));
+            p.Point[0] = To16(p.Point[0] - g.RandomBetween(fatigue.high, fatigue.low));
             if (g.RandomChance(30)) w = injuryWeeks;
             const bool worn = g.RandomChance(6000);
             if (worn && p.Point[0] < 25) w = injuryWeeks;

@@ -100,7 +100,7 @@ TEST(CourtCatalogue, CommentsFollowHourAndWeather) {
         {2, 12, 2, rain + "\r\n照明付き"},
         {2, 20, 2, rain + "\r\n照明付き"},  // never "usable thanks to the lights" in rain
         {2, 1, 2, rain + "\r\n照明付き"},
-        {2, 18, 0, outdoor + "\r\n照明付き"},                       // lights on at dusk
+        {2, 18, 0, outdoor + "今は夜ですが照明があるため使えます"}, // lights on at dusk
         {2, 20, 0, outdoor + "今は夜ですが照明があるため使えます"}, // lights on at night
         {5, 5, 0, indoor}, {5, 6, 2, indoor},
         {6, 0, 0, "事務所です。"},
