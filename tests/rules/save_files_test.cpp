@@ -2,10 +2,12 @@
 // game and a crash mid-write.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -148,7 +150,7 @@ TEST_F(SaveFileSafety, AnUnreadableSlotIsNeverWrittenOver) {
     const std::string before = Get(files.SlotPath(0));
     fs::permissions(files.SlotPath(0), fs::perms::none);
     // Only the file is closed to the player; the folder stays writable.
-    ASSERT_EQ(::chown(dir.c_str(), kNobody, kNobody), 0);
+    if (::geteuid() == 0) ASSERT_EQ(::chown(dir.c_str(), kNobody, kNobody), 0);
     EXPECT_TRUE(AsUnprivileged([&] {
         const SlotFile f = files.ReadSlotFile(0);
         return f.status == FileReadStatus::kUnreadable && f.error == EACCES && f.record.TeamName.empty() &&
