@@ -150,7 +150,9 @@ TEST_F(SaveFileSafety, AnUnreadableSlotIsNeverWrittenOver) {
     const std::string before = Get(files.SlotPath(0));
     fs::permissions(files.SlotPath(0), fs::perms::none);
     // Only the file is closed to the player; the folder stays writable.
-    if (::geteuid() == 0) ASSERT_EQ(::chown(dir.c_str(), kNobody, kNobody), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(dir.c_str(), kNobody, kNobody), 0);
+    }
     EXPECT_TRUE(AsUnprivileged([&] {
         const SlotFile f = files.ReadSlotFile(0);
         return f.status == FileReadStatus::kUnreadable && f.error == EACCES && f.record.TeamName.empty() &&
