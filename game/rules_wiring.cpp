@@ -1,6 +1,7 @@
 #include "game/rules_wiring.h"
 
 #include "grounds/building.h"
+#include "matches/match_day.h"
 #include "season/evening.h"
 
 namespace rm {
@@ -8,6 +9,7 @@ namespace rm {
 void ConnectRules(Game& g) {
     ConnectBuildingRules(g);
     ConnectTrainingRules(g);
+    g.hooks.MatchDayCheck = MatchDayCheck;
 }
 
 }  // namespace rm
