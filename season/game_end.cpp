@@ -6,7 +6,7 @@
 
 #include "core/cp932.h"
 #include "core/money.h"
-#include "core/save_files.h"
+#include "core/file_io.h"
 
 namespace rm {
 
@@ -104,7 +104,7 @@ std::string ResultsFileName(const std::string& teamName) {
 
 bool WriteResultsFile(const SaveData& s, const std::filesystem::path& folder) {
     const std::string bytes = Utf8ToCp932Lossy(ResultsText(s) + kCrLf);
-    return WriteWholeFile(folder / ResultsFileName(s.TeamName), bytes);
+    return !WriteFileAtomically(folder / ResultsFileName(s.TeamName), bytes);
 }
 
 void GameEnd(Game& g, const std::filesystem::path& resultsFolder) {
