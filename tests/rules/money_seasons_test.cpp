@@ -20,7 +20,8 @@ namespace {
 // February, signs every candidate there is room for, books the camp and sends
 // a player abroad whenever offered. The roster fills up to twenty, so a
 // student comes back to a full team. After every week the record is one the
-// game would load again, byte for byte.
+// game would load again, byte for byte. The district cups of the schedule are
+// played on the way.
 TEST(MoneySeasons, EverythingTheRulesProduceCanBeLoadedAgain) {
     test::ScriptedScreen screen;
     Game g(screen, 2024);
@@ -31,6 +32,7 @@ TEST(MoneySeasons, EverythingTheRulesProduceCanBeLoadedAgain) {
     s.YourName = "監督";
     s.Shikin = 900000000;
     s.Wilds.Tenant = {kTennisSchool, kApartments, kShop};
+    screen.missing = {WindowId::MatchDay};  // the district cups are played headlessly
 
     int signed_ = 0, sentAbroad = 0, waited = 0;
     screen.onOpen = [&](WindowId id) {
@@ -67,6 +69,7 @@ TEST(MoneySeasons, EverythingTheRulesProduceCanBeLoadedAgain) {
     EXPECT_GE(signed_, 3);
     EXPECT_GE(sentAbroad, 1);
     EXPECT_GE(waited, 1);  // a student found the team full and stayed abroad
+    EXPECT_GT(s.Games[kAllCompetitions].Wins + s.Games[kAllCompetitions].Lose, 0);
 }
 
 }  // namespace
