@@ -3,18 +3,20 @@
 #include "grounds/building.h"
 #include "matches/match_day.h"
 #include "season/evening.h"
+#include "season/year_end.h"
 
 namespace rm {
 
-void ConnectRules(Game& g) {
+void ConnectRules(Game& g, std::filesystem::path resultsFolder) {
     ConnectBuildingRules(g);
     ConnectTrainingRules(g);
     g.hooks.MatchDayCheck = MatchDayCheck;
+    ConnectSeasonEnds(g, std::move(resultsFolder));
 }
 
-Game MakeGame(Screen& screen, uint64_t seed) {
+Game MakeGame(Screen& screen, uint64_t seed, std::filesystem::path resultsFolder) {
     Game g(screen, seed);
-    ConnectRules(g);
+    ConnectRules(g, std::move(resultsFolder));
     return g;
 }
 

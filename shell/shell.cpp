@@ -2,6 +2,7 @@
 
 #include "game/rules_wiring.h"
 #include "game/settings_write.h"
+#include "game/title_rules.h"
 #include "shell/new_game_window.h"
 #include "shell/title_window.h"
 #include "shell/window_catalogue.h"
@@ -10,9 +11,10 @@
 namespace rm::ui {
 
 Shell::Shell(std::filesystem::path dataDir, int messageAutoCloseMs, uint64_t seed)
+    // The results of a finished game go beside the program, next to Data/.
     : screen_(messageAutoCloseMs),
-      game_(MakeGame(screen_, seed)),
-      files_(std::move(dataDir)),
+      game_(MakeGame(screen_, seed, dataDir.parent_path())),
+      files_(std::move(dataDir), SlotIsPlayable),
       windows_(WindowCatalogue()),
       app_{game_, files_, windows_} {
     screen_.SetApp(&app_);

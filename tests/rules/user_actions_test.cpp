@@ -111,7 +111,7 @@ TEST(MatchSpeed, OpeningTurnsAnUnknownSpeedIntoNormalWithNoButtonShown) {
 }
 
 // Whoever connects a new hook takes it off this list.
-const std::set<std::string> kHooksStillToCome = {"MonthEnd", "YearEnd"};
+const std::set<std::string> kHooksStillToCome = {};
 
 TEST(MakeGame, EveryHookThatExistsIsConnected) {
     SilentScreen screen;
