@@ -126,7 +126,7 @@ void DrawNet(QPainter& p) {
     // narrow band from the far post to the near one.
     const double postV = kHalfWidth + 0.6;
     const QPointF farFoot = Ground(0, -postV), nearFoot = Ground(0, postV);
-    const QPointF lift(-4, -12);
+    const QPointF lift(-6, -13);
     const QPointF farTop = farFoot + lift, nearTop = nearFoot + lift;
 
     // Its shadow on the court.
@@ -138,10 +138,10 @@ void DrawNet(QPainter& p) {
     p.drawPolygon(QPolygonF({farFoot, farFoot + QPointF(7, 0), nearFoot + QPointF(7, 0), nearFoot}));
 
     const QPolygonF band({farTop, farFoot, nearFoot, nearTop});
-    p.setBrush(QColor(24, 28, 36, 150));
+    p.setBrush(QColor(20, 24, 32, 200));
     p.drawPolygon(band);
     // The mesh.
-    p.setPen(QPen(QColor(220, 224, 230, 90), 0.8));
+    p.setPen(QPen(QColor(220, 224, 230, 70), 0.6));
     for (double t = 0.02; t < 1; t += 0.035) {
         const QPointF top = farTop + (nearTop - farTop) * t, foot = farFoot + (nearFoot - farFoot) * t;
         p.drawLine(top, foot);
