@@ -71,7 +71,6 @@ void Speckle(QImage& img, const QRect& r, int amount, unsigned seed);
 // A face that has the kanji, sized in pixels.
 QFont SignFont(int pixelSize, bool bold = true);
 // Text centred in r, with a thin halo of `halo` around it for legibility.
-void SignText(QPainter& p, const QRectF& r, const QString& text, const QFont& f, const QColor& ink,
-              const QColor& halo);
+void SignText(QPainter& p, const QRectF& r, const QString& text, const QFont& f, const QColor& ink, const QColor& halo);
 
 }  // namespace rm::ui::art

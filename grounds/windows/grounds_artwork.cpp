@@ -32,11 +32,11 @@ struct Look {
     int glowR = 0, glowG = 0, glowB = 0;
 };
 constexpr Look kDay{};
-constexpr Look kMorning{1.0, 0.95, 0.84, 0.0, 14, 8, 0};          // and late afternoon
-constexpr Look kDusk{0.86, 0.62, 0.56, 0.1, 28, 8, 14};           // and dawn
+constexpr Look kMorning{1.0, 0.95, 0.84, 0.0, 14, 8, 0};   // and late afternoon
+constexpr Look kDusk{0.95, 0.72, 0.62, 0.05, 34, 12, 22};  // and dawn
 constexpr Look kDark{0.34, 0.38, 0.6, 0.3, 0, 0, 10};
 constexpr Look kNight{0.2, 0.22, 0.38, 0.35, 0, 0, 8};
-constexpr Look kEvening{0.28, 0.3, 0.48, 0.3, 0, 0, 8};           // the tenants after seven
+constexpr Look kEvening{0.28, 0.3, 0.48, 0.3, 0, 0, 8};  // the tenants after seven
 constexpr Look kRain{0.68, 0.72, 0.8, 0.5, 0, 2, 8};
 
 QImage Graded(const QImage& day, const Look& look) {
@@ -152,19 +152,20 @@ QImage RoadPiece() {
         QPainter p(&img);
         Smooth(p);
         QLinearGradient g(0, 0, kRoadPiece.w, 0);
-        g.setColorAt(0, Shade(kAsphalt, 0.9));
-        g.setColorAt(0.5, Shade(kAsphalt, 1.04));
-        g.setColorAt(1, Shade(kAsphalt, 0.9));
+        // Darker than the daylight tiles, so that it sits with the night ones too.
+        g.setColorAt(0, Shade(kAsphalt, 0.72));
+        g.setColorAt(0.5, Shade(kAsphalt, 0.84));
+        g.setColorAt(1, Shade(kAsphalt, 0.72));
         p.fillRect(img.rect(), g);
     }
     Speckle(img, img.rect(), 5, 99);
     QPainter p(&img);
-    p.fillRect(QRect(0, 0, 4, kRoadPiece.h), QColor(206, 204, 196));
-    p.fillRect(QRect(kRoadPiece.w - 4, 0, 4, kRoadPiece.h), QColor(206, 204, 196));
-    p.fillRect(QRect(4, 0, 1, kRoadPiece.h), QColor(150, 150, 146));
-    p.fillRect(QRect(kRoadPiece.w - 5, 0, 1, kRoadPiece.h), QColor(150, 150, 146));
-    p.fillRect(QRect(7, 0, 1, kRoadPiece.h), QColor(236, 236, 230));
-    p.fillRect(QRect(kRoadPiece.w - 8, 0, 1, kRoadPiece.h), QColor(236, 236, 230));
+    p.fillRect(QRect(0, 0, 4, kRoadPiece.h), QColor(160, 160, 156));
+    p.fillRect(QRect(kRoadPiece.w - 4, 0, 4, kRoadPiece.h), QColor(160, 160, 156));
+    p.fillRect(QRect(4, 0, 1, kRoadPiece.h), QColor(116, 116, 114));
+    p.fillRect(QRect(kRoadPiece.w - 5, 0, 1, kRoadPiece.h), QColor(116, 116, 114));
+    p.fillRect(QRect(7, 0, 1, kRoadPiece.h), QColor(214, 214, 208));
+    p.fillRect(QRect(kRoadPiece.w - 8, 0, 1, kRoadPiece.h), QColor(214, 214, 208));
     for (int y = 6; y < kRoadPiece.h; y += 24) p.fillRect(QRect(21, y, 2, 12), QColor(244, 214, 96));
     return img;
 }

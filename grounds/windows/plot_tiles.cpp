@@ -42,8 +42,7 @@ void CourtSurface(QPainter& p) {
     const double cx = kCourt.center().x(), cy = kCourt.center().y();
     const double singles = 8.5, service = 31;
     p.drawLine(QPointF(kCourt.left(), kCourt.top() + singles), QPointF(kCourt.right(), kCourt.top() + singles));
-    p.drawLine(QPointF(kCourt.left(), kCourt.bottom() - singles),
-               QPointF(kCourt.right(), kCourt.bottom() - singles));
+    p.drawLine(QPointF(kCourt.left(), kCourt.bottom() - singles), QPointF(kCourt.right(), kCourt.bottom() - singles));
     for (double x : {cx - service, cx + service})
         p.drawLine(QPointF(x, kCourt.top() + singles), QPointF(x, kCourt.bottom() - singles));
     p.drawLine(QPointF(cx - service, cy), QPointF(cx + service, cy));

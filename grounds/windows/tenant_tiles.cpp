@@ -30,10 +30,9 @@ void Grid(QPainter& p, Layer layer, unsigned seed, const QRectF& area, int cols,
     int n = 0;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c, ++n) {
-            if (skipMiddleBottom && r == rows - 1 && (c == cols / 2 || (cols % 2 == 0 && c == cols / 2 - 1)))
-                continue;
-            const QRectF w(area.left() + c * dx + (dx - pane.width()) / 2, area.top() + r * dy + (dy - pane.height()) / 2,
-                           pane.width(), pane.height());
+            if (skipMiddleBottom && r == rows - 1 && (c == cols / 2 || (cols % 2 == 0 && c == cols / 2 - 1))) continue;
+            const QRectF w(area.left() + c * dx + (dx - pane.width()) / 2,
+                           area.top() + r * dy + (dy - pane.height()) / 2, pane.width(), pane.height());
             Window(p, w, layer, LitWindow(seed, n));
         }
 }
@@ -211,10 +210,12 @@ void ConvenienceStore(QPainter& p, Layer layer) {
         p.fillRect(QRectF(10, 43, 140, 4), orange);
         Window(p, glass, layer, true);
         p.setPen(QPen(Shade(kGlass, 0.6), 0.8));
-        for (double x = glass.left() + 26; x < glass.right(); x += 26) p.drawLine(QPointF(x, glass.top()), QPointF(x, glass.bottom()));
+        for (double x = glass.left() + 26; x < glass.right(); x += 26)
+            p.drawLine(QPointF(x, glass.top()), QPointF(x, glass.bottom()));
         // Shelves inside.
         p.setPen(QPen(QColor(110, 130, 160, 140), 1.5));
-        for (double y = glass.top() + 8; y < glass.bottom(); y += 7) p.drawLine(QPointF(glass.left() + 3, y), QPointF(glass.right() - 3, y));
+        for (double y = glass.top() + 8; y < glass.bottom(); y += 7)
+            p.drawLine(QPointF(glass.left() + 3, y), QPointF(glass.right() - 3, y));
         ShadedRect(p, QRectF(18, 20, 84, 14), QColor(255, 255, 255), 2, 1);
         SignText(p, QRectF(18, 20, 84, 14), Name(kConvenienceStore), SignFont(11), green, kNoInk);
         pylonFace(false);
@@ -229,7 +230,8 @@ void ConvenienceStore(QPainter& p, Layer layer) {
         p.setBrush(QColor(236, 248, 255));
         p.drawRect(glass);
         p.setPen(QPen(QColor(150, 170, 200), 1.2));
-        for (double y = glass.top() + 8; y < glass.bottom(); y += 7) p.drawLine(QPointF(glass.left() + 3, y), QPointF(glass.right() - 3, y));
+        for (double y = glass.top() + 8; y < glass.bottom(); y += 7)
+            p.drawLine(QPointF(glass.left() + 3, y), QPointF(glass.right() - 3, y));
         p.setPen(Qt::NoPen);
         p.fillRect(QRectF(10, 37, 140, 4), Shade(green, 1.3));
         p.fillRect(QRectF(10, 43, 140, 4), Shade(orange, 1.2));
@@ -303,7 +305,8 @@ void TennisSchool(QPainter& p, Layer layer) {
         p.drawRect(lines);
         p.drawLine(QPointF(lines.left(), lines.center().y() - 22), QPointF(lines.right(), lines.center().y() - 22));
         p.drawLine(QPointF(lines.left(), lines.center().y() + 22), QPointF(lines.right(), lines.center().y() + 22));
-        p.drawLine(QPointF(lines.center().x(), lines.center().y() - 22), QPointF(lines.center().x(), lines.center().y() + 22));
+        p.drawLine(QPointF(lines.center().x(), lines.center().y() - 22),
+                   QPointF(lines.center().x(), lines.center().y() + 22));
         p.setPen(QPen(QColor(40, 44, 56), 1.8));
         p.drawLine(QPointF(court.left() + 1, court.center().y()), QPointF(court.right() - 1, court.center().y()));
 
@@ -453,7 +456,8 @@ void Goddess(QPainter& p, Layer layer) {
         p.drawEllipse(centre, 28, 14);
         ShadedRect(p, QRectF(foot.x() - 8, foot.y(), 16, 9), QColor(200, 190, 160), 1, 0);
         GoddessStatue(p, foot, QColor(255, 206, 80));
-        for (const QPointF s : {QPointF(60, 34), QPointF(104, 40), QPointF(96, 22), QPointF(50, 60), QPointF(112, 62)}) {
+        for (const QPointF s :
+             {QPointF(60, 34), QPointF(104, 40), QPointF(96, 22), QPointF(50, 60), QPointF(112, 62)}) {
             Glow(p, s, 5, QColor(255, 240, 180, 200));
         }
     }

@@ -21,7 +21,7 @@ using namespace art;
 // line (negative away from the viewer). The picture looks at it from the
 // near side and a little above, so the far sideline comes out shorter.
 constexpr double kHalfLength = 11.885;
-constexpr double kHalfWidth = 5.485;        // doubles
+constexpr double kHalfWidth = 5.485;  // doubles
 constexpr double kSinglesHalfWidth = 4.115;
 constexpr double kServiceLine = 6.40;
 constexpr double kNetX = 180;               // the window's net line, on the picture
@@ -45,8 +45,8 @@ void DrawStands(QPainter& p) {
     g.setColorAt(0, QColor(118, 126, 146));
     g.setColorAt(1, QColor(150, 156, 170));
     p.fillRect(QRectF(0, 0, 360, 30), g);
-    const std::array<QColor, 7> shirts = {kTeamRed, kTeamGold, QColor(90, 150, 220), kWall,
-                                          QColor(120, 190, 120), QColor(230, 130, 170), kNavy};
+    const std::array<QColor, 7> shirts = {
+        kTeamRed, kTeamGold, QColor(90, 150, 220), kWall, QColor(120, 190, 120), QColor(230, 130, 170), kNavy};
     const std::array<QColor, 3> hair = {kHair, QColor(30, 28, 30), QColor(150, 100, 60)};
     unsigned s = 7;
     for (int row = 0; row < 3; ++row) {
@@ -167,8 +167,7 @@ void DrawUmpireChair(QPainter& p) {
     p.drawLine(QPointF(x - 7, foot), QPointF(x - 4, foot - 22));
     p.drawLine(QPointF(x + 7, foot), QPointF(x + 4, foot - 22));
     p.setPen(QPen(QColor(40, 44, 52), 1.2));
-    for (double y = foot - 6; y > foot - 22; y -= 6)
-        p.drawLine(QPointF(x - 6, y), QPointF(x + 6, y));
+    for (double y = foot - 6; y > foot - 22; y -= 6) p.drawLine(QPointF(x - 6, y), QPointF(x + 6, y));
     ShadedRect(p, QRectF(x - 7, foot - 26, 14, 4), kWood, 1);
     // The umpire, in white, under a small sunshade.
     p.setPen(Qt::NoPen);
@@ -324,14 +323,23 @@ void DrawFigure(QPainter& p, const Kit& kit, bool swing) {
     p.setBrush(Shade(kSkin, 0.9));
     p.drawEllipse(head + QPointF(-1, 1), 1.4, 1.8);  // ear
 
-    // The racket arm last, in front of everything.
+    // The racket arm last, in front of everything, with its short sleeve.
     if (!swing) {
         Limb(p, QPolygonF({{24, 20}, {27, 26.5}, {29.5, 27.5}}), 3.2, skin);
         Racket(p, {30, 27}, {34.5, 17}, 20);
     } else {
+        // The path the racket has just swept, low behind to high in front.
+        QPainterPath sweep(QPointF(24, 40));
+        sweep.cubicTo(QPointF(33, 38), QPointF(38.5, 30), QPointF(38.5, 20));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(236, 244, 255), 1.3, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(sweep);
         Limb(p, QPolygonF({{24 + lean, 19.5}, {30, 18.5}, {33.5, 16}}), 3.2, skin);
         Racket(p, {34, 15.5}, {35, 6.5}, 8);
     }
+    QPainterPath sleeve;
+    sleeve.addRoundedRect(QRectF(22 + lean, 16.5, 5.5, 6), 2, 2);
+    Shaded(p, sleeve, kit.shirt, 1);
     // A wristband in the team's colour.
     p.setPen(Qt::NoPen);
     p.setBrush(kit.band);

@@ -23,7 +23,7 @@ constexpr int kFigureX = 360;      // the figures' column
 constexpr int kFigureMaskX = 400;  // their masks, beside them
 constexpr int kLeftFigureY = 0;    // the left side's team; the right side's below
 constexpr int kRightFigureY = 300;
-constexpr int kSecondPoseY = 60;   // added for the swing
+constexpr int kSecondPoseY = 60;  // added for the swing
 
 // Where they go on the match window's surface.
 constexpr QPoint kMatchCourtAt{120, 175};

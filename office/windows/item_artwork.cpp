@@ -74,7 +74,8 @@ void NutritionDrink(QPainter& p) {
     p.setBrush(Cylinder(cap, kGold));
     p.drawRoundedRect(cap, 2, 2);
     p.setPen(QPen(Shade(kGold, 0.65), 0.8));
-    for (double x = cap.left() + 3; x < cap.right(); x += 3) p.drawLine(QPointF(x, cap.top() + 2), QPointF(x, cap.bottom() - 2));
+    for (double x = cap.left() + 3; x < cap.right(); x += 3)
+        p.drawLine(QPointF(x, cap.top() + 2), QPointF(x, cap.bottom() - 2));
     const QRectF label(60, 62, 40, 28);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(252, 250, 240));
@@ -146,7 +147,8 @@ void Lighting(QPainter& p) {
     for (int i = 0; i < 12; ++i) {
         const double a = i * M_PI / 6 + 0.26;
         p.setPen(QPen(QColor(255, 210, 90, 150), 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(centre + QPointF(std::cos(a) * 46, std::sin(a) * 38), centre + QPointF(std::cos(a) * 58, std::sin(a) * 46));
+        p.drawLine(centre + QPointF(std::cos(a) * 46, std::sin(a) * 38),
+                   centre + QPointF(std::cos(a) * 58, std::sin(a) * 46));
     }
     Glow(p, centre, 56, QColor(255, 236, 160, 170));
     // The stand and yoke.

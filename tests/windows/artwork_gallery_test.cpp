@@ -21,7 +21,8 @@ class ArtworkGallery : public QObject {
 
     void Save(const QImage& img, const QString& name, int zoom = 1) {
         if (dir_.isEmpty()) return;
-        const QImage out = zoom == 1 ? img : img.scaled(img.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QImage out =
+            zoom == 1 ? img : img.scaled(img.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         QVERIFY2(out.save(dir_ + "/" + name + ".png"), qPrintable(name));
     }
 
@@ -39,7 +40,7 @@ private slots:
         DrawMatchCourt(frame);
         DrawPlayerSprite(frame, 0, false, true, true);
         DrawPlayerSprite(frame, 1, true, false, false);
-        DrawBall(frame, 40, 20);
+        DrawBall(frame, -30, -14);
         Save(frame, "match_frame");
         Save(frame.copy(120, 175, 360, 270), "match_frame_x3", 3);
     }
@@ -49,11 +50,12 @@ private slots:
         Save(CourtSheet().copy(0, 0, 640, 960), "court_sheet_plots_x2", 2);
         Save(CourtSheet().copy(640, 0, 320, 840), "court_sheet_tenants_x2", 2);
         SaveData s;
-        const int16_t kinds[] = {kOutdoorCourt, kLitOutdoorCourt, kIndoorCourt, kOffice, kTrainingRoom,
-                                 kLandForSale, kBuildingSite, kLitOutdoorCourt, kOutdoorCourt};
+        const int16_t kinds[] = {kOutdoorCourt, kLitOutdoorCourt, kIndoorCourt,     kOffice,      kTrainingRoom,
+                                 kLandForSale,  kBuildingSite,    kLitOutdoorCourt, kOutdoorCourt};
         for (int i = 0; i < kPlots; ++i) s.CoatData[static_cast<size_t>(i)] = {kinds[i], kNewCondition};
-        for (const auto& [name, tenants] : {std::pair{"a", std::array<uint8_t, 3>{kHospital, kShop, kConvenienceStore}},
-                                            std::pair{"b", std::array<uint8_t, 3>{kApartments, kTennisSchool, kGoddess}}}) {
+        for (const auto& [name, tenants] :
+             {std::pair{"a", std::array<uint8_t, 3>{kHospital, kShop, kConvenienceStore}},
+              std::pair{"b", std::array<uint8_t, 3>{kApartments, kTennisSchool, kGoddess}}}) {
             s.Wilds.Tenant = tenants;
             for (int hour : {5, 12, 18, 20, 23})
                 for (uint8_t weather : {kFine, kRain}) {
@@ -64,7 +66,9 @@ private slots:
                     map.fill(Qt::magenta);
                     DrawGroundsMap(map, s, 0, 0);
                     DrawTenants(map, s, 0, 0);
-                    Save(map, QStringLiteral("map_%1_%2_%3").arg(name).arg(hour, 2, 10, QChar('0'))
+                    Save(map, QStringLiteral("map_%1_%2_%3")
+                                  .arg(name)
+                                  .arg(hour, 2, 10, QChar('0'))
                                   .arg(weather == kRain ? "rain" : "dry"));
                 }
         }

@@ -26,8 +26,8 @@ QImage Background(QSize size, QImage::Format format) {
 
 // Every pixel of `after` is the background's, except inside the box at `at`
 // where the mask is black: there it is the sheet's picture.
-bool ShowsSpriteAt(const QImage& before, const QImage& after, const QImage& sheet, QPoint at, QRect picture,
-                   QRect mask, QString* why) {
+bool ShowsSpriteAt(const QImage& before, const QImage& after, const QImage& sheet, QPoint at, QRect picture, QRect mask,
+                   QString* why) {
     const QRect box(at, picture.size());
     for (int y = 0; y < after.height(); ++y)
         for (int x = 0; x < after.width(); ++x) {
@@ -136,9 +136,9 @@ private slots:
         for (const Figure& f : figures) {
             QImage surface = before;
             DrawPlayerSprite(surface, f.row, f.nearNet, f.leftSide, f.secondPose);
-            QVERIFY2(ShowsSpriteAt(before, surface, sheet, f.at, {360, f.sourceY, 40, 60}, {400, f.sourceY, 40, 60},
-                                   &why),
-                     qPrintable(why));
+            QVERIFY2(
+                ShowsSpriteAt(before, surface, sheet, f.at, {360, f.sourceY, 40, 60}, {400, f.sourceY, 40, 60}, &why),
+                qPrintable(why));
         }
         const std::pair<QPoint, QPoint> balls[] = {{{-140, 0}, {157, 307}}, {{140, 60}, {437, 367}}};
         for (const auto& [offset, at] : balls) {
@@ -207,8 +207,8 @@ private slots:
         overview.fill(ground);
         DrawOverviewMap(overview, s);
         // The office (scene 22 at (320, 120)) reduced into plot 5's place.
-        const QImage office = CourtSheet().copy(320, 120, 160, 120).scaled(120, 90, Qt::IgnoreAspectRatio,
-                                                                              Qt::SmoothTransformation);
+        const QImage office =
+            CourtSheet().copy(320, 120, 160, 120).scaled(120, 90, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const QImage drawn = overview.copy(240, 100, 120, 90);
         QCOMPARE(qGray(drawn.pixel(60, 45)) / 8, qGray(office.pixel(60, 45)) / 8);
         // The strips under the pictures are left for the condition bars.
@@ -217,9 +217,9 @@ private slots:
         const QImage before = overview;
         DrawPlotMark(overview, 5);
         QString why;
-        QVERIFY2(ShowsSpriteAt(before, overview, CourtSheet(), {240, 100}, {320, 600, 120, 90}, {320, 690, 120, 90},
-                               &why),
-                 qPrintable(why));
+        QVERIFY2(
+            ShowsSpriteAt(before, overview, CourtSheet(), {240, 100}, {320, 600, 120, 90}, {320, 690, 120, 90}, &why),
+            qPrintable(why));
         QVERIFY(overview != before);
     }
 
