@@ -167,7 +167,7 @@ void Shop(QPainter& p, Layer layer) {
         ShadedRect(p, door, Shade(kGlass, 0.9), 1, 1);
         Flowers(p, QRectF(22, 94, 30, 7), 12);
         Flowers(p, QRectF(108, 94, 30, 7), 13);
-        Tree(p, {150, 112}, 7);
+        Tree(p, {147, 110}, 7);
     } else {
         for (const QRectF& d : displays) Window(p, d, layer, true);
         p.setPen(Qt::NoPen);
@@ -221,12 +221,19 @@ void ConvenienceStore(QPainter& p, Layer layer) {
         pylonFace(false);
     } else {
         // Open all night: the whole front shines and lights the car park.
+        QRadialGradient spill(QPointF(68, 80), 64);
+        spill.setColorAt(0, QColor(236, 248, 255, 110));
+        spill.setColorAt(1, QColor(236, 248, 255, 0));
         p.setPen(Qt::NoPen);
-        QLinearGradient spill(0, 76, 0, 114);
-        spill.setColorAt(0, QColor(230, 245, 255, 120));
-        spill.setColorAt(1, QColor(230, 245, 255, 0));
+        p.save();
+        p.setClipRect(QRectF(6, 76, 148, 38));
+        p.translate(0, 80);
+        p.scale(1, 0.55);
+        p.translate(0, -80);
         p.setBrush(spill);
-        p.drawRect(QRectF(6, 76, 148, 38));
+        p.drawEllipse(QPointF(68, 80), 64, 64);
+        p.restore();
+        p.setPen(Qt::NoPen);
         p.setBrush(QColor(236, 248, 255));
         p.drawRect(glass);
         p.setPen(QPen(QColor(150, 170, 200), 1.2));
