@@ -73,6 +73,8 @@ std::optional<std::string> Utf8ToCp932(std::string_view text) {
     const char* in = text.data();
     size_t left = text.size();
     if (conv.Step(in, left, out) != 0) return std::nullopt;
+    // Some characters map one way only: a name must come back as typed.
+    if (Cp932ToUtf8(out) != text) return std::nullopt;
     return out;
 }
 

@@ -10,8 +10,10 @@ namespace rm {
 // Invalid or truncated byte sequences decode to U+FFFD; never fails.
 std::string Cp932ToUtf8(std::string_view bytes);
 
-// Empty optional when some character has no CP932 form (or the input is not
-// valid UTF-8).
+// The CP932 bytes of a text that reads back exactly as it was given. Empty
+// optional when some character has no CP932 form, when one has a form that
+// reads back as another character (¥ is stored as \, 〜 comes back as ～), or
+// when the input is not valid UTF-8.
 std::optional<std::string> Utf8ToCp932(std::string_view text);
 
 // For the save path, where refusing is no longer possible: characters CP932

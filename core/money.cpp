@@ -1,5 +1,6 @@
 #include "core/money.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -7,11 +8,17 @@ namespace rm {
 
 void AddMoney(SaveData& s, int32_t amount) {
     int64_t sum = static_cast<int64_t>(s.Shikin) + amount;
-    s.Shikin = sum <= kMoneyCap ? static_cast<int32_t>(sum) : kMoneyCap;
+    s.Shikin = sum <= kMoneyCap ? MoneyInRange(sum) : kMoneyCap;
 }
 
 void SpendMoney(SaveData& s, int32_t amount) {
-    s.Shikin = static_cast<int32_t>(static_cast<int64_t>(s.Shikin) - amount);
+    s.Shikin = MoneyInRange(static_cast<int64_t>(s.Shikin) - amount);
+}
+
+int32_t MoneyInRange(int64_t amount) {
+    if (amount > INT32_MAX) return INT32_MAX;
+    if (amount < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(amount);
 }
 
 std::string FormatMoney(int32_t x) {

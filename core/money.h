@@ -9,9 +9,15 @@ namespace rm {
 
 constexpr int32_t kMoneyCap = 1000000000;
 
-// Amounts are in 万円. The balance never rises above the cap; spending has no floor.
+// Amounts are in 万円. The balance never rises above the cap; spending has no
+// floor the game sets, only the one of the 32-bit field: a debt that would
+// pass it stays at the lowest value instead of turning into a fortune.
 void AddMoney(SaveData& s, int32_t amount);
 void SpendMoney(SaveData& s, int32_t amount);
 std::string FormatMoney(int32_t x);
+
+// A sum or difference of money worked out in 64 bits, brought back into the
+// 32-bit range (FormatMoney shows anything beyond the cap as the cap).
+int32_t MoneyInRange(int64_t amount);
 
 }  // namespace rm

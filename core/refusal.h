@@ -24,6 +24,10 @@ using Verdict = std::optional<Refusal>;
 // A refusal that only greys a button: the window never offers the action.
 inline Refusal Greyed(std::string reason) { return {std::move(reason), "", 0, false}; }
 
+// Whether the action's button stays pressable: a greyed refusal disables it,
+// one that is said is said when the button is pressed.
+inline bool Offered(const Verdict& v) { return !v || v->said; }
+
 // Tells the player why (when the refusal is one that is said) and answers
 // whether the action was refused.
 inline bool Refused(Game& g, const Verdict& v) {

@@ -1,8 +1,8 @@
 #include "core/save_files.h"
 
 #include <cstdio>
-#include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 #include "core/save_codec.h"
 
@@ -10,59 +10,55 @@ namespace rm {
 
 namespace fs = std::filesystem;
 
-std::string ReadFileBytes(const fs::path& path) {
-    std::string bytes;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return bytes;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-    std::fclose(f);
-    return bytes;
-}
-
 namespace {
 
-bool WriteAll(int fd, const char* p, size_t n) {
-    while (n > 0) {
-        ssize_t w = ::write(fd, p, n);
-        if (w < 0) return false;
-        p += w;
-        n -= static_cast<size_t>(w);
-    }
-    return true;
+constexpr int kSlots = 4;
+
+// The file a write is about to replace; false when it is there but cannot be
+// read as one of ours, so that writing over it would lose bytes unseen.
+bool ReadBeforeReplacing(const fs::path& path, std::string& old) {
+    FileRead r = ReadFileLimited(path, kLargestDataFile);
+    old = std::move(r.bytes);
+    return r.status == FileReadStatus::kRead || r.status == FileReadStatus::kMissing;
+}
+
+// The record over the start of the old content; what lies beyond it stays.
+std::string LaidOver(std::string content, const std::string& record) {
+    if (content.size() < record.size()) content.resize(record.size());
+    content.replace(0, record.size(), record);
+    return content;
+}
+
+SlotFile ToSlotFile(FileRead&& read) {
+    SlotFile f;
+    f.status = read.status;
+    f.error = read.error;
+    f.size = read.bytes.size();
+    if (read.status == FileReadStatus::kRead) f.record = DecodeSave(read.bytes);
+    return f;
 }
 
 }  // namespace
 
-bool ReplaceFilePrefix(const fs::path& path, const std::string& record) {
-    std::string content = ReadFileBytes(path);
-    if (content.size() < record.size()) content.resize(record.size());
-    content.replace(0, record.size(), record);
-
-    fs::path tmp = path;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, content.data(), content.size()) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    int dfd = ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(), O_RDONLY);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
+std::string ReadFileBytes(const fs::path& path) {
+    FileRead r = ReadFileLimited(path, kLargestDataFile);
+    return r.status == FileReadStatus::kRead ? std::move(r.bytes) : std::string();
 }
 
-SaveFiles::SaveFiles(fs::path dataDir) : dir_(std::move(dataDir)) {}
+bool ReplaceFilePrefix(const fs::path& path, const std::string& record) {
+    std::string old;
+    return ReadBeforeReplacing(path, old) && !WriteFileAtomically(path, LaidOver(std::move(old), record));
+}
 
-fs::path SaveFiles::SlotPath(int slot) const {
-    return dir_ / ("Save" + std::to_string(slot) + ".Vexo");
+SaveFiles::SaveFiles(fs::path dataDir, RecordCheck worthKeeping)
+    : dir_(std::move(dataDir)), worthKeeping_(std::move(worthKeeping)) {}
+
+fs::path SaveFiles::SlotPath(int slot) const { return dir_ / ("Save" + std::to_string(slot) + ".Vexo"); }
+
+fs::path SaveFiles::BackupPath(int slot) const {
+    fs::path p = SlotPath(slot);
+    p += ".bak";
+    return p;
 }
 
 fs::path SaveFiles::SettingsPath() const { return dir_ / "SaveData.Vexo"; }
@@ -71,25 +67,80 @@ void SaveFiles::EnsureFiles() const {
     std::error_code ec;
     fs::create_directories(dir_, ec);
     auto touch = [](const fs::path& p) {
-        if (fs::exists(p)) return;
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(p, ec))) return;
         if (FILE* f = std::fopen(p.c_str(), "ab")) std::fclose(f);
     };
-    for (int n = 0; n < 4; ++n) touch(SlotPath(n));
+    for (int n = 0; n < kSlots; ++n) touch(SlotPath(n));
     touch(SettingsPath());
 }
 
-SaveData SaveFiles::ReadSlot(int slot) const { return DecodeSave(ReadFileBytes(SlotPath(slot))); }
+SlotFile SaveFiles::ReadSlotFile(int slot) const { return ToSlotFile(ReadFileLimited(SlotPath(slot), kLargestDataFile)); }
+
+SlotFile SaveFiles::ReadBackupFile(int slot) const {
+    return ToSlotFile(ReadFileLimited(BackupPath(slot), kLargestDataFile));
+}
+
+SaveData SaveFiles::ReadSlot(int slot) const { return ReadSlotFile(slot).record; }
 
 SystemData SaveFiles::ReadSettings() const { return DecodeSettings(ReadFileBytes(SettingsPath())); }
 
 bool SaveFiles::WriteSlot(int slot, const SaveData& s) const {
-    return ReplaceFilePrefix(SlotPath(slot), EncodeSave(s));
+    const fs::path path = SlotPath(slot);
+    std::string old;
+    if (!ReadBeforeReplacing(path, old)) return false;
+    const std::string content = LaidOver(old, EncodeSave(s));
+
+    if (!s.TeamName.empty() && content != old) {
+        const SaveData replaced = DecodeSave(old);
+        // A failed backup does not stop the save: an older backup, if there is
+        // one, is still a whole game.
+        if (!replaced.TeamName.empty() && (!worthKeeping_ || worthKeeping_(replaced)))
+            WriteFileAtomically(BackupPath(slot), old);
+    }
+    if (WriteFileAtomically(path, content)) return false;
+    // Saving a free record is how a team is erased; its step back goes with it.
+    if (s.TeamName.empty()) RemoveFileDurably(BackupPath(slot));
+    return true;
 }
 
-bool SaveFiles::WriteSettings(const SystemData& s) const {
-    return ReplaceFilePrefix(SettingsPath(), EncodeSettings(s));
+bool SaveFiles::WriteSettings(const SystemData& s) const { return ReplaceFilePrefix(SettingsPath(), EncodeSettings(s)); }
+
+bool SaveFiles::EraseSlot(int slot) const {
+    const fs::path path = SlotPath(slot);
+    const std::string empty = EncodeSave(SaveData{});
+    std::string old;
+    // The player asked for it gone: a file that cannot be read is replaced whole.
+    const std::string content = ReadBeforeReplacing(path, old) ? LaidOver(std::move(old), empty) : empty;
+    if (WriteFileAtomically(path, content)) return false;
+    return !RemoveFileDurably(BackupPath(slot));
 }
 
-bool SaveFiles::EraseSlot(int slot) const { return WriteSlot(slot, SaveData{}); }
+bool SaveFiles::RestoreBackup(int slot) const {
+    const FileRead backup = ReadFileLimited(BackupPath(slot), kLargestDataFile);
+    return backup.status == FileReadStatus::kRead && !WriteFileAtomically(SlotPath(slot), backup.bytes);
+}
+
+int SaveFiles::RemoveStrayTemporaries() const {
+    std::vector<std::string> targets;
+    for (int n = 0; n < kSlots; ++n) {
+        targets.push_back(SlotPath(n).filename().string());
+        targets.push_back(BackupPath(n).filename().string());
+    }
+    targets.push_back(SettingsPath().filename().string());
+
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        bool ours = false;
+        for (const std::string& t : targets) ours = ours || IsTemporaryOf(name, t);
+        std::error_code kindError;
+        if (ours && fs::is_regular_file(fs::symlink_status(it->path(), kindError)) &&
+            ::unlink(it->path().c_str()) == 0)
+            ++removed;
+    }
+    return removed;
+}
 
 }  // namespace rm

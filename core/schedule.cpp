@@ -62,7 +62,9 @@ std::string GyoziName(const SaveData& s, int date) {
         case YearlyEvent::Camp: return s.Wilds.Gashuku > 0 ? "合宿" : "なし";
         case YearlyEvent::ScoutResult: return s.SkautPlayer[0].NameNum[0] > 0 ? "スカウト結果発表" : "なし";
         case YearlyEvent::StudentReturns: return s.Ryugakusei.NameNum[0] > 0 ? "留学生帰国" : "なし";
-        case YearlyEvent::StudyAbroad: return season >= 3 ? "留学生出国" : "なし";
+        // One student at a time: while one is abroad (he may be waiting for a
+        // place in a full team) no other can leave.
+        case YearlyEvent::StudyAbroad: return season >= 3 && s.Ryugakusei.NameNum[0] == 0 ? "留学生出国" : "なし";
         case YearlyEvent::CampEnds:
         case YearlyEvent::None: return "なし";
     }

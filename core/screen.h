@@ -22,8 +22,10 @@ enum class WindowId {
     TochiWin,            // land management
     TennantBuilt,        // tenants
     Versions,            // about box
-    SkautWIn,            // scout request
-    SkautResult,         // scout result
+    IraiWin,             // scout request
+    SkautWIn,            // scout result
+    kaikoWin,            // dismissal list of the contract renewal and the scout result
+    SelectSponWin,       // sponsors
     GasyuElectWin,       // training camp choice
     ChRyugaku,           // study abroad
     RegurarSetWin,       // line-up

@@ -105,12 +105,9 @@ void CheckPlayer(const TennisPlayer& p, const std::string& at, Report& r) {
 }
 
 void CheckTeam(const SaveData& s, Report& r) {
-    int used = 0;
-    for (int i = 0; i <= 20; ++i) {
+    for (int i = 0; i <= kSpareSlot; ++i) {
         const TennisPlayer& p = s.Players[i];
-        if (p.NameNum[0] == 0) continue;
-        ++used;
-        CheckPlayer(p, Index("Players", i), r);
+        if (p.NameNum[0] != 0) CheckPlayer(p, Index("Players", i), r);
     }
     for (int i = 0, gap = -1; i < 20; ++i) {
         if (s.Players[i].NameNum[0] == 0) {
@@ -121,9 +118,12 @@ void CheckTeam(const SaveData& s, Report& r) {
             break;
         }
     }
-    if (s.Players[20].NameNum[0] != 0)
-        r.Block({"Players(20)", "NameNum", 0}, s.Players[20].NameNum[0], "slot 20 is the spare slot and stays empty");
-    if (used > 20) r.Add("Players: " + std::to_string(used) + " players, more than 20", true);
+    // Earlier builds brought a student back into the spare slot when the team
+    // was full. No rule counts him there, and the next July sends him back to
+    // waiting abroad, so such a game can go on.
+    if (s.Players[kSpareSlot].NameNum[0] != 0)
+        r.Note({"Players(20)", "NameNum", 0}, s.Players[kSpareSlot].NameNum[0],
+               "a student back from abroad in the spare slot; he waits abroad again from July");
     const int team = CountPlayers(s);
     if (team < 5) r.Add("Players: " + std::to_string(team) + " players, fewer than 5", true);
     for (int n = 1; n <= 5; ++n) {

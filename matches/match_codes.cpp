@@ -172,6 +172,20 @@ int16_t EntryWeekOfYear(int k, int month) {
     }
 }
 
+std::span<const FirstRound> FirstRoundsOf(int k) {
+    static constexpr FirstRound kDistrict[] = {{9, 10}, {36, 15}};
+    static constexpr FirstRound kKanto[] = {{23, 20}, {45, 20}};
+    static constexpr FirstRound kJapan[] = {{26, 30}};
+    static constexpr FirstRound kWorld[] = {{3, 40}};
+    switch (k) {
+        case kDistrictCup: return kDistrict;
+        case kKantoCup: return kKanto;
+        case kJapanCup: return kJapan;
+        case kWorldTennis: return kWorld;
+        default: return {};
+    }
+}
+
 int16_t PracticeCountThisSeason(const SaveData& s) {
     const GameData& now = s.Games[kPracticeMatches];
     const GameData& last = s.Lasts.LastYD[0];
@@ -197,13 +211,6 @@ std::string PracticeBookingText(PracticeBooking state) {
         case PracticeBooking::Allowed: return "来週は練習試合が可能です｡";
     }
     return "";
-}
-
-bool BookPracticeMatch(SaveData& s, int level) {
-    if (level < 0 || level > 5) return false;
-    if (level == 5 && !s.Games[kPracticeMatches].Matchble) return false;
-    if (PracticeBookingState(s) != PracticeBooking::Allowed) return false;
-    return SetDiaryCell(s, CurrentDate(s) + 1, 0, level + 1, 0);
 }
 
 }  // namespace rm

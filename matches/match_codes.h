@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "core/record_codes.h"
@@ -53,6 +54,14 @@ bool SetDiaryCell(SaveData& s, int week, int column, int kind, int activates);
 std::string CompetitionName(int k);
 int16_t EntryWeekOfYear(int k, int month);
 
+// Every week of the year a competition's first round is played in, with the
+// code a permanent entry writes there.
+struct FirstRound {
+    int16_t weekOfYear;
+    uint8_t code;
+};
+std::span<const FirstRound> FirstRoundsOf(int k);
+
 // Practice matches played since the last year end.
 int16_t PracticeCountThisSeason(const SaveData& s);
 
@@ -60,8 +69,5 @@ enum class PracticeBooking { Allowed, LimitReached, NextWeekTaken };
 PracticeBooking PracticeBookingState(const SaveData& s);
 // The CanGame label for each state.
 std::string PracticeBookingText(PracticeBooking state);
-// Books a practice match at level 0..5 (Lv.1 .. Lv.Max) into next week.
-// Returns false when the level is out of range.
-bool BookPracticeMatch(SaveData& s, int level);
 
 }  // namespace rm

@@ -1,6 +1,9 @@
 #include "office/sponsor_catalogue.h"
 
+#include <algorithm>
+
 #include "core/calendar.h"
+#include "core/money.h"
 
 namespace rm {
 
@@ -109,10 +112,16 @@ void ClearSponsorPromises(SaveData& s) {
     for (int n = 1; n <= kSponsorCount; ++n) s.Sponsors[static_cast<size_t>(n)].ClearPromise = kFalse;
 }
 
-bool CanContractSponsor(const SaveData& s, int n) {
-    if (!IsSponsor(n)) return false;
+Verdict CanContractSponsor(const SaveData& s, int n) {
+    if (!IsSponsor(n)) return Greyed("スポンサーがいません");
     const SponsorData& sp = s.Sponsors[static_cast<size_t>(n)];
-    return sp.ContactBasis && !sp.Agreed;
+    if (!sp.ContactBasis) return Greyed("契約条件を満たしていません");
+    if (sp.Agreed) return Greyed("契約済みです");
+    if (MonthOf(CurrentDate(s)) != 4) return Refusal{kSponsorAprilOnly, "", 12};
+    int signed_ = 0;
+    for (int k = 1; k <= kSponsorCount; ++k) signed_ += s.Sponsors[static_cast<size_t>(k)].Agreed != 0;
+    if (signed_ >= kSponsorPlaces) return Greyed("スポンサーは2社までです");
+    return std::nullopt;
 }
 
 std::string SponsorMark(const SaveData& s, int n) {
@@ -129,15 +138,28 @@ std::string SponsorWindowCaption(const SaveData& s, int n) {
 }
 
 bool ContractSponsor(Game& g, int n) {
-    // The button is disabled otherwise; refuse quietly if called anyway.
-    if (!CanContractSponsor(g.Saves, n)) return false;
-    if (MonthOf(CurrentDate(g.Saves)) != 4) {
-        g.ShowMessage("スポンサー契約・変更は４月のみです", "", 12);
-        return false;
-    }
+    if (Refused(g, CanContractSponsor(g.Saves, n))) return false;
     if (!g.AskYesNo(SName(n) + kCrLf + "と契約します。" + kCrLf + "よろしいですか？", "", 14)) return false;
     g.Saves.Sponsors[static_cast<size_t>(n)].Agreed = kTrue;
     return true;
 }
+
+SponsorPage MakeSponsorPage(const SaveData& s, int n) {
+    SponsorPage p;
+    p.caption = SponsorWindowCaption(s, n);
+    p.name = SName(n);
+    p.number = std::to_string(n) + "/" + std::to_string(kBrowsableSponsors);
+    p.mark = SponsorMark(s, n);
+    p.joken = SJoken(n);
+    p.salary = FormatMoney(SSalaly(n)) + "/年";
+    p.zyoushu = SZyoushu(n);
+    p.penalty = FormatMoney(SPenalty(n));
+    p.contractOffered = Offered(CanContractSponsor(s, n));
+    return p;
+}
+
+int NextSponsorNum(int n) { return n < kBrowsableSponsors ? std::max(n + 1, 1) : kBrowsableSponsors; }
+
+int PrevSponsorNum(int n) { return n > 1 ? std::min(n - 1, kBrowsableSponsors) : 1; }
 
 }  // namespace rm

@@ -6,12 +6,16 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/refusal.h"
 
 namespace rm {
 
 constexpr int kSponsorCount = 7;     // numbers 1..7; element 0 is unused
 constexpr int kHiddenSponsor = 7;    // arrives by beating the mystery team
 constexpr int kBrowsableSponsors = 6;
+constexpr int kSponsorPlaces = 2;     // contracts held at a time
+// Sponsors are signed and cancelled in April only.
+inline constexpr const char* kSponsorAprilOnly = "スポンサー契約・変更は４月のみです";
 
 std::string SName(int n);
 int32_t SSalaly(int n);    // yearly payment, 万円
@@ -45,12 +49,31 @@ SponsorAccount SponsorYearEndAccount(const SaveData& s);
 // The standing conditions start afresh every season.
 void ClearSponsorPromises(SaveData& s);
 
-// Sponsor window helpers for sponsor n.
-bool CanContractSponsor(const SaveData& s, int n);  // available and not yet signed
+// The sponsor window (SelectSponWin) shows sponsors 1..6, one at a time.
+struct SponsorPage {
+    std::string caption;
+    std::string name;      // SNames
+    std::string number;    // Numbers: "3/6"
+    std::string mark;      // Zumi
+    std::string joken;     // Zyoukenn
+    std::string salary;    // Keiyakukinn: "2000万円/年"
+    std::string zyoushu;   // Zyoushu
+    std::string penalty;   // Iyaku
+    bool contractOffered = false;  // "契約"
+};
+SponsorPage MakeSponsorPage(const SaveData& s, int n);
+// "次へ" and "前へ": they stop at the ends rather than wrap.
+int NextSponsorNum(int n);
+int PrevSponsorNum(int n);
+
 std::string SponsorMark(const SaveData& s, int n);  // "済", "可" or ""
 std::string SponsorWindowCaption(const SaveData& s, int n);
-// The "契約" button: April only, after the user confirms. Returns true when
-// the contract was signed (the window then closes).
+// "契約": greyed until the sponsor is available and while it is signed;
+// outside April it says that contracts are made in April only. The office
+// offers the window for signing only from a free place, so a third sponsor
+// is refused here only as a guard.
+Verdict CanContractSponsor(const SaveData& s, int n);
+// Asks first; on yes the sponsor is signed and the window closes (true).
 bool ContractSponsor(Game& g, int n);
 
 }  // namespace rm

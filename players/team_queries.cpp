@@ -24,11 +24,15 @@ int16_t CountPlayers(const SaveData& s) {
     return n;
 }
 
-int16_t PlayerAge(const SaveData& s, int slot) {
-    return static_cast<int16_t>(YearOf(CurrentDate(s)) - s.Players[slot].Age);
+int16_t PlayerAge(const SaveData& s, int slot) { return PlayerAge(s, s.Players[slot]); }
+
+int16_t PlayerAge(const SaveData& s, const TennisPlayer& p) {
+    return static_cast<int16_t>(YearOf(CurrentDate(s)) - p.Age);
 }
 
 std::string PositionName(int p) { return p == kNetPlayer ? "前衛" : "後衛"; }
+
+Rgb PositionColour(int p) { return p == kNetPlayer ? Rgb{0, 0, 255} : Rgb{255, 128, 0}; }
 
 int16_t PlayerRating(const TennisPlayer& pl, int kind) {
     const auto& P = pl.Point;
@@ -100,6 +104,18 @@ int32_t CoachSalary(int i) {
 int16_t CoachAbility(int i) {
     static constexpr int16_t kAbility[] = {0, 30, 60, 80, 100, 125, 145, 170, 200, 230, 252};
     return i >= kFirstCoach && i <= kLastCoach ? kAbility[i] : 0;
+}
+
+int64_t PlayersSalaryTotal(const SaveData& s) {
+    int64_t sum = 0;
+    const int n = CountPlayers(s);
+    for (int i = 0; i < n; ++i) sum += s.Players[i].PaySlary;
+    return sum;
+}
+
+int64_t SalaryBill(const SaveData& s) {
+    // Coach 0 is the empty record: no coach, nothing to pay.
+    return PlayersSalaryTotal(s) + s.Coaches[HiredCoach(s)].PaySlary;
 }
 
 }  // namespace rm

@@ -15,7 +15,12 @@ std::string PlayerFullName(const SaveData& s, int slot);
 std::string CoachFullName(const TennisCoach& c);
 int16_t CountPlayers(const SaveData& s);
 int16_t PlayerAge(const SaveData& s, int slot);
+// The same for a record outside the team: a scout candidate, the player abroad.
+int16_t PlayerAge(const SaveData& s, const TennisPlayer& p);
 std::string PositionName(int p);
+// Colour of a position text in the lists: blue for a net player, orange for a
+// baseline player.
+Rgb PositionColour(int p);
 
 // kind 1..6 levels; 10 position skill; 11 サーブ; 12 ストローク; 13 粘り.
 int16_t PlayerRating(const TennisPlayer& p, int kind);
@@ -29,5 +34,10 @@ int16_t HiredCoach(const SaveData& s);
 int32_t CoachSalary(int i);
 int16_t CoachAbility(int i);
 
+// Yearly salaries, summed in 64 bits: twenty long careers of raises can pass
+// the 32-bit range even though no single salary does.
+int64_t PlayersSalaryTotal(const SaveData& s);
+// What the year end pays: the players and the hired coach.
+int64_t SalaryBill(const SaveData& s);
 
 }  // namespace rm

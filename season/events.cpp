@@ -4,42 +4,55 @@
 
 #include "core/calendar.h"
 #include "core/schedule.h"
+#include "players/scouting.h"
+#include "players/study_abroad.h"
 #include "players/team_queries.h"
 
 namespace rm {
+
+namespace {
+
+// A screen that lacks a window takes the choice its window starts from.
+bool CanOpen(Game& g, WindowId id) { return g.screen().HasWindow(id); }
+
+}  // namespace
 
 void GyoziAct(Game& g) {
     SaveData& s = g.Saves;
     const int now = CurrentDate(s);
     switch (YearlyEventAt(WeekOfYear(now))) {
         case YearlyEvent::ScoutRequest:
-            if (YearOf(now) >= 2) {
+            // No request window: no request, as if "依頼しない" were pressed.
+            if (YearOf(now) >= 2 && CanOpen(g, WindowId::IraiWin)) {
                 g.ShowMessage("スカウトに選手獲得依頼をします。\r\n選手が必要ならば依頼してください\r\n結果は6月1週です。",
                               "スカウトへの依頼", 10);
-                g.OpenWindow(WindowId::SkautWIn);
+                g.OpenWindow(WindowId::IraiWin);
             }
             break;
         case YearlyEvent::CampChoice:
-            g.OpenWindow(WindowId::GasyuElectWin);
+            if (CanOpen(g, WindowId::GasyuElectWin))
+                g.OpenWindow(WindowId::GasyuElectWin);
+            else
+                s.Wilds.Gashuku = 0;  // "行かない"
             break;
         case YearlyEvent::CampEnds:
             s.Wilds.Gashuku = 0;
             break;
         case YearlyEvent::ScoutResult:
-            if (s.SkautPlayer[0].NameNum[0] > 0) g.OpenWindow(WindowId::SkautResult);
+            if (!HasScoutCandidate(s, 0)) break;
+            // The result must be signed or declined; with nothing marked the
+            // only way out is to decline.
+            if (CanOpen(g, WindowId::SkautWIn))
+                g.OpenWindow(WindowId::SkautWIn);
+            else
+                DiscardScoutCandidates(s);
             break;
         case YearlyEvent::StudentReturns:
-            if (s.Ryugakusei.NameNum[0] > 0) {
-                g.ShowMessage("留学生が帰ってきました。", "留学生帰国", 12);
-                for (int i = kFirstAbility; i <= kLastAbility; ++i) s.Ryugakusei.Skill[i] = 0;
-                // A full team of 20 gets slot 20, which is never counted; signing
-                // stops at 20, so this stays a corner that play cannot reach.
-                s.Players[std::min<int>(CountPlayers(s), kSpareSlot)] = s.Ryugakusei;
-                s.Ryugakusei = TennisPlayer{};
-            }
+            ReturnFromAbroad(g);
             break;
         case YearlyEvent::StudyAbroad:
-            if (YearOf(now) >= 3 && CountPlayers(s) > 5) {
+            // No window: nobody goes, as if "留学させない" were pressed.
+            if (StudyAbroadOffered(s) && CanOpen(g, WindowId::ChRyugaku)) {
                 g.ShowMessage("選手を留学させることができます\r\n必要ならば留学先を選んでください", "留学", 10);
                 g.OpenWindow(WindowId::ChRyugaku);
             }

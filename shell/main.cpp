@@ -1,7 +1,10 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <filesystem>
+#include <optional>
 
+#include "game/start_up.h"
 #include "shell/shell.h"
 #include "ui/fonts.h"
 #include "ui/window_registry.h"
@@ -20,10 +23,16 @@ int main(int argc, char** argv) {
     font.setFamilies({rm::ui::JapaneseFamily(rm::ui::kDisplayFace), QStringLiteral("Noto Sans CJK JP")});
     QApplication::setFont(font);
 
+    const std::filesystem::path dataDir =
+        (QCoreApplication::applicationDirPath() + QStringLiteral("/Data")).toStdString();
+    // One copy of the game per data folder, held until the program ends.
+    rm::ui::QtScreen startScreen;
+    const std::optional<rm::DataFolderLock> lock = rm::ClaimDataFolder(rm::SaveFiles(dataDir), startScreen);
+    if (!lock) return 1;
+
     rm::ui::RegisterAllWindows(rm::ui::Windows());
     // The game's random source is seeded from the clock once, here.
-    rm::ui::Shell shell((QCoreApplication::applicationDirPath() + QStringLiteral("/Data")).toStdString(),
-                        rm::ui::kMessageAutoCloseMs, rm::Random::ClockSeed());
+    rm::ui::Shell shell(dataDir, rm::ui::kMessageAutoCloseMs, rm::Random::ClockSeed());
     shell.ShowTitle();
     return QApplication::exec();
 }

@@ -2,15 +2,17 @@
 
 #include "shell/new_game_window.h"
 #include "game/rules_wiring.h"
+#include "game/title_rules.h"
 #include "shell/title_window.h"
 #include "ui/main_game_win.h"
 
 namespace rm::ui {
 
 Shell::Shell(std::filesystem::path dataDir, int messageAutoCloseMs, uint64_t seed)
-    : screen_(messageAutoCloseMs), game_(screen_, seed), files_(std::move(dataDir)), app_{game_, files_} {
+    : screen_(messageAutoCloseMs), game_(screen_, seed), files_(std::move(dataDir), SlotIsPlayable), app_{game_, files_} {
     screen_.SetApp(&app_);
-    ConnectRules(game_);
+    // The results of a finished game go beside the program, next to Data/.
+    ConnectRules(game_, files_.Dir().parent_path());
 }
 
 Shell::~Shell() {

@@ -102,51 +102,54 @@ BeginForm::BeginForm(Shell& shell, SlotCheck playable) : shell_(shell), playable
 
 void BeginForm::ShowSlots() {
     for (int n = 0; n < 4; ++n) {
-        const rm::SaveData s = shell_.files().ReadSlot(n);
-        used_[n] = SlotIsUsed(s);
-        playableSlot_[n] = used_[n] && playable_(s);
-        prevText_[n] = QString::fromStdString(SlotSummary(s, !used_[n] || playableSlot_[n]));
+        slots_[n] = ReadSlotView(shell_.files(), n, playable_);
+        prevText_[n] = QString::fromStdString(SlotSummary(slots_[n]));
 
         // A long team name is cut to the label; the whole name is in the tip.
         QStringList lines = prevText_[n].split(QStringLiteral("\r\n"));
         const QString name = lines.first();
         lines.first() = QFontMetrics(Prev[n]->font()).elidedText(name, Qt::ElideRight, kPrevWidth);
         Prev[n]->setText(lines.join(QLatin1Char('\n')));
-        Prev[n]->setToolTip(used_[n] ? name : QString());
+        Prev[n]->setToolTip(SlotIsUsed(slots_[n].record) ? name : QString());
     }
 }
 
 void BeginForm::ChooseSlot(int n) {
     Game& g = shell_.game();
     g.SystemSaves.GameNumber = static_cast<uint8_t>(n);
-    if (!used_[n]) {
-        shell_.ShowNewGame();
-        LeaveForGame();
-        return;
-    }
-    if (!playableSlot_[n]) {
-        g.ShowMessage("このデータは壊れているため続けられません。\r\nデータを消してから使ってください。", "", 12);
-        return;
+    switch (slots_[n].state) {
+        case SlotState::kFree:
+            shell_.ShowNewGame();
+            LeaveForGame();
+            return;
+        case SlotState::kDamaged:
+        case SlotState::kUnreadable:
+            RefuseOrRestoreSlot(g, shell_.files(), n, slots_[n], [this] { ShowSlots(); });
+            return;
+        case SlotState::kUsed:
+            break;
     }
     if (!g.AskYesNo("このデータでいいですか？", "", 12)) return;
 
-    rm::SaveData loaded = shell_.files().ReadSlot(n);
-    if (!SlotIsUsed(loaded) || !playable_(loaded)) {
+    SlotView now = ReadSlotView(shell_.files(), n, playable_);
+    if (now.state != SlotState::kUsed) {
         // The file changed under the title window since it was read.
         ShowSlots();
         g.ShowMessage("このデータは読み込めません。", "", 12);
         return;
     }
     g.ResetSaves();
-    g.Saves = std::move(loaded);
-    shell_.ShowFrame();
-    shell_.RefreshAll();
-    LeaveForGame();
+    g.Saves = std::move(now.record);
+    Shell& shell = shell_;
+    shell.ShowFrame();
+    shell.RefreshAll();
+    LeaveForGame();  // this window is gone from here on
+    TellOfUnreadableNames(shell.game());
 }
 
 void BeginForm::EraseSlot(int n) {
-    if (!shell_.game().AskYesNo("本当にデータを消しますか？", "", 12)) return;
-    shell_.files().EraseSlot(n);
+    EraseSlotAsked(shell_.game(), shell_.files(), n);
+    // Shown again even when refused: the files may have changed meanwhile.
     ShowSlots();
 }
 

@@ -17,7 +17,7 @@ class Shell;
 
 class BeginForm : public QWidget {
 public:
-    using SlotCheck = std::function<bool(const ::rm::SaveData&)>;
+    using SlotCheck = ::rm::SlotCheck;
     explicit BeginForm(Shell& shell, SlotCheck playable = ::rm::SlotIsPlayable);
 
     QLabel* Label1 = nullptr;                    // the title
@@ -45,8 +45,7 @@ private:
 
     Shell& shell_;
     SlotCheck playable_;
-    std::array<bool, 4> used_{};
-    std::array<bool, 4> playableSlot_{};
+    std::array<SlotView, 4> slots_{};
     std::array<QString, 4> prevText_;
     bool leaving_ = false;
 };

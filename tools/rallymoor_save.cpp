@@ -1,18 +1,13 @@
 // rallymoor-save: look into a slot or settings file, write one from JSON, or
 // check a slot for values the game never stores.
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "core/file_io.h"
 #include "core/save_codec.h"
+#include "core/save_files.h"
 #include "game/save_check.h"
 #include "tools/save_json.h"
 
@@ -33,56 +28,50 @@ int Error(const std::string& message) {
     return kError;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& why) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        why = "cannot read " + path + ": it is a directory";
-        return false;
+// A JSON file of the largest record, every diary cell listed, is about 1 MB.
+constexpr size_t kLargestJson = size_t{64} << 20;
+
+bool ReadWholeFile(const std::string& path, size_t limit, std::string& bytes, std::string& why) {
+    rm::FileRead r = rm::ReadFileLimited(path, limit);
+    switch (r.status) {
+        case rm::FileReadStatus::kRead:
+            bytes = std::move(r.bytes);
+            return true;
+        case rm::FileReadStatus::kMissing:
+            why = "cannot read " + path + ": " + std::strerror(ENOENT);
+            return false;
+        case rm::FileReadStatus::kNotRegular:
+            why = "cannot read " + path + ": not a regular file";
+            return false;
+        case rm::FileReadStatus::kTooLarge:
+            why = "cannot read " + path + ": more than " + std::to_string(limit) + " bytes";
+            return false;
+        case rm::FileReadStatus::kUnreadable:
+            why = "cannot read " + path + ": " + std::strerror(r.error);
+            return false;
     }
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        why = "cannot read " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-    const bool failed = std::ferror(f);
-    std::fclose(f);
-    if (failed) why = "cannot read " + path;
-    return !failed;
+    return false;
 }
 
-// Never leaves a half-written FILE: the bytes go to a temporary file beside it
-// that replaces FILE by rename.
-bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& why) {
-    std::string tmp = path + ".XXXXXX";
-    const int fd = ::mkstemp(tmp.data());
-    if (fd < 0) {
-        why = "cannot write " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    // mkstemp makes the file private; give it the mode a new file would get.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    bool ok = true;
-    while (ok && left > 0) {
-        const ssize_t w = ::write(fd, p, left);
-        if (w < 0) ok = false;
-        else {
-            p += w;
-            left -= static_cast<size_t>(w);
+bool ReadStandardInput(std::string& text, std::string& why) {
+    char buf[65536];
+    while (std::cin.read(buf, sizeof buf) || std::cin.gcount() > 0) {
+        text.append(buf, static_cast<size_t>(std::cin.gcount()));
+        if (text.size() > kLargestJson) {
+            why = "standard input: more than " + std::to_string(kLargestJson) + " bytes";
+            return false;
         }
     }
-    ok = ok && ::fsync(fd) == 0;
-    const int saved = errno;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        why = "cannot write " + path + ": " + std::strerror(ok ? errno : saved);
-        std::remove(tmp.c_str());
+    if (std::cin.bad()) {
+        why = "cannot read standard input";
+        return false;
+    }
+    return true;
+}
+
+bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& why) {
+    if (const std::error_code ec = rm::WriteFileAtomically(path, bytes)) {
+        why = "cannot write " + path + ": " + ec.message();
         return false;
     }
     return true;
@@ -90,7 +79,7 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes, std::stri
 
 int Dump(bool slot, const std::string& file) {
     std::string bytes, why;
-    if (!ReadWholeFile(file, bytes, why)) return Error(why);
+    if (!ReadWholeFile(file, rm::kLargestDataFile, bytes, why)) return Error(why);
     try {
         const rm::Json j = slot ? rm::SaveToJson(rm::DecodeSave(bytes)) : rm::SettingsToJson(rm::DecodeSettings(bytes));
         std::cout << rm::FormatJson(j);
@@ -103,20 +92,18 @@ int Dump(bool slot, const std::string& file) {
 
 int Pack(bool slot, const std::string& jsonFile, const std::string& file) {
     std::string text, why;
-    if (jsonFile == "-") {
-        std::ostringstream in;
-        in << std::cin.rdbuf();
-        text = in.str();
-    } else if (!ReadWholeFile(jsonFile, text, why)) {
+    if (jsonFile == "-" ? !ReadStandardInput(text, why) : !ReadWholeFile(jsonFile, kLargestJson, text, why))
         return Error(why);
-    }
     std::string bytes;
     try {
         const rm::Json j = rm::Json::parse(text);
         bytes = slot ? rm::EncodeSave(rm::SaveFromJson(j)) : rm::EncodeSettings(rm::SettingsFromJson(j));
-    } catch (const rm::Json::parse_error& e) {
-        return Error("bad JSON in " + jsonFile + ": " + e.what());
     } catch (const rm::JsonFieldError& e) {
+        return Error(jsonFile + ": " + e.what());
+    } catch (const rm::Json::exception& e) {
+        // Syntax, and numbers no double can hold (1e400).
+        return Error("bad JSON in " + jsonFile + ": " + e.what());
+    } catch (const std::exception& e) {
         return Error(jsonFile + ": " + e.what());
     }
     if (!WriteWholeFile(file, bytes, why)) return Error(why);
@@ -125,7 +112,7 @@ int Pack(bool slot, const std::string& jsonFile, const std::string& file) {
 
 int Check(const std::string& file) {
     std::string bytes, why;
-    if (!ReadWholeFile(file, bytes, why)) return Error(why);
+    if (!ReadWholeFile(file, rm::kLargestDataFile, bytes, why)) return Error(why);
     const rm::SaveData s = rm::DecodeSave(bytes);
     const auto findings = rm::FindSaveProblems(s);
     bool blocks = false;
@@ -141,7 +128,7 @@ int Check(const std::string& file) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     const std::string command = argc > 1 ? argv[1] : "";
     const std::string kind = argc > 2 ? argv[2] : "";
     const bool slot = kind == "slot";
@@ -154,4 +141,7 @@ int main(int argc, char** argv) {
     }
     std::cerr << kUsage;
     return kError;
+} catch (const std::exception& e) {
+    // Whatever slipped past the commands' own messages still ends in one line.
+    return Error(e.what());
 }

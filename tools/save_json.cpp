@@ -94,9 +94,32 @@ template <class T> Json ToJsonValue(T& v) {
     throw JsonFieldError((path.empty() ? std::string("the record") : path) + ": " + why);
 }
 
+// A value as the start of its JSON text. Written by hand rather than by dump(),
+// which recurses once per level: arrays nested 100,000 deep would overflow the
+// stack. The walk stops as soon as the text is long enough.
+constexpr size_t kShownLength = 40;
+
+void ShowInto(const Json& j, std::string& out) {
+    if (out.size() > kShownLength) return;
+    if (!j.is_structured()) {
+        out += j.dump(-1, ' ', false, Json::error_handler_t::replace);
+        return;
+    }
+    out += j.is_array() ? "[" : "{";
+    bool first = true;
+    for (auto it = j.begin(); it != j.end() && out.size() <= kShownLength; ++it) {
+        if (!first) out += ", ";
+        first = false;
+        if (j.is_object()) out += Json(it.key()).dump(-1, ' ', false, Json::error_handler_t::replace) + ": ";
+        ShowInto(*it, out);
+    }
+    out += j.is_array() ? "]" : "}";
+}
+
 std::string Shown(const Json& j) {
-    std::string text = j.dump(-1, ' ', false, Json::error_handler_t::replace);
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    std::string text;
+    ShowInto(j, text);
+    if (text.size() > kShownLength) text = text.substr(0, kShownLength - 3) + "...";
     return text;
 }
 
@@ -121,18 +144,26 @@ int Bounded(const Json& j, const std::string& path, int low, int high) {
     return v;
 }
 
-// The first character of a text that CP932 lacks, for the error message.
+std::string CodePoint(const std::string& ch) {
+    const auto lead = static_cast<unsigned char>(ch[0]);
+    char32_t cp = ch.size() == 1 ? lead : lead & (0xFF >> (ch.size() + 1));
+    for (size_t k = 1; k < ch.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(ch[k]) & 0x3F);
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
+    return std::string(code) + " (" + ch + ")";
+}
+
+// The first character of a text that CP932 cannot give back, for the error
+// message: one it lacks, or one it would store as another (¥ comes back as \).
 std::string FirstMissingCharacter(const std::string& text) {
     for (size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
         const size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
         const std::string ch = text.substr(i, n);
         if (!Utf8ToCp932(ch)) {
-            char32_t cp = n == 1 ? lead : lead & (0xFF >> (n + 1));
-            for (size_t k = 1; k < ch.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(ch[k]) & 0x3F);
-            char code[16];
-            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
-            return std::string(code) + " (" + ch + ")";
+            const std::string back = Cp932ToUtf8(Utf8ToCp932Lossy(ch));
+            if (back.empty() || back == "?") return CodePoint(ch);
+            return CodePoint(ch) + ", which would read back as " + CodePoint(back);
         }
         i += n;
     }

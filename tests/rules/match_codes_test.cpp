@@ -157,24 +157,5 @@ TEST_F(PracticeBookingTest, LimitOfTen) {
     EXPECT_EQ(PracticeBookingState(s), PracticeBooking::Allowed);
 }
 
-TEST_F(PracticeBookingTest, BookingWritesNextWeekOnly) {
-    PlayedThisSeason(2);
-    EXPECT_TRUE(BookPracticeMatch(s, 0));
-    EXPECT_EQ(s.DiaryCell(201).Kind, 1);
-    EXPECT_EQ(s.DiaryCell(201).Activates, 0);
-    EXPECT_EQ(PracticeBookingState(s), PracticeBooking::NextWeekTaken);
-    EXPECT_FALSE(BookPracticeMatch(s, 1));  // occupied: nothing overwritten
-    EXPECT_EQ(s.DiaryCell(201).Kind, 1);
-
-    s.DiaryCell(201).Kind = 0;
-    EXPECT_FALSE(BookPracticeMatch(s, 5));  // Lv.Max still locked
-    EXPECT_FALSE(BookPracticeMatch(s, 6));
-    EXPECT_FALSE(BookPracticeMatch(s, -1));
-    EXPECT_EQ(s.DiaryCell(201).Kind, 0);
-    s.Games[0].Matchble = kTrue;
-    EXPECT_TRUE(BookPracticeMatch(s, 5));
-    EXPECT_EQ(s.DiaryCell(201).Kind, 6);
-}
-
 }  // namespace
 }  // namespace rm

@@ -124,7 +124,7 @@ TEST(SaveCheck, EachDamageGivesOneFinding) {
         {"CoatData(5).CoatCondi = 500:", [](SaveData& s) { s.CoatData[5].CoatCondi = 500; }, false},
         {"Players(3).NameNum(0) = 4: a player after the empty slot 2",
          [](SaveData& s) { s.Players[2] = {}; }, true},
-        {"Players(20).NameNum(0) = 21: slot 20", [](SaveData& s) { s.Players[20] = SomePlayer(20); }, true},
+        {"Players(20).NameNum(0) = 21: a student back from abroad", [](SaveData& s) { s.Players[20] = SomePlayer(20); }, false},
         {"Players: 4 players, fewer than 5", [](SaveData& s) { s.Players[4] = s.Players[5] = {}; }, true},
         {"Players: 2 players hold line-up number 1", [](SaveData& s) { s.Players[5].Regular = 1; }, true},
         {"Players(5).Regular = 6:", [](SaveData& s) { s.Players[5].Regular = 6; }, true},
@@ -170,11 +170,14 @@ TEST(SaveCheck, EachDamageGivesOneFinding) {
 }
 
 TEST(SaveCheck, TwentyOnePlayersAndFloodedDiaryStayShort) {
+    // A full team and a student an earlier build brought back into the spare
+    // slot: the game goes on, and he waits abroad from the next July.
     SaveData s = PlayableGame();
     for (int i = 0; i <= 20; ++i) s.Players[i] = SomePlayer(i);
     auto found = CheckSave(s);
-    ASSERT_EQ(found.size(), 2u);
-    EXPECT_EQ(found[1], "Players: 21 players, more than 20");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].rfind("Players(20).NameNum(0) = 21: a student back from abroad", 0), 0u) << found[0];
+    EXPECT_TRUE(IsPlayable(s));
 
     // A diary full of rubbish is one line per kind of damage, not thousands.
     s = PlayableGame();

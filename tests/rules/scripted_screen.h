@@ -1,7 +1,9 @@
 // A screen for tests: remembers what was said and answers from a script.
 #pragma once
 
+#include <algorithm>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,8 +31,18 @@ public:
         answers.pop_front();
         return a;
     }
-    void OpenWindow(WindowId id) override { opened.push_back(id); }
-    bool HasWindow(WindowId) const override { return true; }
+    // What a window does while it is open (a player's choice in it).
+    std::function<void(WindowId)> onOpen;
+    // Windows this screen lacks, as a headless game lacks all of them.
+    std::vector<WindowId> missing;
+
+    void OpenWindow(WindowId id) override {
+        opened.push_back(id);
+        if (onOpen) onOpen(id);
+    }
+    bool HasWindow(WindowId id) const override {
+        return std::find(missing.begin(), missing.end(), id) == missing.end();
+    }
 };
 
 }  // namespace rm::test

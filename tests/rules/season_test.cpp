@@ -99,7 +99,7 @@ TEST_F(SeasonTest, YearlyEventsAct) {
     GyoziAct(g);
     ASSERT_EQ(screen.messages.size(), 1u);
     EXPECT_EQ(screen.messages[0].caption, "スカウトへの依頼");
-    EXPECT_EQ(screen.opened.back(), WindowId::SkautWIn);
+    EXPECT_EQ(screen.opened.back(), WindowId::IraiWin);
 
     s.Wilds.Gashuku = 2;
     s.Wilds.DateData = 68;  // May week 4

@@ -112,18 +112,19 @@ TEST(SponsorCatalogue, YearEndPaysOrFines) {
 
 TEST(SponsorCatalogue, WindowStateOfASponsor) {
     SaveData s;
+    s.Wilds.DateData = 13;  // April
     EXPECT_EQ(SponsorMark(s, 3), "");
-    EXPECT_FALSE(CanContractSponsor(s, 3));
+    EXPECT_FALSE(Offered(CanContractSponsor(s, 3)));
     EXPECT_EQ(SponsorWindowCaption(s, 3), "スポンサー選択-契約条件を満たしていません");
     s.Sponsors[3].ContactBasis = kTrue;
     EXPECT_EQ(SponsorMark(s, 3), "可");
-    EXPECT_TRUE(CanContractSponsor(s, 3));
+    EXPECT_FALSE(CanContractSponsor(s, 3).has_value());
     EXPECT_EQ(SponsorWindowCaption(s, 3), "スポンサー選択-契約条件を満たしています");
     s.Sponsors[3].Agreed = kTrue;
     EXPECT_EQ(SponsorMark(s, 3), "済");
-    EXPECT_FALSE(CanContractSponsor(s, 3));
-    EXPECT_FALSE(CanContractSponsor(s, 0));
-    EXPECT_FALSE(CanContractSponsor(s, 8));
+    EXPECT_FALSE(Offered(CanContractSponsor(s, 3)));
+    EXPECT_FALSE(Offered(CanContractSponsor(s, 0)));
+    EXPECT_FALSE(Offered(CanContractSponsor(s, 8)));
 }
 
 TEST(SponsorCatalogue, ContractOnlyInAprilAfterYes) {

@@ -109,6 +109,27 @@ expect_error "too wide" "$tool" pack slot wide.json Save0.Vexo
 grep -q 'Level: 300 does not fit' err.txt || fail "width message: $(cat err.txt)"
 expect_error "wrong type" "$tool" pack slot type.json Save0.Vexo
 grep -q 'Players\[0\].Age: expected a whole number' err.txt || fail "type message: $(cat err.txt)"
+# Hostile input: a number no double holds, arrays nested 100,000 deep, a
+# character CP932 would give back as another, files that are not files.
+printf '{"Shikin": 1e400}' > huge.json
+python3 -c "print('{\"TeamName\": ' + '['*100000 + ']'*100000 + '}')" > deep.json
+printf '{"TeamName": "¥100"}' > yen.json
+mkfifo pipe.Vexo
+ln -s /dev/zero zero.Vexo
+head -c 1048577 /dev/zero > large.Vexo
+expect_error "number overflow" "$tool" pack slot huge.json Save0.Vexo
+expect_error "deep arrays" "$tool" pack slot deep.json Save0.Vexo
+grep -q 'TeamName: expected a text, found \[\[\[' err.txt || fail "deep message: $(cat err.txt)"
+expect_error "deep arrays on stdin" "$tool" pack slot - Save0.Vexo < deep.json
+expect_error "one-way character" "$tool" pack slot yen.json Save0.Vexo
+grep -q 'TeamName: CP932 cannot hold U+00A5 (¥), which would read back as U+005C (\\)' err.txt ||
+    fail "one-way message: $(cat err.txt)"
+for odd in pipe.Vexo zero.Vexo large.Vexo; do
+    expect_error "dump $odd" timeout 10 "$tool" dump slot $odd
+    expect_error "check $odd" timeout 10 "$tool" check slot $odd
+    expect_error "pack from $odd" timeout 10 "$tool" pack slot $odd Save0.Vexo
+done
+rm pipe.Vexo zero.Vexo large.Vexo
 expect_error "no folder" "$tool" pack slot game.json nowhere/Save0.Vexo
 expect_error "bad JSON, new file" "$tool" pack settings broken.json New.Vexo
 [ ! -e New.Vexo ] || fail "a refused pack created its file"

@@ -1,0 +1,121 @@
+#include "season/game_end.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/cp932.h"
+#include "core/money.h"
+#include "core/file_io.h"
+
+namespace rm {
+
+namespace {
+
+// Room for the suffix and a temporary ending within the usual 255-byte limit
+// on a file name.
+constexpr size_t kLongestStem = 200;
+
+// Length of the UTF-8 sequence that starts at s[i], or 0 when the bytes there
+// are not one.
+size_t SequenceLength(const std::string& s, size_t i, char32_t& cp) {
+    const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = b(i);
+    size_t len;
+    if (c < 0x80) {
+        cp = c;
+        return 1;
+    } else if ((c & 0xE0) == 0xC0) {
+        len = 2;
+        cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        len = 3;
+        cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        len = 4;
+        cp = c & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + len > s.size()) return 0;
+    for (size_t k = 1; k < len; ++k) {
+        if ((b(i + k) & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (b(i + k) & 0x3F);
+    }
+    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kSmallest[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return len;
+}
+
+bool UnsafeInName(char32_t cp) {
+    if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return true;
+    switch (cp) {
+        case '/': case '\\': case ':': case '*': case '?': case '"': case '<': case '>': case '|': return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+std::string ResultCode(const SaveData& s) {
+    const GameData& all = s.Games[kAllCompetitions];
+    const long long h = std::llabs(static_cast<long long>(all.Wins) + s.Shikin - all.Lose);
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%llX", h);
+    return buf;
+}
+
+std::string ResultsText(const SaveData& s) {
+    const GameData& all = s.Games[kAllCompetitions];
+    return "チーム名 " + s.TeamName + "     監督名 " + s.YourName + kCrLf + "資金　" + FormatMoney(s.Shikin) + kCrLf +
+           "通算試合成績　" + std::to_string(all.Wins) + "勝 " + std::to_string(all.Lose) + "敗" + kCrLf +
+           "パスワード　" + ResultCode(s);
+}
+
+std::string ResultsFileName(const std::string& teamName) {
+    std::string stem;
+    for (size_t i = 0; i < teamName.size();) {
+        char32_t cp = 0;
+        const size_t len = SequenceLength(teamName, i, cp);
+        if (len == 0 || UnsafeInName(cp)) {
+            if (stem.size() + 1 > kLongestStem) break;
+            stem += '_';
+            i += len == 0 ? 1 : len;
+            continue;
+        }
+        if (stem.size() + len > kLongestStem) break;
+        stem.append(teamName, i, len);
+        i += len;
+    }
+    // "." and ".." are folders, and a leading dot hides the file: no dot may
+    // start the name or stand next to another.
+    for (size_t i = 0; i < stem.size();) {
+        if (stem[i] != '.') {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < stem.size() && stem[end] == '.') ++end;
+        if (i == 0 || end - i >= 2) stem.replace(i, end - i, end - i, '_');
+        i = end;
+    }
+    return stem + kResultsSuffix;
+}
+
+bool WriteResultsFile(const SaveData& s, const std::filesystem::path& folder) {
+    const std::string bytes = Utf8ToCp932Lossy(ResultsText(s) + kCrLf);
+    return !WriteFileAtomically(folder / ResultsFileName(s.TeamName), bytes);
+}
+
+void GameEnd(Game& g, const std::filesystem::path& resultsFolder) {
+    SaveData& s = g.Saves;
+    g.ShowMessage(std::string("監督お疲れ様でした。") + kCrLf + "Rallymoorご利用ありがとうございます。", "お疲れ様。", 12);
+    if (!resultsFolder.empty() && !WriteResultsFile(s, resultsFolder)) {
+        g.ShowMessage(std::string("クリア成績のファイルを書き込めませんでした。") + kCrLf + "成績は次のとおりです。" +
+                          kCrLf + kCrLf + ResultsText(s),
+                      "お疲れ様。", 12);
+    }
+    s.TeamName.clear();
+}
+
+}  // namespace rm
