@@ -1,0 +1,16 @@
+// The item shop's pictures, one for each of the seven items, drawn by the
+// program once.
+#pragma once
+
+#include <QImage>
+
+namespace rm::ui {
+
+constexpr int kItemPictureWidth = 160;
+constexpr int kItemPictureHeight = 120;
+
+// The picture of item 0..6 (kNutritionDrink .. kGoldBar); a code outside
+// that range gives an empty picture.
+const QImage& ItemPicture(int item);
+
+}  // namespace rm::ui

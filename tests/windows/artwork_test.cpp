@@ -1,0 +1,253 @@
+// The artwork sheets: their sizes, masks that keep to the AND-then-OR rule,
+// figures, ball and marks landing where the drawings put them, and tiles that
+// differ by kind and by hour.
+#include <QSet>
+#include <QtTest>
+
+#include "core/record_codes.h"
+#include "grounds/windows/grounds_artwork.h"
+#include "matches/windows/match_artwork.h"
+#include "office/windows/item_artwork.h"
+#include "ui/sprite_copy.h"
+
+using namespace rm;
+using namespace rm::ui;
+
+namespace {
+
+// A background with a different colour at every pixel, so that a copy that
+// ignores its mask, or lands one pixel off, cannot go unseen.
+QImage Background(QSize size, QImage::Format format) {
+    QImage img(size, format);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, (x + y) % 256));
+    return img;
+}
+
+// Every pixel of `after` is the background's, except inside the box at `at`
+// where the mask is black: there it is the sheet's picture.
+bool ShowsSpriteAt(const QImage& before, const QImage& after, const QImage& sheet, QPoint at, QRect picture, QRect mask,
+                   QString* why) {
+    const QRect box(at, picture.size());
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x) {
+            QRgb want = before.pixel(x, y);
+            if (box.contains(x, y)) {
+                const QPoint d = QPoint(x, y) - at;
+                if (sheet.pixel(mask.topLeft() + d) != qRgb(255, 255, 255)) want = sheet.pixel(picture.topLeft() + d);
+            }
+            if ((after.pixel(x, y) | 0xff000000u) != (want | 0xff000000u)) {
+                *why = QStringLiteral("pixel (%1, %2)").arg(x).arg(y);
+                return false;
+            }
+        }
+    return true;
+}
+
+double MeanLuminance(const QImage& img) {
+    double sum = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) sum += qGray(img.pixel(x, y));
+    return sum / (img.width() * img.height());
+}
+
+int ColourCount(const QImage& img) {
+    QSet<QRgb> seen;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) seen.insert(img.pixel(x, y));
+    return static_cast<int>(seen.size());
+}
+
+}  // namespace
+
+class ArtworkTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sheetsAndPicturesHaveTheirSizes() {
+        QCOMPARE(MatchSheet().size(), QSize(440, 900));
+        QCOMPARE(CourtSheet().size(), QSize(960, 990));
+        for (int kind : {kOutdoorCourt, kLitOutdoorCourt, kIndoorCourt, kTrainingRoom})
+            QCOMPARE(BuildingPicture(kind).size(), QSize(160, 120));
+        for (int t = kHospital; t <= kGoddess; ++t) QCOMPARE(TenantPicture(t).size(), QSize(160, 120));
+        for (int i = 0; i < kItemCount; ++i) {
+            QCOMPARE(ItemPicture(i).size(), QSize(160, 120));
+            QVERIFY2(ColourCount(ItemPicture(i)) > 200, qPrintable(QString::number(i)));
+        }
+        QVERIFY(ItemPicture(kItemCount).isNull());
+        QVERIFY(ItemPicture(-1).isNull());
+    }
+
+    // Where a mask is white its picture must be black, or the OR would tint
+    // whatever lies under the sprite; a mask is only black or white.
+    void masksKeepToTheRule_data() {
+        QTest::addColumn<QRect>("picture");
+        QTest::addColumn<QPoint>("mask");
+        QTest::addColumn<bool>("match");
+        QTest::newRow("left, ready") << QRect(360, 0, 40, 60) << QPoint(400, 0) << true;
+        QTest::newRow("left, swing") << QRect(360, 60, 40, 60) << QPoint(400, 60) << true;
+        QTest::newRow("right, ready") << QRect(360, 300, 40, 60) << QPoint(400, 300) << true;
+        QTest::newRow("right, swing") << QRect(360, 360, 40, 60) << QPoint(400, 360) << true;
+        QTest::newRow("ball") << QRect(0, 270, 5, 5) << QPoint(5, 270) << true;
+        QTest::newRow("repair mark") << QRect(320, 600, 120, 90) << QPoint(320, 690) << false;
+    }
+    void masksKeepToTheRule() {
+        QFETCH(QRect, picture);
+        QFETCH(QPoint, mask);
+        QFETCH(bool, match);
+        const QImage& sheet = match ? MatchSheet() : CourtSheet();
+        int covered = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb m = sheet.pixel(mask + QPoint(x, y)) & 0xffffff;
+                QVERIFY(m == 0 || m == 0xffffff);
+                if (m == 0xffffff)
+                    QCOMPARE(sheet.pixel(picture.topLeft() + QPoint(x, y)) & 0xffffff, 0u);
+                else
+                    ++covered;
+            }
+        const int area = picture.width() * picture.height();
+        // Something is drawn, and it is a figure rather than a box.
+        QVERIFY2(covered > area / 8 && covered < area * 9 / 10, qPrintable(QString::number(covered)));
+    }
+
+    void figuresAndBallLandWhereTheMatchPutsThem_data() {
+        QTest::addColumn<int>("format");
+        QTest::newRow("RGB32") << int(QImage::Format_RGB32);
+        QTest::newRow("ARGB32") << int(QImage::Format_ARGB32);
+    }
+    void figuresAndBallLandWhereTheMatchPutsThem() {
+        QFETCH(int, format);
+        const QImage& sheet = MatchSheet();
+        const QImage before = Background({600, 480}, QImage::Format(format));
+        struct Figure {
+            int row;
+            bool nearNet, leftSide, secondPose;
+            QPoint at;
+            int sourceY;
+        };
+        const Figure figures[] = {
+            {0, true, true, false, {225, 260}, 0},
+            {1, false, false, true, {420, 320}, 360},
+            {-1, false, true, true, {140, 200}, 60},
+            {0, true, false, false, {335, 260}, 300},
+        };
+        QString why;
+        for (const Figure& f : figures) {
+            QImage surface = before;
+            DrawPlayerSprite(surface, f.row, f.nearNet, f.leftSide, f.secondPose);
+            QVERIFY2(
+                ShowsSpriteAt(before, surface, sheet, f.at, {360, f.sourceY, 40, 60}, {400, f.sourceY, 40, 60}, &why),
+                qPrintable(why));
+        }
+        const std::pair<QPoint, QPoint> balls[] = {{{-140, 0}, {157, 307}}, {{140, 60}, {437, 367}}};
+        for (const auto& [offset, at] : balls) {
+            QImage surface = before;
+            DrawBall(surface, offset.x(), offset.y());
+            QVERIFY2(ShowsSpriteAt(before, surface, sheet, at, {0, 270, 5, 5}, {5, 270, 5, 5}, &why), qPrintable(why));
+        }
+    }
+
+    // The court covers its 360 × 270 and nothing else.
+    void courtCoversItsPlace() {
+        const QImage before = Background({600, 480}, QImage::Format_RGB32);
+        QImage surface = before;
+        DrawMatchCourt(surface);
+        QCOMPARE(surface.copy(120, 175, 360, 270), MatchSheet().copy(0, 0, 360, 270));
+        QCOMPARE(surface.copy(0, 0, 600, 175), before.copy(0, 0, 600, 175));
+        QCOMPARE(surface.copy(0, 445, 600, 35), before.copy(0, 445, 600, 35));
+        QCOMPARE(surface.copy(480, 175, 120, 270), before.copy(480, 175, 120, 270));
+        // The net stands on the net line: darker there than on the court
+        // either side of it.
+        auto column = [&](int x) {
+            double sum = 0;
+            for (int y = 250; y < 390; ++y) sum += qGray(surface.pixel(x, y));
+            return sum / 140;
+        };
+        QVERIFY2(column(298) < column(288) - 20 && column(298) < column(312) - 20,
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(column(288)).arg(column(298)).arg(column(312))));
+    }
+
+    void mapCopiesTilesRoadAndTenantsAtTheirPlaces() {
+        SaveData s;
+        for (auto& plot : s.CoatData) plot = {kLandForSale, kNewCondition};
+        s.CoatData[4] = {kLitOutdoorCourt, kNewCondition};
+        s.CoatData[8] = {kIndoorCourt, kNewCondition};
+        s.Wilds.Tenant = {kNoTenant, kShop, kGoddess};
+        s.Wilds.TimesDate = 20;
+        s.Wilds.WeatherData = kFine;
+        const QImage& sheet = CourtSheet();
+        const int H = 30, V = 50;
+        QImage map(684, 360, QImage::Format_RGB32);
+        map.fill(Qt::magenta);
+        DrawGroundsMap(map, s, H, V);
+        DrawTenants(map, s, H, V);
+        // Plot 4 at (160, 120): the lit court with its lights on in the
+        // evening, scene 18 at (160, 840) of the sheet.
+        QCOMPARE(map.copy(160 - H, 120 - V, 160, 120), sheet.copy(160, 840, 160, 120));
+        // Plot 8: the indoor court still shows its day picture, scene 21.
+        QCOMPARE(map.copy(320 - H, 240 - V, 160, 120), sheet.copy(320, 0, 160, 120));
+        // Tenant place 1, the shop, from the night column.
+        QCOMPARE(map.copy(524 - H, 120 - V, 160, 120), sheet.copy(800, 240, 160, 120));
+        // The road: two full pieces and the upper half of a third.
+        QCOMPARE(map.copy(480 - H, 144 - V, 44, 144), sheet.copy(320, 780, 44, 144));
+        QCOMPARE(map.copy(480 - H, 288 - V, 44, 72), sheet.copy(320, 780, 44, 72));
+        // Nothing left undrawn within the scrolled map.
+        for (int y = 0; y < 360 - V; ++y)
+            for (int x = 0; x < 684 - H; ++x) QVERIFY(map.pixel(x, y) != QColor(Qt::magenta).rgb());
+    }
+
+    void overviewReducesThePlotsAndMarksWithTheMask() {
+        SaveData s;
+        for (auto& plot : s.CoatData) plot = {kOutdoorCourt, kNewCondition};
+        s.CoatData[5] = {kOffice, kNewCondition};
+        s.Wilds.TimesDate = 12;
+        QImage overview(360, 300, QImage::Format_RGB32);
+        const QColor ground(255, 192, 128);
+        overview.fill(ground);
+        DrawOverviewMap(overview, s);
+        // The office (scene 22 at (320, 120)) reduced into plot 5's place.
+        const QImage office =
+            CourtSheet().copy(320, 120, 160, 120).scaled(120, 90, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage drawn = overview.copy(240, 100, 120, 90);
+        QCOMPARE(qGray(drawn.pixel(60, 45)) / 8, qGray(office.pixel(60, 45)) / 8);
+        // The strips under the pictures are left for the condition bars.
+        for (int r = 0; r < 3; ++r) QCOMPARE(overview.pixel(60, 100 * r + 95), ground.rgb());
+
+        const QImage before = overview;
+        DrawPlotMark(overview, 5);
+        QString why;
+        QVERIFY2(
+            ShowsSpriteAt(before, overview, CourtSheet(), {240, 100}, {320, 600, 120, 90}, {320, 690, 120, 90}, &why),
+            qPrintable(why));
+        QVERIFY(overview != before);
+    }
+
+    // Every picture a plot or a tenant can show is drawn, no two are alike,
+    // and the night and the dark are darker than the day.
+    void tilesDifferByKindAndHour() {
+        const QImage& sheet = CourtSheet();
+        auto scene = [&](int s) { return sheet.copy(160 * (s / 10), 120 * (s % 10 - 1), 160, 120); };
+        auto tenant = [&](int t, bool day) { return sheet.copy(day ? 640 : 800, 120 * t, 160, 120); };
+        QList<QImage> all;
+        for (int s : {1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 25, 31, 32, 33, 34, 35})
+            all << scene(s);
+        for (int t = kNoTenant; t <= kGoddess; ++t) all << tenant(t, true) << tenant(t, false);
+        for (int i = 0; i < all.size(); ++i) {
+            QVERIFY2(ColourCount(all[i]) > 150, qPrintable(QString::number(i)));
+            for (int j = 0; j < i; ++j) QVERIFY2(all[i] != all[j], qPrintable(QStringLiteral("%1 %2").arg(j).arg(i)));
+        }
+        for (int s : {1, 11, 21, 22, 23, 24, 25}) {
+            const int dark = s < 20 ? s + 4 : s + 10;  // night (5, 15) or the building at night
+            QVERIFY2(MeanLuminance(scene(dark)) < 0.6 * MeanLuminance(scene(s)), qPrintable(QString::number(s)));
+        }
+        QVERIFY(MeanLuminance(scene(4)) < 0.6 * MeanLuminance(scene(1)));
+        for (int t = kNoTenant; t <= kGoddess; ++t)
+            QVERIFY(MeanLuminance(tenant(t, false)) < 0.7 * MeanLuminance(tenant(t, true)));
+        // Lights on in the evening: the court is brighter than the unlit one beside it.
+        QVERIFY(MeanLuminance(scene(18)) > 1.5 * MeanLuminance(scene(14)));
+    }
+};
+
+QTEST_MAIN(ArtworkTest)
+#include "artwork_test.moc"

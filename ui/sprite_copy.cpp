@@ -1,0 +1,68 @@
+#include "ui/sprite_copy.h"
+
+#include <QPainter>
+
+namespace rm::ui {
+
+void CopyPlain(QPainter& p, const QRect& to, const QImage& sheet, const QRect& from) {
+    const auto mode = p.compositionMode();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    if (to.size() == from.size()) {
+        p.drawImage(to.topLeft(), sheet, from);
+    } else {
+        const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(to, sheet, from);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    }
+    p.setCompositionMode(mode);
+}
+
+void AndCopy(QPainter& p, QPoint at, const QImage& sheet, const QRect& mask) {
+    const auto mode = p.compositionMode();
+    p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    p.drawImage(at, sheet, mask);
+    p.setCompositionMode(mode);
+}
+
+void OrCopy(QPainter& p, QPoint at, const QImage& sheet, const QRect& picture) {
+    const auto mode = p.compositionMode();
+    p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+    p.drawImage(at, sheet, picture);
+    p.setCompositionMode(mode);
+}
+
+void CopyMasked(QPainter& p, QPoint at, const QImage& sheet, const QRect& picture, const QRect& mask) {
+    AndCopy(p, at, sheet, mask);
+    OrCopy(p, at, sheet, picture);
+}
+
+void CopyMasked(QImage& target, QPoint at, const QImage& sheet, const QRect& picture, const QRect& mask) {
+    QPainter p(&target);
+    CopyMasked(p, at, sheet, picture, mask);
+}
+
+Sprite CutSprite(const QImage& drawn) {
+    const QImage argb = drawn.convertToFormat(QImage::Format_ARGB32);
+    Sprite s{QImage(argb.size(), QImage::Format_RGB32), QImage(argb.size(), QImage::Format_RGB32)};
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        auto* pic = reinterpret_cast<QRgb*>(s.picture.scanLine(y));
+        auto* mask = reinterpret_cast<QRgb*>(s.mask.scanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            const bool inside = qAlpha(in[x]) >= 128;
+            pic[x] = inside ? (in[x] | 0xff000000u) : qRgb(0, 0, 0);
+            mask[x] = inside ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+        }
+    }
+    return s;
+}
+
+void PlaceSprite(QImage& sheet, const Sprite& s, QPoint picture, QPoint mask) {
+    QPainter p(&sheet);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(picture, s.picture);
+    p.drawImage(mask, s.mask);
+}
+
+}  // namespace rm::ui
