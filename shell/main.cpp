@@ -1,16 +1,26 @@
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <filesystem>
 #include <optional>
 
+#include "game/data_location.h"
 #include "game/start_up.h"
 #include "shell/shell.h"
+#include "ui/app_icon.h"
 #include "ui/fonts.h"
 
 int main(int argc, char** argv) {
+    // Whole scale factors only: the drawn sheets (toolbar, clock, court, map)
+    // then grow by whole pixels and stay sharp instead of smearing at 125 %.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rallymoor"));
+    QApplication::setWindowIcon(rm::ui::AppIcon());
+    // The launcher's entry, so the desktop ties our windows to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("rallymoor"));
 
     // Qt's own buttons and dialogs in Japanese when the translation is installed.
     QTranslator qtJapanese;
@@ -22,8 +32,13 @@ int main(int argc, char** argv) {
     font.setFamilies({rm::ui::JapaneseFamily(rm::ui::kDisplayFace), QStringLiteral("Noto Sans CJK JP")});
     QApplication::setFont(font);
 
-    const std::filesystem::path dataDir =
-        (QCoreApplication::applicationDirPath() + QStringLiteral("/Data")).toStdString();
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const std::filesystem::path dataDir = rm::ChooseDataFolder(
+        {programDir.toStdString(),
+         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString(),
+         QDir(programDir + QStringLiteral("/../share/rallymoor")).exists()});
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
     // One copy of the game per data folder, held until the program ends.
     rm::ui::QtScreen startScreen;
     const std::optional<rm::DataFolderLock> lock = rm::ClaimDataFolder(rm::SaveFiles(dataDir), startScreen);

@@ -157,7 +157,7 @@ void MainGameWIn::BuildMenus() {
     QMenu* info = menuBar()->addMenu(QStringLiteral("情報"));
     m.Iver = modal(info, "バージョン", WindowId::Versions);
     m.IHP = info->addAction(QStringLiteral("ＨＰ"));
-    connect(m.IHP, &QAction::triggered, this, [this] { OpenWebAddress(app_.game, kHomePageAddress); });
+    connect(m.IHP, &QAction::triggered, this, [this] { OpenHelpPage(app_.game); });
 
     for (QMenu* menu : {file, game, players, land, other, info})
         connect(menu, &QMenu::aboutToShow, this, &MainGameWIn::UpdateMenuStates);

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "game/title_rules.h"
@@ -11,8 +12,8 @@
 
 namespace rm::ui {
 
-LinkLabel::LinkLabel(const QString& heading, const QString& address) : address_(address) {
-    setText(heading + QLatin1Char('\n') + address);
+LinkLabel::LinkLabel(const QString& heading, const QString& address, const QString& shown) : address_(address) {
+    setText(heading + QLatin1Char('\n') + (shown.isEmpty() ? address : shown));
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
     setFont(DisplayFont(11));
@@ -42,10 +43,14 @@ Versions::Versions(AppContext& app, QWidget* parent)
                                   14.25, QColor(255, 128, 0));
     QLabel* credit =
         CentredCaption(QStringLiteral("企画・プログラム・絵\nRallymoor 制作チーム"), 14.25, QColor(0, 0, 255));
-    QLabel* contact =
-        CentredCaption(QStringLiteral("ご意見・ご感想は rallymoor@example.com まで"), 10, QColor(255, 0, 255));
-    HomeLink = new LinkLabel(QStringLiteral("ホームページ　クリック↓"), kHomePageAddress);
-    SpareLink = new LinkLabel(QStringLiteral("繋がらないときは　↓"), kSparePageAddress);
+    SavesLabel = CentredCaption(QStringLiteral("セーブデータの場所\n") + QString::fromStdString(app.files.Dir().string()),
+                                10, QColor(255, 0, 255));
+    SavesLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Both links lead to the help page installed with the game: the first by
+    // name, the second by its file, for a player whose browser wants the path.
+    const QString help = HelpPageAddress();
+    HomeLink = new LinkLabel(QStringLiteral("ホームページ　クリック↓"), help, QStringLiteral("遊び方（ヘルプ）のページ"));
+    SpareLink = new LinkLabel(QStringLiteral("繋がらないときは　↓"), help, QUrl(help).toLocalFile());
     for (LinkLabel* link : {HomeLink, SpareLink})
         connect(link, &LinkLabel::clicked, this, [&app, link] { OpenWebAddress(app.game, link->Address()); });
     Command1 = new QPushButton(QStringLiteral("閉じる"));
@@ -57,7 +62,7 @@ Versions::Versions(AppContext& app, QWidget* parent)
     layout->setContentsMargins(24, 16, 24, 16);
     layout->setSpacing(10);
     for (QWidget* w : {static_cast<QWidget*>(Title), static_cast<QWidget*>(VersionLabel), static_cast<QWidget*>(credit),
-                       static_cast<QWidget*>(contact), static_cast<QWidget*>(HomeLink),
+                       static_cast<QWidget*>(SavesLabel), static_cast<QWidget*>(HomeLink),
                        static_cast<QWidget*>(SpareLink)})
         layout->addWidget(w);
     layout->addWidget(Command1, 0, Qt::AlignHCenter);

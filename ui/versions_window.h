@@ -1,4 +1,5 @@
-// The about box: product, version, credits and two links.
+// The about box: product, version, credits, where the saves are, and two
+// links to the help page.
 #pragma once
 
 #include <QLabel>
@@ -10,12 +11,13 @@ class QPushButton;
 
 namespace rm::ui {
 
-// A label that takes a click on its web address.
+// A label that takes a click on its address; it shows its heading over a
+// second line (the address itself unless told otherwise).
 class LinkLabel : public QLabel {
     Q_OBJECT
 
 public:
-    LinkLabel(const QString& heading, const QString& address);
+    LinkLabel(const QString& heading, const QString& address, const QString& shown = {});
     const QString& Address() const { return address_; }
 
 signals:
@@ -36,6 +38,7 @@ public:
 
     QLabel* Title = nullptr;
     QLabel* VersionLabel = nullptr;
+    QLabel* SavesLabel = nullptr;  // where this run keeps Data/
     LinkLabel* HomeLink = nullptr;
     LinkLabel* SpareLink = nullptr;
     QPushButton* Command1 = nullptr;  // "閉じる"

@@ -1,5 +1,6 @@
-// The maker's pages, opened in the player's browser from the menu "ＨＰ" and
-// the about box.
+// The game's help page, opened in the player's browser from the menu "ＨＰ"
+// and the about box. The page is a file installed with the program; no
+// address outside the player's machine is ever opened.
 #pragma once
 
 #include <QString>
@@ -8,8 +9,14 @@
 
 namespace rm::ui {
 
-inline const QString kHomePageAddress = QStringLiteral("https://example.com/rallymoor");
-inline const QString kSparePageAddress = QStringLiteral("https://example.org/rallymoor");
+// Where the help page lies for the program in programDir: beside it in a
+// build or a portable copy, in share/ of an installed program. Empty when
+// neither has it.
+QString HelpPageFile(const QString& programDir);
+QString HelpPageFile();
+// The page as an address a browser opens (file://…), or its expected place
+// when it is missing, so a message can name it.
+QString HelpPageAddress();
 
 // The message when no browser would open: the address, so the player can
 // type it into one.
@@ -17,5 +24,7 @@ std::string BrowserFailedText(const QString& address);
 
 // Opens the address; when the system cannot, says so. True when it opened.
 bool OpenWebAddress(Game& g, const QString& address);
+// Opens the help page, or says where it should be.
+bool OpenHelpPage(Game& g);
 
 }  // namespace rm::ui

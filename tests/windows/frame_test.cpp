@@ -30,16 +30,16 @@ private slots:
     void modalDialogPausesClock();
     void anotherProgramDoesNotPauseClock();
     void gameEndedByClockClosesFrame();
-    void homePageWithoutABrowserSaysWhereToGo();
+    void helpMenuWithoutItsPageSaysWhereItShouldBe();
 };
 
-// The offscreen platform has no browser to hand the address to.
-void FrameTest::homePageWithoutABrowserSaysWhereToGo() {
+// A test program has no help page beside it.
+void FrameTest::helpMenuWithoutItsPageSaysWhereItShouldBe() {
     FrameFixture f;
     auto* frame = f.Open();
     frame->Menus().IHP->trigger();
     QCOMPARE(f.screen.messages.size(), size_t{1});
-    QCOMPARE(f.screen.messages[0].text, ui::BrowserFailedText(ui::kHomePageAddress));
+    QVERIFY(f.screen.messages[0].text.find("help/index.html") != std::string::npos);
 }
 
 void FrameTest::captionShowsTeamDateAndFunds() {

@@ -4,6 +4,10 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "../rules/scripted_screen.h"
@@ -267,8 +271,9 @@ private slots:
         QCOMPARE(sys.FormPosition[1][kVersions], 100 * kTwipsPerPixel);
     }
 
-    void linkWithoutABrowserSaysWhereToGo() {
-        // The offscreen platform opens no browser: the player is told the address.
+    void linkToAMissingHelpPageSaysWhereItShouldBe() {
+        // A test program has no help page beside it: the player is told where
+        // the page belongs, and no address outside the machine is named.
         test::ScriptedScreen said;
         Game game(said, 1);
         SaveFiles files(QDir::tempPath().toStdString() + "/rm_screen_test");
@@ -277,8 +282,27 @@ private slots:
         Versions box(app);
         QTest::mouseClick(box.HomeLink, Qt::LeftButton);
         QCOMPARE(said.messages.size(), size_t(1));
-        QCOMPARE(said.messages[0].text, BrowserFailedText(kHomePageAddress));
-        QVERIFY(said.messages[0].text.find("https://example.com/rallymoor") != std::string::npos);
+        const std::string& text = said.messages[0].text;
+        QVERIFY(text.find("help/index.html") != std::string::npos);
+        QVERIFY(text.find("http") == std::string::npos);
+        QCOMPARE(box.SpareLink->Address(), box.HomeLink->Address());
+    }
+
+    void helpPageIsFoundBesideOrInstalled() {
+        QTemporaryDir root;
+        QDir(root.path()).mkpath(QStringLiteral("portable/help"));
+        QDir(root.path()).mkpath(QStringLiteral("usr/bin"));
+        QDir(root.path()).mkpath(QStringLiteral("usr/share/rallymoor/help"));
+        for (const QString& page : {QStringLiteral("portable/help/index.html"),
+                                    QStringLiteral("usr/share/rallymoor/help/index.html")}) {
+            QFile f(root.path() + QLatin1Char('/') + page);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(HelpPageFile(root.path() + QStringLiteral("/portable")),
+                 QFileInfo(root.path() + QStringLiteral("/portable/help/index.html")).canonicalFilePath());
+        QCOMPARE(HelpPageFile(root.path() + QStringLiteral("/usr/bin")),
+                 QFileInfo(root.path() + QStringLiteral("/usr/share/rallymoor/help/index.html")).canonicalFilePath());
+        QVERIFY(HelpPageFile(root.path()).isEmpty());
     }
 };
 
