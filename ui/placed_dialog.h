@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+class QPushButton;
+
 #include "core/records.h"
 #include "ui/window_places.h"
 
@@ -22,8 +24,13 @@ public:
     void KeepPlace(SystemData& sys, int number);
     int Number() const { return number_; }
 
+    // The button Escape presses (the window's cancel button).
+    void SetCancelButton(QPushButton* button);
+    QPushButton* CancelButton() const { return cancel_; }
+
     void setVisible(bool visible) override;
     void done(int r) override;
+    void reject() override;
 
 protected:
     // Whether the window may close now; a refused close leaves it open.
@@ -36,6 +43,8 @@ protected:
 private:
     SystemData* sys_ = nullptr;
     int number_ = kNoWindowNumber;
+    QPushButton* cancel_ = nullptr;
+    bool pressingCancel_ = false;
 };
 
 }  // namespace rm::ui
