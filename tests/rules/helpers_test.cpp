@@ -9,6 +9,7 @@
 #include "players/name_catalogue.h"
 #include "players/skill_growth.h"
 #include "players/team_queries.h"
+#include "support/week.h"
 
 namespace rm {
 namespace {
@@ -190,7 +191,7 @@ protected:
     Game g{screen, 1};
     TennisPlayer& p = g.Saves.Players[0];
     void SetUp() override {
-        g.Saves.Wilds.DateData = 13;  // year 1
+        g.Saves.Wilds.DateData = test::Week(1, 4, 1);
         p.NameNum = {1, 1};
         p.Age = -21;                  // 22 years old
         p.Point[8] = 40;              // T = 480
@@ -228,7 +229,7 @@ TEST_F(GrowthTest, SeveralLevelsAndTheCeiling) {
 TEST_F(GrowthTest, ThresholdRisesWithTheDecade) {
     p.Age = -18;  // 19 in year 1
     EXPECT_EQ(LevelUpThreshold(g.Saves, 0), 470);
-    g.Saves.Wilds.DateData = 61;  // year 2: 20
+    g.Saves.Wilds.DateData = test::Week(2, 4, 1);  // 20 years old
     EXPECT_EQ(LevelUpThreshold(g.Saves, 0), 480);
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "matches/line_up.h"
-#include "match_team.h"
+#include "support/team.h"
 #include "players/team_queries.h"
 #include "scripted_screen.h"
 
@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(LineUpTest, FiveOfFiveHasAnEmptyBenchAndStillReorders) {
-    test::FillTeam(s, 5, 100);
+    test::BuildTeam(s, {.players = 5, .level = 100});
     LineUpBoard b = OpenLineUp(s);
     EXPECT_TRUE(b.LineUpComplete);
     EXPECT_FALSE(b.BenchChosen);
@@ -46,7 +46,7 @@ TEST_F(LineUpTest, FiveOfFiveHasAnEmptyBenchAndStillReorders) {
 }
 
 TEST_F(LineUpTest, AVacancyIsFilledFromTheBenchBeforeClosing) {
-    test::FillTeam(s, 8, 100);
+    test::BuildTeam(s, {.players = 8, .level = 100});
     s.Players[2].Regular = 0;  // position 3 vacant; the bench is slots 2, 5, 6, 7
     LineUpBoard b = OpenLineUp(s);
     EXPECT_FALSE(b.LineUpComplete);
@@ -78,7 +78,7 @@ TEST_F(LineUpTest, AVacancyIsFilledFromTheBenchBeforeClosing) {
 }
 
 TEST_F(LineUpTest, MovingNextToAVacancyMovesIntoIt) {
-    test::FillTeam(s, 6, 100);
+    test::BuildTeam(s, {.players = 6, .level = 100});
     s.Players[3].Regular = 0;  // position 4 vacant
     LineUpBoard b = OpenLineUp(s);
     ASSERT_TRUE(SelectPosition(s, b, 5));
@@ -88,7 +88,7 @@ TEST_F(LineUpTest, MovingNextToAVacancyMovesIntoIt) {
 }
 
 TEST_F(LineUpTest, ArrowKeysMoveAroundTheBench) {
-    test::FillTeam(s, 20, 100);  // fifteen on the bench: slots 5..19
+    test::BuildTeam(s, {.players = 20, .level = 100});  // fifteen on the bench: slots 5..19
     LineUpBoard b = OpenLineUp(s);
     ASSERT_TRUE(b.BenchChosen);
     EXPECT_EQ(b.BenchCell, 0);
@@ -114,14 +114,14 @@ TEST_F(LineUpTest, ArrowKeysMoveAroundTheBench) {
     EXPECT_EQ(b.BenchCell, 5);
 
     // Keys do nothing before a bench cell has been chosen.
-    test::FillTeam(s, 5, 100);
+    test::BuildTeam(s, {.players = 5, .level = 100});
     LineUpBoard empty = OpenLineUp(s);
     BenchArrowKey(s, empty, ArrowKey::Down);
     EXPECT_EQ(empty.BenchCell, 0);
 }
 
 TEST_F(LineUpTest, TheSixteenthBenchPlayerIsReachable) {
-    test::FillTeam(s, 20, 100);
+    test::BuildTeam(s, {.players = 20, .level = 100});
     s.Players[4].Regular = 0;  // position 5 vacant: slots 4..19 are the bench
     LineUpBoard b = OpenLineUp(s);
     EXPECT_EQ(BenchPlayers(s).count, 16);
@@ -162,7 +162,7 @@ TEST_F(LineUpTest, TheSixteenthBenchPlayerIsReachable) {
 }
 
 TEST_F(LineUpTest, HeadlessRunFillsVacanciesFromTheBench) {
-    test::FillTeam(s, 7, 100);
+    test::BuildTeam(s, {.players = 7, .level = 100});
     s.Players[0].Regular = 0;
     s.Players[5].Regular = 1;
     s.Players[2].Regular = 0;  // position 3 vacant; the bench is slots 0, 2, 6
@@ -172,7 +172,7 @@ TEST_F(LineUpTest, HeadlessRunFillsVacanciesFromTheBench) {
 
     // An empty slot left holding a position (a damaged record) hides its
     // holder: the position reads vacant, and filling it leaves one holder.
-    test::FillTeam(s, 6, 100);
+    test::BuildTeam(s, {.players = 6, .level = 100});
     s.Players[12].Regular = 3;
     EXPECT_TRUE(PositionVacant(s, 3));
     FillVacantPositions(s);

@@ -8,7 +8,7 @@
 #include "matches/line_up.h"
 #include "matches/match_codes.h"
 #include "matches/match_day.h"
-#include "match_team.h"
+#include "support/team.h"
 #include "players/team_queries.h"
 #include "scripted_screen.h"
 #include "season/clock.h"
@@ -35,7 +35,7 @@ protected:
         ConnectRules(g);
         s.TeamName = "テニ";
         s.Level = 1;
-        test::FillTeam(s, 6, 255);
+        test::BuildTeam(s, {.players = 6, .level = 255});
         s.Wilds.DateData = kToday;
         s.Wilds.TimesDate = 8;
     }
@@ -90,7 +90,7 @@ TEST_F(MatchDayTest, SameDayRoundsFollowUntilTheRoundOfNextWeek) {
 }
 
 TEST_F(MatchDayTest, ALostFirstRoundEndsTheDay) {
-    test::FillTeam(s, 5, 0);
+    test::BuildTeam(s, {.players = 5, .level = 0});
     Today(20);
     MatchDayCheck(g);
     EXPECT_EQ(s.Games[kKantoCup].Lose, 1);
@@ -126,7 +126,7 @@ TEST(MatchDaySaves, EveryOutcomeIsAPlayableSave) {
     ASSERT_TRUE(FindSaveProblems(s).empty());
     int week = 100;
     auto playAll = [&](int level) {
-        test::FillTeam(s, 15, level);
+        test::BuildTeam(s, {.players = 15, .level = level});
         for (int code = 0; code < 100; ++code) {
             s.Wilds.DateData = static_cast<int16_t>(week);
             s.DiaryCell(week).Kind = static_cast<uint8_t>(code);
@@ -141,7 +141,7 @@ TEST(MatchDaySaves, EveryOutcomeIsAPlayableSave) {
     playAll(255);
     playAll(0);
     // The mystery team often enough to fill the prize totals.
-    test::FillTeam(s, 15, 255);
+    test::BuildTeam(s, {.players = 15, .level = 255});
     for (int i = 0; i < 25; ++i) {
         s.Wilds.DateData = static_cast<int16_t>(week);
         s.DiaryCell(week).Kind = kMysteryMatch;

@@ -2,7 +2,7 @@
 
 #include "matches/match_engine.h"
 #include "matches/match_scoring.h"
-#include "match_team.h"
+#include "support/team.h"
 #include "players/team_queries.h"
 #include "scripted_screen.h"
 
@@ -163,6 +163,31 @@ TEST_F(MatchStepTest, FirstServeFaultThenSecondServe) {
     EXPECT_EQ(m.ShotKind, kSecondServeIn);
 }
 
+// A return chance of 0 still succeeds on a draw of 0 (about once in 20,000):
+// the fault is then returned like a good serve and the rally goes on.
+TEST_F(MatchStepTest, AFaultReturnedOnADrawOfZeroPlaysOn) {
+    const TennisPlayer p = test::AllLevels(100);
+    Players(p, p);
+    m.UsServing = true;
+    m.Sides[0].ServeLane = -1;
+    m.Sides[1].ServeLane = 1;
+    m.ShotKind = kRallyShot;
+    g.rng.ScriptDraws({7001, 0});  // the first serve faults; its return chance is 0
+    StartPoint(g, m);
+    ASSERT_EQ(m.ShotKind, kFault);
+    EXPECT_TRUE(m.ReturnMade);
+    for (int f = 2; f <= 9; ++f) AdvanceShotFrame(g, m);  // a returned shot is decided at frame 9
+    EXPECT_EQ(m.ShotFrame, 0);
+    EXPECT_FALSE(m.HitterIsUs);
+    EXPECT_TRUE(m.RallyOn);
+    g.rng.ScriptDraws({10000, 10000, 10000, 2});
+    MatchTick(g, m);  // the receiver hits it back
+    EXPECT_EQ(m.ShotKind, kRallyShot);
+    EXPECT_EQ(m.ShotFrame, 1);
+    EXPECT_EQ(m.Sides[0].Points, 0);
+    EXPECT_EQ(m.Sides[1].Points, 0);
+}
+
 TEST_F(MatchStepTest, ResolutionFrames) {
     const TennisPlayer base = Levels(100, 100, 100, 100, 100, 100);
     const TennisPlayer net = Levels(100, 100, 100, 100, 100, 100, kNetPlayer);
@@ -241,7 +266,7 @@ protected:
     MatchState m;
 
     void SetUp() override {
-        test::FillTeam(s, 6, 120);
+        test::BuildTeam(s, {.players = 6, .level = 120});
         s.Wilds.DateData = 300;
     }
     void Today(int code) { s.DiaryCell(300).Kind = static_cast<uint8_t>(code); }

@@ -4,6 +4,7 @@
 #include "matches/match_codes.h"
 #include "matches/match_entry.h"
 #include "scripted_screen.h"
+#include "support/week.h"
 
 namespace rm {
 namespace {
@@ -15,7 +16,7 @@ protected:
     SaveData& s = g.Saves;
 
     void SetUp() override {
-        s.Wilds.DateData = 200;  // season 4, week 8 of the year (February week 4)
+        s.Wilds.DateData = test::Week(4, 2, 4);
         s.Lasts.LastYD[0].Wins = 3;  // last season ended with four practice matches
         s.Lasts.LastYD[0].Lose = 1;
         s.Games[0].Wins = 3;
@@ -112,7 +113,7 @@ TEST_F(EntryTest, OfficialButtons) {
 
 TEST_F(EntryTest, EnteringOnce) {
     s.Games[1].Matchble = kTrue;
-    s.Wilds.DateData = 204;  // week 12 of the year: March
+    s.Wilds.DateData = test::Week(4, 3, 4);
     screen.answers = {false};
     EXPECT_FALSE(EnterCompetition(g, 1));
     EXPECT_EQ(s.DiaryCell(228).Kind, 0);
@@ -126,7 +127,7 @@ TEST_F(EntryTest, EnteringOnce) {
 
     // In the first-round week itself the entry goes to next year's round.
     s.Games[3].Matchble = kTrue;
-    s.Wilds.DateData = 218;  // week 26 of season 5
+    s.Wilds.DateData = test::Week(5, 7, 2);
     EXPECT_TRUE(EnterCompetition(g, 3));
     EXPECT_EQ(screen.questions.back().text, "7月2週に日本選手権を\r\n行います。よろしいですか？");
     EXPECT_EQ(s.DiaryCell(218).Kind, 0);
@@ -135,7 +136,7 @@ TEST_F(EntryTest, EnteringOnce) {
 
 TEST_F(EntryTest, WithdrawingClearsEveryLaterFirstRound) {
     s.Games[1].Matchble = s.Games[1].Always = kTrue;
-    s.Wilds.DateData = 204;
+    s.Wilds.DateData = test::Week(4, 3, 4);
     for (int d = 9; d <= 4800; d += 48) s.DiaryCell(d).Kind = 10;
     for (int d = 36; d <= 4800; d += 48) s.DiaryCell(d).Kind = 15;
     s.DiaryCell(228).Kind = 10;  // a one-time entry made before

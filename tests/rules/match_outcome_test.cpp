@@ -6,7 +6,7 @@
 
 #include "matches/match_outcome.h"
 #include "matches/season_records.h"
-#include "match_team.h"
+#include "support/team.h"
 #include "scripted_screen.h"
 
 namespace rm {
@@ -21,7 +21,7 @@ protected:
     SaveData& s = g.Saves;
 
     void SetUp() override {
-        test::FillTeam(s, 6, 100);
+        test::BuildTeam(s, {.players = 6, .level = 100});
         s.Level = 1;
         s.Shikin = 1000;
         s.Wilds.DateData = kToday;
@@ -150,7 +150,7 @@ TEST_F(OutcomeTest, UnlocksOnceAndLevels) {
     for (const Case& c : cases) {
         s.Games = {};
         s.Sponsors = {};
-        test::FillTeam(s, c.players, 100);
+        test::BuildTeam(s, {.players = c.players, .level = 100});
         s.Level = static_cast<uint8_t>(c.level);
         screen.messages.clear();
         Today(c.code);
@@ -191,7 +191,7 @@ TEST_F(OutcomeTest, SponsorPromisesKeptByWins) {
 }
 
 TEST_F(OutcomeTest, WorldFinalAtTopLevelBringsTheMysteryTeam) {
-    test::FillTeam(s, 15, 100);
+    test::BuildTeam(s, {.players = 15, .level = 100});
     s.Level = 4;
     Today(45);
     ApplyMatchWin(g);

@@ -6,7 +6,7 @@
 #include "matches/match_day.h"
 #include "matches/match_engine.h"
 #include "matches/match_scoring.h"
-#include "match_team.h"
+#include "support/team.h"
 #include "scripted_screen.h"
 
 namespace rm {
@@ -32,7 +32,7 @@ protected:
     MatchState m{view};
 
     void SetUp() override {
-        test::FillTeam(s, 6, 150);
+        test::BuildTeam(s, {.players = 6, .level = 150});
         s.Wilds.DateData = 300;
         Today(1);
     }
@@ -225,7 +225,7 @@ public:
 TEST(MatchTickGuard, NoStepWhileTheScreenWaits) {
     ReentrantScreen screen;
     Game g{screen, 17};
-    test::FillTeam(g.Saves, 5, 200);
+    test::BuildTeam(g.Saves, {.players = 5, .level = 200});
     g.Saves.Wilds.DateData = 300;
     g.Saves.DiaryCell(300).Kind = 3;
     MatchState m;
@@ -249,7 +249,7 @@ TEST(HeadlessMatch, PlaysToTheEndAndLeavesThePlayersAsTheyWere) {
     for (uint64_t seed : {1u, 2u, 3u, 4u}) {
         test::ScriptedScreen screen;
         Game g{screen, seed};
-        test::FillTeam(g.Saves, 6, 140);
+        test::BuildTeam(g.Saves, {.players = 6, .level = 140});
         g.Saves.Players[2].Trouble = 1;
         g.Saves.Wilds.DateData = 300;
         g.Saves.DiaryCell(300).Kind = 3;  // opponents 160..80

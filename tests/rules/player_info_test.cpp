@@ -5,6 +5,7 @@
 #include "players/player_info.h"
 #include "players/radar_chart.h"
 #include "scripted_screen.h"
+#include "support/week.h"
 
 namespace rm {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 // A team of n players in slots 0..n-1, the first five in the line-up.
 SaveData Team(int n) {
     SaveData s;
-    s.Wilds.DateData = 13;  // season 1
+    s.Wilds.DateData = test::Week(1, 4, 1);
     for (int i = 0; i < n; ++i) {
         TennisPlayer& p = s.Players[static_cast<size_t>(i)];
         p.NameNum = {static_cast<int16_t>(i + 1), static_cast<int16_t>(i + 1)};

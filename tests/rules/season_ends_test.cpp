@@ -15,6 +15,7 @@
 #include "season/game_end.h"
 #include "season/month_end.h"
 #include "season/year_end.h"
+#include "support/week.h"
 
 namespace rm {
 namespace {
@@ -296,7 +297,7 @@ TEST(MonthEnd, AgeingUpkeepAndTheMonthsBalance) {
     test::ScriptedScreen screen;
     Game g(screen, 1);
     SaveData& s = g.Saves;
-    s.Wilds.DateData = 16;  // April week 4 of season 1
+    s.Wilds.DateData = test::Week(1, 4, 4);
     s.Shikin = 1000;
     s.CoatData[0].CoatKind = kOffice;
     s.CoatData[1].CoatKind = kOutdoorCourt;

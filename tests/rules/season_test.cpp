@@ -8,6 +8,7 @@
 #include "scripted_screen.h"
 #include "season/clock.h"
 #include "season/events.h"
+#include "support/week.h"
 
 namespace rm {
 namespace {
@@ -92,23 +93,23 @@ TEST_F(SeasonTest, YearlyEventLabels) {
 
 TEST_F(SeasonTest, YearlyEventsAct) {
     StartNewGame();
-    s.Wilds.DateData = 54;  // February week 2 of season 1
+    s.Wilds.DateData = test::Week(1, 2, 2);
     GyoziAct(g);
     EXPECT_TRUE(screen.messages.empty());
-    s.Wilds.DateData = 102;
+    s.Wilds.DateData = test::Week(2, 2, 2);
     GyoziAct(g);
     ASSERT_EQ(screen.messages.size(), 1u);
     EXPECT_EQ(screen.messages[0].caption, "スカウトへの依頼");
     EXPECT_EQ(screen.opened.back(), WindowId::IraiWin);
 
     s.Wilds.Gashuku = 2;
-    s.Wilds.DateData = 68;  // May week 4
+    s.Wilds.DateData = test::Week(2, 5, 4);
     GyoziAct(g);
     EXPECT_EQ(s.Wilds.Gashuku, 0);
 
     s.Ryugakusei = s.Players[0];
     s.Ryugakusei.Skill[3] = 99;
-    s.Wilds.DateData = 73;  // July week 1
+    s.Wilds.DateData = test::Week(2, 7, 1);
     GyoziAct(g);
     EXPECT_EQ(CountPlayers(s), 7);
     EXPECT_EQ(s.Players[6].Skill[3], 0);

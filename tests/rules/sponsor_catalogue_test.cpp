@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "office/sponsor_catalogue.h"
+#include "support/week.h"
 
 namespace rm {
 namespace {
@@ -112,7 +113,7 @@ TEST(SponsorCatalogue, YearEndPaysOrFines) {
 
 TEST(SponsorCatalogue, WindowStateOfASponsor) {
     SaveData s;
-    s.Wilds.DateData = 13;  // April
+    s.Wilds.DateData = test::Week(1, 4, 1);
     EXPECT_EQ(SponsorMark(s, 3), "");
     EXPECT_FALSE(Offered(CanContractSponsor(s, 3)));
     EXPECT_EQ(SponsorWindowCaption(s, 3), "スポンサー選択-契約条件を満たしていません");
@@ -132,14 +133,14 @@ TEST(SponsorCatalogue, ContractOnlyInAprilAfterYes) {
     Game g(screen, 1);
     g.Saves.Sponsors[2].ContactBasis = kTrue;
 
-    g.Saves.Wilds.DateData = 17;  // May
+    g.Saves.Wilds.DateData = test::Week(1, 5, 1);
     EXPECT_FALSE(ContractSponsor(g, 2));
     ASSERT_EQ(screen.said.size(), 1u);
     EXPECT_EQ(screen.said[0].text, "スポンサー契約・変更は４月のみです");
     EXPECT_TRUE(screen.asked.empty());
     EXPECT_FALSE(g.Saves.Sponsors[2].Agreed);
 
-    g.Saves.Wilds.DateData = 16 + 48;  // April week 4, next season
+    g.Saves.Wilds.DateData = test::Week(2, 4, 4);
     screen.answer = false;
     EXPECT_FALSE(ContractSponsor(g, 2));
     EXPECT_FALSE(g.Saves.Sponsors[2].Agreed);

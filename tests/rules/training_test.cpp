@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
-#include "core/random.h"
 #include "players/coach_points.h"
 #include "players/player_info.h"
 #include "players/coaches.h"
 #include "players/practice_menus.h"
 #include "players/team_queries.h"
 #include "scripted_screen.h"
+#include "support/team.h"
+#include "support/week.h"
 
 namespace rm {
 namespace {
@@ -24,12 +26,10 @@ protected:
     void SetUp() override {
         s.Level = 1;
         s.Wilds.DateData = 13;
-        for (int i = 0; i < 6; ++i) {
-            TennisPlayer& p = s.Players[i];
-            p.NameNum = {static_cast<int16_t>(i + 1), static_cast<int16_t>(i + 10)};
-            p.Age = -21;
-            p.Point = {200, 30, 60, 90, 130, 160, 250, 0, 0};
-        }
+        // Six players of 22 with talent 0; their levels give the grades F, E,
+        // D, C, B and S from stamina to volley.
+        test::BuildTeam(s, {.talent = 0, .age = -21, .lineUp = false});
+        for (int i = 0; i < 6; ++i) s.Players[i].Point = {200, 30, 60, 90, 130, 160, 250, 0, 0};
         s.Players[0].Regular = 1;
         // Coach k is named by family k and given name k + 20.
         for (int k = 1; k <= 10; ++k) {
@@ -40,34 +40,41 @@ protected:
     }
 };
 
-// Each menu's experience, replayed with a second source on the same seed.
+// Each menu's experience with the practice effect 41 and chosen draws, worked
+// by hand from the menu table: 基本 is (draw + 41) / 4 cut down, 発展 the same
+// over 3, a single-ability menu the whole draw + 41. A net player's shot and a
+// baseline player's volley then count half, to the nearest (halves to even).
+// The player is 22 with talent 0 (520 a level), so nothing levels up.
 TEST_F(TrainingTest, MenusHandTheirExperienceToTheSkills) {
-    struct Step { int skill, divisor; };
-    const std::vector<Step> menus[kPracticeMenuCount] = {
-        {{1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}},
-        {{1, 1}}, {{2, 1}}, {{3, 1}}, {{4, 1}},
-        {{5, 1}, {6, 1}},
-        {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}},
+    struct Case {
+        int menu;
+        int16_t position;
+        std::vector<int32_t> draws;
+        std::array<int16_t, 7> experience;  // Skill(0..6) afterwards
     };
-    const int16_t effect = 41;
-    for (int position : {0, 1}) {
-        for (int menu = 0; menu < kPracticeMenuCount; ++menu) {
-            Game game{screen, 99};
-            Random mirror(99);
-            TennisPlayer& p = game.Saves.Players[0];
-            p = s.Players[0];
-            p.Point[7] = static_cast<int16_t>(position);
-            p.PracMenu = static_cast<uint8_t>(menu);
-            PracticeMenu(game, 0, effect);
-            std::array<int, 7> expected{};
-            for (Step st : menus[menu]) {
-                int gain = (mirror.RandomBetween(10, 0) + effect) / st.divisor;
-                // A net player's shot and a baseline player's volley count half.
-                if ((position == 1 && st.skill == 5) || (position == 0 && st.skill == 6)) gain = Nearest(gain / 2.0);
-                expected[st.skill] = gain;
-            }
-            for (int k = 1; k <= 6; ++k) EXPECT_EQ(p.Skill[k], expected[k]) << "menu " << menu << " skill " << k;
-        }
+    const std::vector<int32_t> six = {0, 3, 10, 7, 5, 9};  // sums 41 44 51 48 46 50
+    const Case cases[] = {
+        {kBasicPractice, 0, six, {0, 10, 11, 12, 12, 11, 6}},            // volley 12 → 6
+        {kBasicPractice, kNetPlayer, six, {0, 10, 11, 12, 12, 6, 12}},   // shot 11 → 5.5 → 6
+        {kAdvancedPractice, 0, six, {0, 13, 14, 17, 16, 15, 8}},         // volley 16 → 8
+        {kAdvancedPractice, kNetPlayer, six, {0, 13, 14, 17, 16, 8, 16}},  // shot 15 → 7.5 → 8
+        {kStaminaPractice, 0, {7}, {0, 48, 0, 0, 0, 0, 0}},
+        {kPowerPractice, kNetPlayer, {7}, {0, 0, 48, 0, 0, 0, 0}},
+        {kTechniquePractice, 0, {10}, {0, 0, 0, 51, 0, 0, 0}},
+        {kAgilityPractice, 0, {0}, {0, 0, 0, 0, 41, 0, 0}},
+        {kShotVolleyPractice, 0, {0, 10}, {0, 0, 0, 0, 0, 41, 26}},           // 51 → 25.5 → 26
+        {kShotVolleyPractice, kNetPlayer, {0, 10}, {0, 0, 0, 0, 0, 20, 51}},  // 41 → 20.5 → 20
+    };
+    for (const Case& c : cases) {
+        TennisPlayer& p = s.Players[0];
+        p.Skill = {};
+        p.Point[kPosition] = c.position;
+        p.PracMenu = static_cast<uint8_t>(c.menu);
+        for (int32_t d : c.draws) g.rng.ScriptDraws({d});
+        PracticeMenu(g, 0, 41);
+        EXPECT_EQ(g.rng.ScriptedDrawsLeft(), 0u) << "menu " << c.menu << ": one draw per trained ability";
+        for (int k = 0; k <= 6; ++k)
+            EXPECT_EQ(p.Skill[k], c.experience[k]) << "menu " << c.menu << " position " << c.position << " skill " << k;
     }
 }
 
@@ -131,9 +138,9 @@ TEST_F(TrainingTest, PracticeRowsAndCoachArea) {
     EXPECT_EQ(CoachAreaGrade(s), "A");
 
     EXPECT_TRUE(CoachChoiceOpen(s));   // April
-    s.Wilds.DateData = 17;             // May
+    s.Wilds.DateData = test::Week(1, 5, 1);
     EXPECT_FALSE(CoachChoiceOpen(s));
-    s.Wilds.DateData = 61;             // April of year 2
+    s.Wilds.DateData = test::Week(2, 4, 1);
     EXPECT_TRUE(CoachChoiceOpen(s));
 }
 

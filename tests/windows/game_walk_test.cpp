@@ -18,6 +18,7 @@
 #include "core/save_files.h"
 #include "modal_replies.h"
 #include "players/team_queries.h"
+#include "season/events.h"
 #include "players/windows/elect_coach.h"
 #include "players/windows/huriwake_win.h"
 #include "players/windows/prac_menu_win.h"
@@ -307,6 +308,11 @@ private slots:
         // April week 4 has ended with its month end: May.
         QCOMPARE(S().Wilds.DateData, int16_t{17});
         VerifyMorning(5, 1);
+        // The seed's promise: a new team's talents are 0 to 100, so a talent of
+        // 400 can only come from the event that promises a player.
+        int promised = 0;
+        for (const TennisPlayer& p : S().Players) promised += p.NameNum[0] != 0 && p.Point[kTalent] == kPromisedTalent;
+        QCOMPARE(promised, 1);
     }
 
     void leavingSavesTheGame() {
