@@ -108,7 +108,7 @@ int NextOccurrence(const SaveData& s, int weekOfYear) {
 int64_t Manager::Spare() {
     const SaveData& s = g().Saves;
     const int64_t yearlyCosts = SalaryBill(s) + 12 * int64_t{MonthlyUpkeep(s)};
-    return int64_t{s.Shikin} + LevelBudget(s) + SponsorIncome(s) - 2 * yearlyCosts;
+    return int64_t{s.Shikin} + LevelBudget(s) + SponsorIncome(s) - yearlyCosts - 3000;
 }
 
 void Manager::ShowMessage(const std::string& text, const std::string& caption, int) {
@@ -178,7 +178,13 @@ void Manager::HireBestAffordableCoach() {
         if (best == 0 || c.Point[kCoachAbility] > s.Coaches[static_cast<size_t>(best)].Point[kCoachAbility]) best = cell.coach;
     }
     const int16_t current = hired ? s.Coaches[static_cast<size_t>(hired)].Point[kCoachAbility] : -1;
-    if (best != 0 && s.Coaches[static_cast<size_t>(best)].Point[kCoachAbility] > current) HireCoach(g(), best);
+    if (best != 0 && s.Coaches[static_cast<size_t>(best)].Point[kCoachAbility] > current) {
+        HireCoach(g(), best);
+    } else if (best == 0 && hired != 0) {
+        // No coach is affordable: the menus stay as they are set, and the
+        // salary keeps the club afloat longer.
+        DismissCoach(s);
+    }
 }
 
 void Manager::SetMenus() {
@@ -357,10 +363,11 @@ void Manager::AttractTenants() {
 
 void Manager::RequestScout() {
     SaveData& s = g().Saves;
-    if (CountPlayers(s) >= 18) return;  // "依頼しない"
+    // New blood keeps the team young; a full or well-stocked team asks for none.
+    if (CountPlayers(s) >= 15) return;  // "依頼しない"
     for (int rank = kStrongestRank; rank >= 0; --rank) {
         const ScoutRequestChoice c{rank, 0};
-        if (CanRequestScout(s, c) || Spare() < 3 * int64_t{ScoutFee(c)}) continue;
+        if (CanRequestScout(s, c) || s.Shikin < 3 * int64_t{ScoutFee(c)}) continue;
         rm::RequestScout(g(), c);
         return;
     }
@@ -378,7 +385,7 @@ void Manager::ChooseScouted() {
         const TennisPlayer& p = s.SkautPlayer[static_cast<size_t>(i)];
         if (CountPlayers(s) >= 10 && LevelTotal(p) <= weakest) continue;
         ToggleScoutMark(s, m, i);
-        if (CanSignScouted(s, m) || ScoutContractTotal(s, m) * 2 > Spare()) ToggleScoutMark(s, m, i);
+        if (CanSignScouted(s, m) || ScoutContractTotal(s, m) * 2 > s.Shikin) ToggleScoutMark(s, m, i);
     }
     if (CntKeiyaku(s, m) > 0 && SignScouted(g(), m)) return;
     DeclineScouted(g());
@@ -400,9 +407,10 @@ bool Dismiss(Game& g, int slot) {
 
 void Manager::DismissOldPlayers() {
     SaveData& s = g().Saves;
-    // Past 36 a player loses levels every month: let him go.
+    // From 36 a player loses levels every month: one who turns 36 in the
+    // coming season goes now.
     for (int slot = CountPlayers(s) - 1; slot >= 0; --slot)
-        if (PlayerAge(s, slot) > 36) Dismiss(g(), slot);
+        if (PlayerAge(s, slot) >= 35) Dismiss(g(), slot);
     // A club that cannot pay its players keeps the strongest, down to the
     // size the next level asks for.
     const int needed = s.Level >= 4 ? 15 : s.Level >= 2 ? 10 : kSmallestTeam;
