@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include "core/calendar.h"
+#include "core/save_codec.h"
+#include "game/new_game.h"
+#include "grounds/building.h"
+#include "players/team_queries.h"
+#include "tools/sim_args.h"
+#include "tools/sim_game.h"
+#include "tools/sim_match_stats.h"
+#include "tools/sim_seeds.h"
+
+namespace rm::sim {
+namespace {
+
+std::string Lines(const GameRun& run) {
+    std::string text;
+    for (const SeasonLine& l : run.seasons) text += SeasonLineText(l) + "\n";
+    return text;
+}
+
+// Two runs of a seed are the same game to the byte; another seed is another game.
+TEST(Simulator, SameSeedSameGame) {
+    GameOptions o;
+    o.seed = 11;
+    o.seasons = 2;
+    const GameRun a = PlayGame(o), b = PlayGame(o);
+    ASSERT_EQ(a.seasons.size(), 2u);
+    EXPECT_EQ(Lines(a), Lines(b));
+    EXPECT_EQ(EncodeSave(a.record), EncodeSave(b.record));
+    o.seed = 12;
+    EXPECT_NE(EncodeSave(PlayGame(o).record), EncodeSave(a.record));
+}
+
+// The manager plays the season it was asked for: matches every season, the
+// record named and at April of the season after, every week's invariants kept.
+TEST(Simulator, PlaysItsSeasonsKeepingTheInvariants) {
+    GameOptions o;
+    o.seed = 3;
+    o.seasons = 2;
+    int weeks = 0;
+    o.check = [&](const SaveData& s) {
+        ++weeks;
+        return InvariantProblem(s);
+    };
+    const GameRun run = PlayGame(o);
+    ASSERT_EQ(run.seasons.size(), 2u);
+    EXPECT_FALSE(run.bankrupt);
+    EXPECT_EQ(run.record.TeamName, "シム");
+    EXPECT_EQ(run.record.Wilds.DateData, kFirstWeek + 2 * 48);
+    EXPECT_EQ(weeks, 2 * 48);
+    for (const SeasonLine& l : run.seasons) {
+        EXPECT_GT(l.wins + l.losses, 0) << "season " << l.season;
+        EXPECT_EQ(l.money, l.season == 2 ? run.record.Shikin : l.money);
+    }
+    EXPECT_EQ(run.seasons[0].season, 1);
+    EXPECT_EQ(run.seasons[1].season, 2);
+}
+
+// A club in debt at its first season end is bankrupt: one season, and the
+// record as the game saves it then, its slot freed.
+TEST(Simulator, BankruptcyStopsTheGame) {
+    GameOptions o;
+    o.seed = 5;
+    o.seasons = 10;
+    o.adjust = [](SaveData& s) { s.Shikin = -500000; };
+    const GameRun run = PlayGame(o);
+    EXPECT_TRUE(run.bankrupt);
+    ASSERT_EQ(run.seasons.size(), 1u);
+    EXPECT_LT(run.seasons[0].money, 0);
+    EXPECT_TRUE(run.record.TeamName.empty());
+}
+
+TEST(Simulator, BrokenInvariantsAreNamed) {
+    SilentScreen screen;
+    Game g(screen, 1);
+    NewGame(g);
+    const SaveData good = g.Saves;
+    ASSERT_EQ(InvariantProblem(good), "");
+    struct Case {
+        const char* name;
+        void (*breakIt)(SaveData&);
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"four players", [](SaveData& s) { s.Players[4] = s.Players[5] = {}; }, "players: 4 outside 5..20"},
+        {"a gap", [](SaveData& s) { s.Players[7] = s.Players[0]; }, "Players(7): a player after the gap at slot 6"},
+        {"level 256", [](SaveData& s) { s.Players[2].Point[kPower] = 256; }, "Players(2).Point(2) = 256 outside 0..255"},
+        {"level -1", [](SaveData& s) { s.Players[0].Point[kVolley] = -1; }, "Players(0).Point(6) = -1 outside 0..255"},
+        {"strength over its top", [](SaveData& s) { s.Players[1].Point[kStrength] = 201; }, "Players(1): strength 201 outside 0..200"},
+        {"strength below 0", [](SaveData& s) { s.Players[3].Point[kStrength] = -1; }, "Players(3): strength -1 outside 0..200"},
+        {"coach points", [](SaveData& s) { s.Wilds.CoachPoint = 10001; }, "CoachPoint = 10001 outside 0..10000"},
+        {"money", [](SaveData& s) { s.Shikin = 1000000001; }, "Shikin = 1000000001 above 1,000,000,000"},
+        {"two coaches", [](SaveData& s) { s.Coaches[2].Elects = s.Coaches[7].Elects = kTrue; }, "2 coaches hired"},
+        {"a site of no kind", [](SaveData& s) { s.CoatData[0] = {kBuildingSite, SiteCondition(1, 6)}; }, "CoatData(0): building site 16"},
+        {"a site too long", [](SaveData& s) { s.CoatData[4] = {kBuildingSite, SiteCondition(3, 1)}; }, "CoatData(4): building site 31"},
+        {"before the first week", [](SaveData& s) { s.Wilds.DateData = 12; }, "DateData = 12 outside 13..4764"},
+        {"after the last week", [](SaveData& s) { s.Wilds.DateData = 4765; }, "DateData = 4765 outside 13..4764"},
+    };
+    for (const Case& c : cases) {
+        SaveData s = good;
+        c.breakIt(s);
+        EXPECT_EQ(InvariantProblem(s), c.expected) << c.name;
+    }
+    // The edges that hold: a finished site's last week, money at the cap, points at the cap.
+    SaveData s = good;
+    s.CoatData[0] = {kBuildingSite, SiteCondition(6, kIndoorCourt)};
+    s.Shikin = 1000000000;
+    s.Wilds.CoachPoint = 10000;
+    s.Wilds.DateData = 4764;
+    EXPECT_EQ(InvariantProblem(s), "");
+}
+
+// The many-seed run gives the same games on one thread and on two.
+TEST(SimulatorSeeds, SameGamesWhateverTheThreads) {
+    const auto one = PlaySeeds(1, 4, 1, 1);
+    const auto two = PlaySeeds(1, 4, 1, 2);
+    ASSERT_EQ(one.size(), 4u);
+    EXPECT_EQ(SeasonsCsv(one), SeasonsCsv(two));
+    EXPECT_EQ(SeedSummaryText(one), SeedSummaryText(two));
+    EXPECT_EQ(one[2].seed, 3u);
+}
+
+TEST(SimulatorSeeds, Quartiles) {
+    // 1..5: the middle and the quarter points fall on values.
+    const Quartiles q = QuartilesOf({5, 1, 4, 2, 3});
+    EXPECT_DOUBLE_EQ(q.q1, 2);
+    EXPECT_DOUBLE_EQ(q.median, 3);
+    EXPECT_DOUBLE_EQ(q.q3, 4);
+    // Four values: halfway and a quarter of the way between neighbours.
+    const Quartiles r = QuartilesOf({10, 20, 30, 40});
+    EXPECT_DOUBLE_EQ(r.q1, 17.5);
+    EXPECT_DOUBLE_EQ(r.median, 25);
+    EXPECT_DOUBLE_EQ(r.q3, 32.5);
+    EXPECT_DOUBLE_EQ(QuartilesOf({}).median, 0);
+}
+
+TEST(MatchStatistics, QuickResultAtTheFirstBoutTakesNoTicks) {
+    MatchStatsOptions o;
+    o.code = 3;
+    o.level = 120;
+    o.quickAt = 1;
+    o.count = 50;
+    const MatchStats st = PlayMatches(o);
+    EXPECT_EQ(st.matches, 50);
+    EXPECT_EQ(st.ticksMean, 0);
+    EXPECT_EQ(st.ticksSd, 0);
+    EXPECT_EQ(st.completedGames, 0);
+    EXPECT_EQ(st.aces + st.doubleFaults, 0);
+    // Every bout is decided by the quick result: at least three a match.
+    EXPECT_GE(st.boutsDecided, 3 * 50);
+}
+
+// What the engine's own counts must add up to, whatever the draws: every
+// completed game took at least four points, every match has a final score
+// of three bouts to fewer, and a far stronger side wins every match.
+TEST(MatchStatistics, CountsAddUp) {
+    MatchStatsOptions o;
+    o.code = 1;
+    o.level = 250;
+    o.count = 20;
+    const MatchStats st = PlayMatches(o);
+    EXPECT_EQ(st.wins, 20);
+    EXPECT_GE(st.pointsInCompletedGames, 4 * st.completedGames);
+    EXPECT_GE(st.completedGames, 20 * 3 * 3);  // three bouts of three games at least
+    int scored = 0;
+    for (const auto& [score, n] : st.scores) {
+        EXPECT_TRUE(score == "3-0" || score == "3-1" || score == "3-2") << score;
+        scored += n;
+    }
+    EXPECT_EQ(scored, 20);
+    EXPECT_GT(st.ticksMean, 0);
+}
+
+// Pins what a fixed seed gives, so a change to the engine that moves its
+// statistics is seen.
+TEST(MatchStatistics, FixedSeedGivesFixedStatistics) {
+    MatchStatsOptions o;
+    o.code = 10;
+    o.level = 100;
+    o.count = 40;
+    o.seed = 7;
+    const std::string golden = MatchStatsJson(PlayMatches(o));
+    EXPECT_EQ(MatchStatsJson(PlayMatches(o)), golden);
+    EXPECT_EQ(golden, R"({
+  "matches": 40,
+  "win_fraction": 0.475,
+  "ticks_mean": 3083.95,
+  "ticks_sd": 664.8329,
+  "points_per_game_mean": 6.09,
+  "deuce_game_fraction": 0.2183,
+  "aces_mean": 49.725,
+  "double_faults_mean": 3.45,
+  "bout_win_fraction": 0.5153,
+  "match_scores": {
+    "0-3": 3,
+    "1-3": 9,
+    "2-3": 9,
+    "3-0": 7,
+    "3-1": 8,
+    "3-2": 4
+  }
+})");
+}
+
+TEST(MatchStatistics, PlayableCodes) {
+    for (int code : {1, 6, 7, 10, 13, 18, 24, 45}) EXPECT_TRUE(IsPlayableCode(code)) << code;
+    for (int code : {0, 8, 9, 14, 19, 25, 35, 46, 47, 99, 255, -1, 256}) EXPECT_FALSE(IsPlayableCode(code)) << code;
+}
+
+TEST(SimulatorArguments, NumbersAndRanges) {
+    EXPECT_EQ(ParseNumber<int>("99", 1, 99), 99);
+    for (const char* bad : {"", "0", "100", "-1", "1x", " 1", "+3", "1e2", "0x10"})
+        EXPECT_FALSE(ParseNumber<int>(bad, 1, 99)) << bad;
+    const auto r = ParseSeedRange("1-20");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->first, 1u);
+    EXPECT_EQ(r->last, 20u);
+    EXPECT_TRUE(ParseSeedRange("5-5"));
+    for (const char* bad : {"5-4", "1", "-3", "1-", "a-b", "1--2"}) EXPECT_FALSE(ParseSeedRange(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace rm::sim

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# rallymoor-sim end to end: a seed gives the same output and the same slot
+# file byte for byte, the slot file passes rallymoor-save's check, the
+# many-seed output does not depend on the number of jobs, and every bad
+# argument gets the usage and exit code 2.
+set -uo pipefail
+sim=$(realpath "$1")
+save=$(realpath "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$sim" --seed 4 --seasons 2 --out a.vexo > a.txt 2> a.err || fail "seed 4 exited $?"
+"$sim" --seed 4 --seasons 2 --out b.vexo > b.txt 2> b.err || fail "seed 4 again exited $?"
+cmp -s a.txt b.txt || fail "the same seed printed differently"
+cmp -s a.vexo b.vexo || fail "the same seed wrote different slot files"
+[ "$(wc -l < a.txt)" -eq 4 ] || fail "expected a header, two seasons and the total: $(cat a.txt)"
+grep -q '^total: 2 seasons' a.txt || fail "no total line"
+grep -q '^time: ' a.err || fail "no time on standard error"
+"$save" check slot a.vexo > check.txt || fail "rallymoor-save check found: $(cat check.txt)"
+"$save" dump slot a.vexo | grep -q '"TeamName": "シム"' || fail "the slot is not the team シム"
+"$sim" --seed 5 --seasons 2 > c.txt 2>/dev/null
+cmp -s a.txt c.txt && fail "seeds 4 and 5 printed the same game"
+
+"$sim" --seeds 1-3 --seasons 1 --jobs 1 --csv one.csv > one.txt 2>/dev/null || fail "--seeds with one job"
+"$sim" --seeds 1-3 --seasons 1 --jobs 2 --csv two.csv > two.txt 2>/dev/null || fail "--seeds with two jobs"
+cmp -s one.txt two.txt || fail "one and two jobs printed differently"
+cmp -s one.csv two.csv || fail "one and two jobs wrote different CSV"
+[ "$(head -1 one.csv)" = "seed,season,level,money,players,wins,losses,prize" ] || fail "CSV header"
+[ "$(wc -l < one.csv)" -eq 4 ] || fail "expected three season lines in the CSV"
+
+"$sim" match --code 3 --level 120 --quick-at 1 --count 10 > quick.json || fail "match --quick-at 1"
+grep -q '"ticks_mean": 0' quick.json || fail "a quick result at bout 1 took ticks: $(cat quick.json)"
+
+bad=(
+    "--seed" "--seed -1" "--seed x" "--seasons 0" "--seasons 100" "--seasons 3x" "--out" "--frobnicate"
+    "--seeds 5-4" "--seeds 1-2 --jobs 0" "--seeds 1-2 --seasons 0" "--seeds x"
+    "match --code 99 --level 100" "match --code 14 --level 100" "match --code 1 --level 256"
+    "match --code 1 --level -1" "match --code 1 --level 100 --count 0" "match --code 1 --level 100 --count -5"
+    "match --level 100" "match --code 1" "match --code 1 --level 100 --position 2"
+    "match --code 1 --level 100 --quick-at 6" "match --code 1 --level 100 --bogus"
+)
+for args in "${bad[@]}"; do
+    # shellcheck disable=SC2086
+    "$sim" $args > out.txt 2> err.txt
+    rc=$?
+    [ $rc -eq 2 ] || fail "'$args' exited $rc, not 2"
+    grep -q '^usage: rallymoor-sim' err.txt || fail "'$args' gave no usage line"
+    [ -s out.txt ] && fail "'$args' printed on standard output"
+done
+echo "sim tool: all passed"

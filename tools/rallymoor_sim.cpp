@@ -1,0 +1,234 @@
+// rallymoor-sim: whole games played by the built-in manager, without windows,
+// for balance work, benchmarks and the soak. Everything on standard output
+// depends only on the arguments; the time taken goes to standard error.
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <thread>
+
+#include "core/file_io.h"
+#include "core/save_codec.h"
+#include "game/save_check.h"
+#include "tools/sim_args.h"
+#include "tools/sim_game.h"
+#include "tools/sim_match_stats.h"
+#include "tools/sim_plot.h"
+#include "tools/sim_seeds.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kFailure = 1;
+constexpr int kBroken = 3;
+
+constexpr const char* kUsage =
+    "usage: rallymoor-sim [--seed N] [--seasons 1..99] [--out FILE] [--check]\n"
+    "       rallymoor-sim --seeds A-B [--seasons 1..99] [--jobs J] [--csv FILE] [--plot FILE.png]\n"
+    "       rallymoor-sim match --code C --level 0..255 [--position 0|1] [--injured] [--quick-at 1..5]\n"
+    "                           [--count N] [--seed S]\n";
+
+int Usage(const std::string& why) {
+    std::cerr << "rallymoor-sim: " << why << "\n" << kUsage;
+    return kUsageError;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The save check and the invariants after every week: what the soak asserts.
+std::string WeeklyCheck(const rm::SaveData& s) {
+    if (std::string why = rm::sim::InvariantProblem(s); !why.empty()) return why;
+    for (const rm::SaveFinding& f : rm::FindSaveProblems(s))
+        if (f.blocksPlay) return "save check: " + f.text;
+    return "";
+}
+
+int PlayOne(const std::vector<std::string_view>& args) {
+    rm::sim::GameOptions o;
+    std::string out;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--seed" && hasValue) {
+            const auto v = rm::sim::ParseNumber<uint64_t>(args[++i], 0, UINT64_MAX);
+            if (!v) return Usage("--seed takes a whole number");
+            o.seed = *v;
+        } else if (a == "--seasons" && hasValue) {
+            const auto v = rm::sim::ParseNumber<int>(args[++i], 1, rm::sim::kMostSeasons);
+            if (!v) return Usage("--seasons takes a whole number from 1 to 99");
+            o.seasons = *v;
+        } else if (a == "--out" && hasValue) {
+            out = std::string(args[++i]);
+            if (out.empty()) return Usage("--out takes a file name");
+        } else if (a == "--check") {
+            o.check = WeeklyCheck;
+        } else {
+            return Usage("unknown or incomplete argument: " + std::string(a));
+        }
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    rm::sim::GameRun run;
+    try {
+        run = rm::sim::PlayGame(o);
+    } catch (const rm::sim::BrokenInvariant& b) {
+        std::cout.flush();
+        std::cerr << "rallymoor-sim: seed " << o.seed << ", week " << b.week << ": " << b.what << "\n";
+        return kBroken;
+    }
+    const double seconds = SecondsSince(start);
+
+    std::cout << rm::sim::SeasonHeader() << "\n";
+    int wins = 0, losses = 0;
+    long long prize = 0;
+    for (const auto& line : run.seasons) {
+        std::cout << rm::sim::SeasonLineText(line) << "\n";
+        wins += line.wins;
+        losses += line.losses;
+        prize += line.prize;
+    }
+    if (run.bankrupt) std::cout << "bankrupt at the end of season " << run.seasons.back().season << "\n";
+    std::cout << "total: " << run.seasons.size() << " seasons, " << wins << " wins, " << losses << " losses, prize "
+              << prize << "\n";
+    std::cout.flush();
+    char timing[96];
+    std::snprintf(timing, sizeof timing, "time: %.3f s, %.1f seasons/s\n", seconds,
+                  seconds > 0 ? static_cast<double>(run.seasons.size()) / seconds : 0.0);
+    std::cerr << timing;
+
+    if (!out.empty()) {
+        if (const std::error_code ec = rm::WriteFileAtomically(out, rm::EncodeSave(run.record))) {
+            std::cerr << "rallymoor-sim: cannot write " << out << ": " << ec.message() << "\n";
+            return kFailure;
+        }
+    }
+    return std::cout ? 0 : kFailure;
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+    if (const std::error_code ec = rm::WriteFileAtomically(path, text)) {
+        std::cerr << "rallymoor-sim: cannot write " << path << ": " << ec.message() << "\n";
+        return false;
+    }
+    return true;
+}
+
+int PlaySeeds(const std::vector<std::string_view>& args) {
+    rm::sim::SeedRange range{};
+    bool haveRange = false;
+    int seasons = 1;
+    const unsigned cores = std::thread::hardware_concurrency();
+    int jobs = cores > 0 ? static_cast<int>(cores) : 1;
+    std::string csv, plot;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--seeds" && hasValue) {
+            const auto r = rm::sim::ParseSeedRange(args[++i]);
+            // A range of more than a million games is a typing error.
+            if (!r || r->last - r->first >= 1000000) return Usage("--seeds takes A-B with A <= B");
+            range = *r;
+            haveRange = true;
+        } else if (a == "--seasons" && hasValue) {
+            const auto v = rm::sim::ParseNumber<int>(args[++i], 1, rm::sim::kMostSeasons);
+            if (!v) return Usage("--seasons takes a whole number from 1 to 99");
+            seasons = *v;
+        } else if (a == "--jobs" && hasValue) {
+            const auto v = rm::sim::ParseNumber<int>(args[++i], 1, 256);
+            if (!v) return Usage("--jobs takes a whole number from 1 to 256");
+            jobs = *v;
+        } else if (a == "--csv" && hasValue) {
+            csv = std::string(args[++i]);
+            if (csv.empty()) return Usage("--csv takes a file name");
+        } else if (a == "--plot" && hasValue) {
+            plot = std::string(args[++i]);
+            if (plot.empty()) return Usage("--plot takes a file name");
+        } else {
+            return Usage("unknown or incomplete argument: " + std::string(a));
+        }
+    }
+    if (!haveRange) return Usage("--seeds is missing");
+
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<rm::sim::SeedGame> games = rm::sim::PlaySeeds(range.first, range.last, seasons, jobs);
+    const double seconds = SecondsSince(start);
+    size_t played = 0;
+    for (const auto& g : games) {
+        std::cout << rm::sim::SeedLineText(g) << "\n";
+        played += g.seasons.size();
+    }
+    std::cout << rm::sim::SeedSummaryText(games);
+    std::cout.flush();
+    char timing[128];
+    std::snprintf(timing, sizeof timing, "time: %.3f s on %d jobs, %.1f seasons/s\n", seconds, jobs,
+                  seconds > 0 ? static_cast<double>(played) / seconds : 0.0);
+    std::cerr << timing;
+
+    if (!csv.empty() && !WriteText(csv, rm::sim::SeasonsCsv(games))) return kFailure;
+    if (!plot.empty()) {
+        if (const std::string why = rm::sim::PlotSeeds(games, plot); !why.empty()) {
+            std::cerr << "rallymoor-sim: " << why << "\n";
+            return kFailure;
+        }
+    }
+    return std::cout ? 0 : kFailure;
+}
+
+int MatchStatistics(const std::vector<std::string_view>& args) {
+    rm::sim::MatchStatsOptions o;
+    bool haveCode = false, haveLevel = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--code" && hasValue) {
+            const auto v = rm::sim::ParseNumber<int>(args[++i], 0, 255);
+            if (!v || !rm::sim::IsPlayableCode(*v)) return Usage("--code takes a match code a match is played at");
+            o.code = *v;
+            haveCode = true;
+        } else if (a == "--level" && hasValue) {
+            const auto v = rm::sim::ParseNumber<int>(args[++i], 0, 255);
+            if (!v) return Usage("--level takes a whole number from 0 to 255");
+            o.level = *v;
+            haveLevel = true;
+        } else if (a == "--position" && hasValue) {
+            const auto v = rm::sim::ParseNumber<int>(args[++i], 0, 1);
+            if (!v) return Usage("--position takes 0 (baseline) or 1 (net)");
+            o.position = *v;
+        } else if (a == "--injured") {
+            o.injured = true;
+        } else if (a == "--quick-at" && hasValue) {
+            const auto v = rm::sim::ParseNumber<int>(args[++i], 1, 5);
+            if (!v) return Usage("--quick-at takes a bout from 1 to 5");
+            o.quickAt = *v;
+        } else if (a == "--count" && hasValue) {
+            const auto v = rm::sim::ParseNumber<int>(args[++i], 1, 100000000);
+            if (!v) return Usage("--count takes a whole number above 0");
+            o.count = *v;
+        } else if (a == "--seed" && hasValue) {
+            const auto v = rm::sim::ParseNumber<uint64_t>(args[++i], 0, UINT64_MAX);
+            if (!v) return Usage("--seed takes a whole number");
+            o.seed = *v;
+        } else {
+            return Usage("unknown or incomplete argument: " + std::string(a));
+        }
+    }
+    if (!haveCode || !haveLevel) return Usage("match needs --code and --level");
+    std::cout << rm::sim::MatchStatsJson(rm::sim::PlayMatches(o)) << "\n";
+    std::cout.flush();
+    return std::cout ? 0 : kFailure;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "match") return MatchStatistics({args.begin() + 1, args.end()});
+    for (std::string_view a : args)
+        if (a == "--seeds") return PlaySeeds(args);
+    return PlayOne(args);
+}

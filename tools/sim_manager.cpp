@@ -1,0 +1,499 @@
+#include "tools/sim_manager.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+#include "core/calendar.h"
+#include "core/refusal.h"
+#include "grounds/building.h"
+#include "grounds/court_catalogue.h"
+#include "grounds/ground_queries.h"
+#include "grounds/plot_selection.h"
+#include "grounds/repair.h"
+#include "grounds/tenants.h"
+#include "matches/line_up.h"
+#include "matches/match_codes.h"
+#include "matches/match_day.h"
+#include "matches/match_entry.h"
+#include "office/item_shop.h"
+#include "office/sponsor_catalogue.h"
+#include "office/team_level.h"
+#include "players/coach_points.h"
+#include "players/coaches.h"
+#include "players/player_info.h"
+#include "players/player_list.h"
+#include "players/practice_menus.h"
+#include "players/scouting.h"
+#include "players/study_abroad.h"
+#include "players/team_queries.h"
+#include "players/training_camp.h"
+
+namespace rm::sim {
+
+namespace {
+
+// What decides a bout: the position's own stroke and the four body levels,
+// the sum the match engine compares.
+int Strength(const TennisPlayer& p) {
+    return PlayerRating(p, kRatingPosition) + p.Point[kStamina] + p.Point[kPower] + p.Point[kTechnique] +
+           p.Point[kAgility];
+}
+
+int LevelTotal(const TennisPlayer& p) {
+    int sum = 0;
+    for (int k = kFirstAbility; k <= kLastAbility; ++k) sum += p.Point[k];
+    return sum;
+}
+
+// The players a match should field: the strongest fit ones first, then the
+// injured when fewer than five are fit. Ties go to the lower slot.
+std::vector<int> StrongestFirst(const SaveData& s) {
+    std::vector<int> slots(static_cast<size_t>(CountPlayers(s)));
+    std::iota(slots.begin(), slots.end(), 0);
+    std::stable_sort(slots.begin(), slots.end(), [&](int a, int b) {
+        const TennisPlayer& pa = s.Players[static_cast<size_t>(a)];
+        const TennisPlayer& pb = s.Players[static_cast<size_t>(b)];
+        if ((pa.Trouble == 0) != (pb.Trouble == 0)) return pa.Trouble == 0;
+        return Strength(pa) > Strength(pb);
+    });
+    return slots;
+}
+
+// The abilities a match asks of a player: the four of the body and the
+// stroke of his position (the other stroke only counts for half in practice
+// and nothing in a match).
+std::array<int, 5> MatchAbilities(const TennisPlayer& p) {
+    return {kStamina, kPower, kTechnique, kAgility, p.Point[kPosition] == kNetPlayer ? kVolley : kShot};
+}
+
+int WeakestMatchAbility(const TennisPlayer& p) {
+    int weakest = kStamina;
+    for (int k : MatchAbilities(p))
+        if (p.Point[k] < p.Point[weakest]) weakest = k;
+    return weakest;
+}
+
+// The menu that trains a player's weakest match ability.
+int WeakestMenu(const SaveData& s, const TennisPlayer& p) {
+    int lowest = kTopLevel, highest = 0;
+    for (int k : MatchAbilities(p)) {
+        lowest = std::min<int>(lowest, p.Point[k]);
+        highest = std::max<int>(highest, p.Point[k]);
+    }
+    // An even player gains most from the all-round menu once it opens.
+    if (MenuOffered(s, kAdvancedPractice) && highest - lowest < 15) return kAdvancedPractice;
+    const int k = WeakestMatchAbility(p);
+    return k == kShot || k == kVolley ? kShotVolleyPractice : k;
+}
+
+int64_t SponsorIncome(const SaveData& s) {
+    int64_t sum = 0;
+    for (int n = 1; n <= kSponsorCount; ++n)
+        if (s.Sponsors[static_cast<size_t>(n)].Agreed) sum += SSalaly(n);
+    return sum;
+}
+
+// The week of the next occurrence of a week of the year, as EnterGame finds it.
+int NextOccurrence(const SaveData& s, int weekOfYear) {
+    int d = weekOfYear;
+    while (d <= CurrentDate(s)) d += 48;
+    return d;
+}
+
+}  // namespace
+
+int64_t Manager::Spare() {
+    const SaveData& s = g().Saves;
+    const int64_t yearlyCosts = SalaryBill(s) + 12 * int64_t{MonthlyUpkeep(s)};
+    return int64_t{s.Shikin} + LevelBudget(s) + SponsorIncome(s) - yearlyCosts - 3000;
+}
+
+void Manager::ShowMessage(const std::string& text, const std::string& caption, int) {
+    if (caption == "ゲームオーバー" && text == "破産です。") bankrupt_ = true;
+}
+
+bool Manager::HasWindow(WindowId id) const {
+    switch (id) {
+        case WindowId::PracMenuWin:
+        case WindowId::PracMenuWinNoClose:
+        case WindowId::IraiWin:
+        case WindowId::SkautWIn:
+        case WindowId::kaikoWin:
+        case WindowId::GasyuElectWin:
+        case WindowId::ChRyugaku:
+        case WindowId::MatchDay: return true;
+        default: return false;
+    }
+}
+
+void Manager::OpenWindow(WindowId id) {
+    switch (id) {
+        case WindowId::PracMenuWin:
+        case WindowId::PracMenuWinNoClose: ChooseCoachAndMenus(); break;
+        case WindowId::IraiWin: RequestScout(); break;
+        case WindowId::SkautWIn: ChooseScouted(); break;
+        case WindowId::kaikoWin: DismissOldPlayers(); break;
+        case WindowId::GasyuElectWin: ChooseCamp(); break;
+        case WindowId::ChRyugaku: ChooseStudyAbroad(); break;
+        case WindowId::MatchDay: PlayMatchDay(); break;
+        default: break;
+    }
+}
+
+void Manager::Morning() {
+    if (CoachChoiceOpen(g().Saves)) HireBestAffordableCoach();
+    SetMenus();
+    RestTiredPlayers();
+    SpendCoachPoints();
+    SignSponsors();
+    EnterCompetitions();
+    BookPracticeMatch();
+    RepairCourts();
+    BuildCourts();
+    BuyItems();
+    AttractTenants();
+}
+
+void Manager::ChooseCoachAndMenus() {
+    HireBestAffordableCoach();
+    // The settings window cannot be left without a coach: take the cheapest.
+    if (HiredCoach(g().Saves) == 0) HireCoach(g(), kFirstCoach);
+    SetMenus();
+}
+
+void Manager::HireBestAffordableCoach() {
+    SaveData& s = g().Saves;
+    const int hired = HiredCoach(s);
+    // The coach's salary comes out of what is left after the players, with
+    // the current coach's salary counted as free again.
+    const int64_t budget = Spare() + (hired ? s.Coaches[static_cast<size_t>(hired)].PaySlary : 0);
+    int best = 0;
+    for (const CoachCell& cell : CoachListCells(s)) {
+        if (cell.coach == 0) continue;
+        const TennisCoach& c = s.Coaches[static_cast<size_t>(cell.coach)];
+        if (c.PaySlary > budget / 2) continue;
+        if (best == 0 || c.Point[kCoachAbility] > s.Coaches[static_cast<size_t>(best)].Point[kCoachAbility]) best = cell.coach;
+    }
+    const int16_t current = hired ? s.Coaches[static_cast<size_t>(hired)].Point[kCoachAbility] : -1;
+    if (best != 0 && s.Coaches[static_cast<size_t>(best)].Point[kCoachAbility] > current) {
+        HireCoach(g(), best);
+    } else if (best == 0 && hired != 0) {
+        // No coach is affordable: the menus stay as they are set, and the
+        // salary keeps the club afloat longer.
+        DismissCoach(s);
+    }
+}
+
+void Manager::SetMenus() {
+    const SaveData& s = g().Saves;
+    PracticeChoices c = BeginPracticeChoices(s);
+    for (int i = 0; i < c.count; ++i) ChooseMenu(s, c, i, WeakestMenu(s, s.Players[static_cast<size_t>(i)]));
+    ConfirmPracticeChoices(g(), c);
+}
+
+void Manager::RestTiredPlayers() {
+    SaveData& s = g().Saves;
+    const int n = CountPlayers(s);
+    for (int i = 0; i < n; ++i) {
+        const TennisPlayer& p = s.Players[static_cast<size_t>(i)];
+        if (p.Trouble != 0 || p.Breaking != 0) continue;
+        if (p.Point[kStrength] * 10 < p.Skill[kStrength] * 3 && !CanToggleRest(s, i)) ToggleRest(s, i);
+    }
+}
+
+void Manager::SpendCoachPoints() {
+    SaveData& s = g().Saves;
+    // The regulars' weakest match abilities first, one level at a time.
+    for (int round = 0; round < 50; ++round) {
+        int bestSlot = -1, bestAbility = 0, lowest = kTopLevel;
+        for (int pos = 1; pos <= kLineUpPositions; ++pos) {
+            const int slot = RegularSlot(s, pos);
+            if (slot >= CountPlayers(s)) continue;
+            const TennisPlayer& p = s.Players[static_cast<size_t>(slot)];
+            const int k = WeakestMatchAbility(p);
+            if (p.Point[k] < lowest && !CanBuyLevel(s, slot, k)) {
+                lowest = p.Point[k];
+                bestSlot = slot;
+                bestAbility = k;
+            }
+        }
+        if (bestSlot < 0 || !Up(g(), bestSlot, bestAbility)) return;
+    }
+}
+
+void Manager::SignSponsors() {
+    SaveData& s = g().Saves;
+    if (MonthOf(CurrentDate(s)) != 4) return;
+    std::array<int, kBrowsableSponsors> order{};
+    std::iota(order.begin(), order.end(), 1);
+    std::stable_sort(order.begin(), order.end(), [](int a, int b) { return SSalaly(a) > SSalaly(b); });
+    for (int n : order) {
+        // A fine the club could not pay is not worth the risk.
+        if (SPenalty(n) > 0 && SPenalty(n) * 2 > s.Shikin) continue;
+        if (!CanContractSponsor(s, n)) ContractSponsor(g(), n);
+    }
+}
+
+void Manager::EnterCompetitions() {
+    SaveData& s = g().Saves;
+    for (int k = kDistrictCup; k <= kWorldTennis; ++k) {
+        const GameData& record = s.Games[static_cast<size_t>(k)];
+        // A permanent entry is already in the schedule; pressing again withdraws.
+        if (record.Always || !record.Matchble) continue;
+        const int week = NextOccurrence(s, EntryWeekOfYear(k, MonthOf(CurrentDate(s))));
+        if (s.DiaryCell(week).Kind != 0) continue;
+        if (!CanEnterCompetition(s, k)) EnterCompetition(g(), k);
+    }
+}
+
+void Manager::BookPracticeMatch() {
+    SaveData& s = g().Saves;
+    // The level whose opponents the regulars match on average.
+    int sum = 0, count = 0;
+    for (int pos = 1; pos <= kLineUpPositions; ++pos) {
+        const int slot = RegularSlot(s, pos);
+        if (slot < 0 || slot >= CountPlayers(s)) continue;
+        sum += LevelTotal(s.Players[static_cast<size_t>(slot)]);
+        count += 6;
+    }
+    if (count == 0) return;
+    const int average = sum / count;
+    // A lost practice match costs nothing; pick the level whose prize, times
+    // a rough chance of winning it, is the largest.
+    int level = -1;
+    double bestValue = -1;
+    for (int l = 0; l < kPracticeLevels; ++l) {
+        if (CanChoosePracticeLevel(s, l)) continue;
+        const OpponentRange r = OpponentStrength(l + 1);
+        const double lead = average - (r.high + r.low) / 2.0;
+        const double value = MatchPrize(l + 1) / (1.0 + std::exp(-(lead - 17.0) / 9.0));
+        if (value > bestValue) {
+            bestValue = value;
+            level = l;
+        }
+    }
+    if (level < 0) level = 0;
+    if (!CanBookPracticeMatch(s, level)) rm::BookPracticeMatch(g(), level);
+}
+
+void Manager::RepairCourts() {
+    SaveData& s = g().Saves;
+    PlotMarks marks{};
+    for (int i = 0; i < kPlots; ++i) {
+        const TennisCoat& c = s.CoatData[static_cast<size_t>(i)];
+        if (IsCourtKind(c.CoatKind) && c.CoatCondi < 400) marks[static_cast<size_t>(i)] = true;
+    }
+    if (CanRepair(s, marks)) return;
+    RepairWindowState w = OpenRepairWindow(marks);
+    ChooseRepairLevel(w, kRepairThorough);
+    if (RepairCost(w.CntSeibi, w.level) * 4 > s.Shikin) ChooseRepairLevel(w, kRepairLight);
+    if (RepairCost(w.CntSeibi, w.level) * 2 > s.Shikin) return;
+    Repair(g(), marks, w);
+}
+
+void Manager::BuildCourts() {
+    SaveData& s = g().Saves;
+    // One new building a week at most, and only from money beyond two years of costs.
+    for (int plot = 0; plot < kPlots; ++plot) {
+        if (CanBuyLand(s, plot)) continue;
+        const bool roomPossible = !CanChooseBuildKind(s, kTrainingRoom) && TrainingRoomBonus(s) == 0;
+        const int kind = roomPossible ? kTrainingRoom : kIndoorCourt;
+        if (Spare() < kLandPrice + BuildingCost(kind) + 5000) return;
+        if (!BuyLand(g(), plot)) return;
+        BuildWindowState w = OpenBuildWindow(s, plot, false);
+        ChooseBuildKind(s, w, kind);
+        ConfirmConstruction(g(), w);
+        return;
+    }
+    // With every plot bought, a plain court makes way for an indoor one.
+    for (int plot = 0; plot < kPlots; ++plot) {
+        const int16_t kind = s.CoatData[static_cast<size_t>(plot)].CoatKind;
+        if (kind != kOutdoorCourt && kind != kLitOutdoorCourt) continue;
+        if (CanRebuildPlot(s, plot) || Spare() < 4 * BuildingCost(kIndoorCourt) + 20000) return;
+        BuildWindowState w = OpenBuildWindow(s, plot, true);
+        ChooseBuildKind(s, w, kIndoorCourt);
+        ConfirmConstruction(g(), w);
+        return;
+    }
+}
+
+void Manager::BuyItems() {
+    SaveData& s = g().Saves;
+    if (!HasTenant(s, kShop)) return;
+    for (int item : {kProtein, kFirstAidKit, kTrainingEquipment, kPracticeMachine, kLighting, kGoldBar}) {
+        if (Spare() < 3 * int64_t{ItemPrice(item)} + 2000) continue;
+        if (!CanBuyItem(s, item)) BuyItem(g(), item);
+    }
+    // The drink when half the team is worn out.
+    const int n = CountPlayers(s);
+    int tired = 0;
+    for (int i = 0; i < n; ++i) tired += s.Players[static_cast<size_t>(i)].Point[kStrength] < 60;
+    if (tired * 2 >= n && Spare() > 2000 && !CanBuyItem(s, kNutritionDrink)) BuyItem(g(), kNutritionDrink);
+}
+
+void Manager::AttractTenants() {
+    SaveData& s = g().Saves;
+    if (s.Wilds.TennantYuchi > 0) return;
+    // In the order a growing club wants them; the window offers kinds up to
+    // one above the team level.
+    for (int kind : {kShop, kHospital, kConvenienceStore, kTennisSchool, kApartments, kGoddess}) {
+        if (kind > s.Level + 1 || HasTenant(s, kind)) continue;
+        if (Spare() < 2 * int64_t{TenantPrice(kind)} + 5000) return;
+        if (CanAttractTenant(s, kind)) continue;
+        // A full row gives up its cheapest tenant, when that one is worth less.
+        auto choosePlace = [&]() {
+            int place = kNoTenantPlace;
+            for (int p = 0; p < kTenantPlaces; ++p) {
+                const int here = s.Wilds.Tenant[static_cast<size_t>(p)];
+                if (TenantPrice(here) < TenantPrice(kind) &&
+                    (place == kNoTenantPlace || TenantPrice(here) < TenantPrice(s.Wilds.Tenant[static_cast<size_t>(place)])))
+                    place = p;
+            }
+            int chosen = kNoTenantPlace;
+            PressTenantPlace(g(), place, chosen);
+            return chosen;
+        };
+        AttractTenant(g(), kind, choosePlace);
+        return;
+    }
+}
+
+void Manager::RequestScout() {
+    SaveData& s = g().Saves;
+    // New blood keeps the team young; a full or well-stocked team asks for none.
+    if (CountPlayers(s) >= 15) return;  // "依頼しない"
+    for (int rank = kStrongestRank; rank >= 0; --rank) {
+        const ScoutRequestChoice c{rank, 0};
+        if (CanRequestScout(s, c) || s.Shikin < 3 * int64_t{ScoutFee(c)}) continue;
+        rm::RequestScout(g(), c);
+        return;
+    }
+}
+
+void Manager::ChooseScouted() {
+    SaveData& s = g().Saves;
+    // Sign a candidate who beats the weakest player, or any while the team is
+    // small, as long as his contract money leaves the club solvent.
+    const std::vector<int> order = StrongestFirst(s);
+    const int weakest = order.empty() ? 0 : LevelTotal(s.Players[static_cast<size_t>(order.back())]);
+    ScoutMarks m;
+    for (int i = 0; i < kScoutCandidates; ++i) {
+        if (!HasScoutCandidate(s, i)) continue;
+        const TennisPlayer& p = s.SkautPlayer[static_cast<size_t>(i)];
+        if (CountPlayers(s) >= 10 && LevelTotal(p) <= weakest) continue;
+        ToggleScoutMark(s, m, i);
+        if (CanSignScouted(s, m) || ScoutContractTotal(s, m) * 2 > s.Shikin) ToggleScoutMark(s, m, i);
+    }
+    if (CntKeiyaku(s, m) > 0 && SignScouted(g(), m)) return;
+    DeclineScouted(g());
+}
+
+namespace {
+
+// The dismissal list as the manager uses it: scroll to the player, pick his
+// row, press "選手解雇".
+bool Dismiss(Game& g, int slot) {
+    const SaveData& s = g.Saves;
+    PlayerListState st;
+    ScrollPlayerList(s, st, std::min(slot, PlayerListScrollMax(s)));
+    if (!SelectPlayerListRow(s, st, slot - st.scroll) || CanDismissPlayer(s, SelectedPlayerSlot(st))) return false;
+    return DismissPlayer(g, st);
+}
+
+}  // namespace
+
+void Manager::DismissOldPlayers() {
+    SaveData& s = g().Saves;
+    // From 36 a player loses levels every month: one who turns 36 in the
+    // coming season goes now.
+    for (int slot = CountPlayers(s) - 1; slot >= 0; --slot)
+        if (PlayerAge(s, slot) >= 35) Dismiss(g(), slot);
+    // A club that cannot pay its players keeps the strongest, down to the
+    // size the next level asks for.
+    const int needed = s.Level >= 4 ? 15 : s.Level >= 2 ? 10 : kSmallestTeam;
+    while (CountPlayers(s) > needed && Spare() < 0) {
+        const std::vector<int> order = StrongestFirst(s);
+        if (!Dismiss(g(), order.back())) return;
+    }
+}
+
+void Manager::ChooseCamp() {
+    const SaveData& s = g().Saves;
+    int level = 0;
+    for (int l = kCampLevels - 1; l > 0; --l)
+        if (Spare() > 4 * int64_t{CampFee(s, l)}) {
+            level = l;
+            break;
+        }
+    DecideCamp(g(), level);
+}
+
+void Manager::ChooseStudyAbroad() {
+    const SaveData& s = g().Saves;
+    // The youngest bench player goes, when a large team can spare him.
+    int young = -1;
+    const int n = CountPlayers(s);
+    for (int i = 0; i < n; ++i)
+        if (s.Players[static_cast<size_t>(i)].Regular == 0 && (young < 0 || PlayerAge(s, i) < PlayerAge(s, young))) young = i;
+    AbroadChoice c{young < 0 ? 0 : young, kAbroadDestinations[0]};
+    if (young >= 0 && n >= 10 && Spare() > 4 * int64_t{AbroadFee(c.destination)} && !CanSendAbroad(s, c) &&
+        SendAbroad(g(), c))
+        return;
+    DeclineAbroad(g());
+}
+
+namespace {
+
+// The line-up window as the manager uses it: the strongest five, the
+// strongest first.
+void PickLineUp(Game& g) {
+    SaveData& s = g.Saves;
+    LineUpBoard b = OpenLineUp(s);
+    std::vector<int> best = StrongestFirst(s);
+    if (best.size() > kLineUpPositions) best.resize(kLineUpPositions);
+    auto wanted = [&](int slot) { return std::find(best.begin(), best.end(), slot) != best.end(); };
+    for (int pos = 1; pos <= kLineUpPositions; ++pos) {
+        const int holder = RegularSlot(s, pos);
+        if (holder != kSpareSlot && wanted(holder)) continue;
+        // A wanted player on the bench takes the place; the bench scrolls to him.
+        for (int slot : best) {
+            if (s.Players[static_cast<size_t>(slot)].Regular != 0) continue;
+            while (CanScrollBench(s, b, -1)) ScrollBench(s, b, -1);
+            bool found = false;
+            do {
+                for (int cell = 0; cell < kBenchCells && !found; ++cell)
+                    if (b.BenchMap[static_cast<size_t>(cell)] == slot) found = SelectBenchCell(s, b, cell);
+            } while (!found && ScrollBench(s, b, 1));
+            if (found) SwapIntoPosition(s, b, pos);
+            break;
+        }
+    }
+    // Strongest first: bubble up with "↑".
+    for (int pass = 0; pass < kLineUpPositions; ++pass)
+        for (int pos = 2; pos <= kLineUpPositions; ++pos) {
+            const int above = RegularSlot(s, pos - 1), here = RegularSlot(s, pos);
+            if (Strength(s.Players[static_cast<size_t>(here)]) <= Strength(s.Players[static_cast<size_t>(above)])) continue;
+            if (SelectPosition(s, b, pos)) MoveUp(s, b);
+        }
+    if (CanCloseLineUp(s)) FillVacantPositions(s);
+    CloseLineUp(g);
+}
+
+class ManagerStages : public MatchDayStages {
+public:
+    void ChooseLineUp(Game& g) override { PickLineUp(g); }
+    // Every tick through the engine, with the empty display.
+    void PlayMatch(Game& g, MatchState& m) override { PlayMatchHeadless(g, m); }
+};
+
+}  // namespace
+
+void Manager::PlayMatchDay() {
+    ManagerStages stages;
+    RunMatchDay(g(), stages);
+}
+
+}  // namespace rm::sim

@@ -1,0 +1,62 @@
+// The simulator's built-in manager: a screen that answers every question and
+// window by a fixed rule, and the choices a player makes each morning. Every
+// choice goes through the rule the window would call, so the simulator plays
+// the game the player plays, only without windows.
+#pragma once
+
+#include "core/game.h"
+#include "core/screen.h"
+
+namespace rm::sim {
+
+class Manager : public Screen {
+public:
+    // The game the manager plays; set before the game's first rule runs.
+    void Attach(Game& g) { game_ = &g; }
+
+    void ShowMessage(const std::string& text, const std::string& caption, int fontSize) override;
+    // The manager asks only for what it wants, and takes every offer of a
+    // permanent entry: always yes.
+    bool AskYesNo(const std::string&, const std::string&, int) override { return true; }
+    void OpenWindow(WindowId id) override;
+    bool HasWindow(WindowId id) const override;
+
+    // The morning's work while the clock stands: coach (in April), practice
+    // menus, rest, coach points, sponsors, entries, practice matches, grounds,
+    // items and tenants.
+    void Morning();
+
+    // The season end said "破産です。".
+    bool wentBankrupt() const { return bankrupt_; }
+
+private:
+    Game& g() { return *game_; }
+
+    void ChooseCoachAndMenus();
+    void HireBestAffordableCoach();
+    void SetMenus();
+    void RestTiredPlayers();
+    void SpendCoachPoints();
+    void SignSponsors();
+    void EnterCompetitions();
+    void BookPracticeMatch();
+    void BuildCourts();
+    void RepairCourts();
+    void BuyItems();
+    void AttractTenants();
+
+    void RequestScout();
+    void ChooseScouted();
+    void DismissOldPlayers();
+    void ChooseCamp();
+    void ChooseStudyAbroad();
+    void PlayMatchDay();
+
+    // What the club can spend beyond a year of its fixed costs.
+    int64_t Spare();
+
+    Game* game_ = nullptr;
+    bool bankrupt_ = false;
+};
+
+}  // namespace rm::sim
