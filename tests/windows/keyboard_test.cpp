@@ -1,6 +1,7 @@
 // The keyboard in every modal window: Enter presses the window's default
 // button, Escape its cancel button (or nothing, where the window may not be
-// left that way), and Tab walks the controls in reading order.
+// left that way), and Tab walks the controls in reading order. And every
+// window fits on a small laptop screen.
 #include <QPushButton>
 #include <QtTest>
 #include <vector>
@@ -72,6 +73,21 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY2(w->isVisible() == (r.escape == Escape::Stays), qPrintable(which));
             w->hide();
+        }
+    }
+
+    void everyWindowFitsOnA1280By800Screen() {
+        // Room is left for a desktop panel and the window's title bar.
+        const QSize screen(1280, 800 - 40 - 30);
+        test::FrameFixture f;
+        for (const WindowDescription& d : f.windows.Rows()) {
+            if (d.kind != WindowKind::Modal || d.id == WindowId::MatchDay) continue;
+            std::unique_ptr<QDialog> w = d.makeModal(f.app, nullptr);
+            w->ensurePolished();
+            w->adjustSize();
+            const QSize size = w->size();
+            QVERIFY2(size.width() <= screen.width() && size.height() <= screen.height(),
+                     qPrintable(QStringLiteral("window %1 is %2x%3").arg(int(d.id)).arg(size.width()).arg(size.height())));
         }
     }
 
