@@ -24,6 +24,7 @@
 using namespace rm;
 using namespace rm::ui;
 using rm::test::FrameFixture;
+using rm::ui::land::ClickArea;
 
 namespace {
 
@@ -80,6 +81,7 @@ private slots:
     void buildWindowAfterPurchaseIsLeftOnlyByBuilding();
     void tenantWindowBrowsesAndRefuses();
     void fullTenantPlacesAskWhichToReplace();
+    void damagedGroundsStillShow();
 };
 
 void GroundsWindowsTest::mapPressPicksPlotTenantsOrNothing() {
@@ -610,6 +612,39 @@ void GroundsWindowsTest::fullTenantPlacesAskWhichToReplace() {
     QCOMPARE(s.Wilds.Tenant, (std::array<uint8_t, 3>{kHospital, kConvenienceStore, kApartments}));
     QCOMPARE(s.Shikin, 10000);
     QVERIFY(!w.isVisible());
+}
+
+// A record with kinds and conditions no game writes: every land window still
+// opens and draws, and offers nothing it cannot do.
+void GroundsWindowsTest::damagedGroundsStillShow() {
+    Grounds f;
+    SaveData& s = f.game.Saves;
+    const int16_t kinds[] = {300, -5, 0, 3, 9, 10, 11, 12, 32767};
+    for (int i = 0; i < kPlots; ++i) s.CoatData[static_cast<size_t>(i)] = {kinds[i], static_cast<int16_t>(-700 + 300 * i)};
+    s.Wilds.Tenant = {99, 7, 255};
+    s.Level = 0;
+    f.screen.existing = {WindowId::TochiWin};
+    f.Open();
+    for (int hour : {0, 12, 20}) {
+        s.Wilds.TimesDate = static_cast<int16_t>(hour);
+        f.frame->RefreshAll();
+        QVERIFY(!f.frame->grab().isNull());
+    }
+    Click(f.Map(), {100, 300});
+    QCOMPARE(f.app.land.SelectedPlot, 6);
+    QVERIFY(f.Info()->Suchi[12]->width() <= f.Info()->Suchi[11]->width());
+
+    TochiWin land(f.app);
+    for (int i = 0; i < kPlots; ++i) land.TochiS[static_cast<size_t>(i)]->click();
+    QVERIFY(!land.Command2->isEnabled());
+    WholeTochiWin overview(f.app);
+    for (ClickArea* area : overview.Elected) QTest::mouseClick(area, Qt::LeftButton);
+    QVERIFY(!overview.grab().isNull());
+    TennantBuilt tenants(f.app);
+    tenants.Command2->click();
+    QCOMPARE(tenants.Kind(), int(kHospital));
+    tenants.Command1->click();
+    QCOMPARE(tenants.Kind(), int(kHospital));
 }
 
 QTEST_MAIN(GroundsWindowsTest)
