@@ -57,7 +57,7 @@ public:
     QPushButton* Command5 = nullptr;  // テナント
     QPushButton* Command6 = nullptr;  // 閉じる
 
-protected:
+    // Closing clears every mark.
     void done(int r) override;
 
 private:
