@@ -21,6 +21,9 @@ enum class WindowId {
     PlayerSetWin,        // player list
     WholeTochiWin,       // land overview
     TochiWin,            // land management
+    BoughtTochiWin,      // choosing a building for a plot
+    BoughtTochiWinNoClose,  // the same after a purchase, left only by building
+    SeibiWin,            // court repair
     TennantBuilt,        // tenants
     Versions,            // about box
     IraiWin,             // scout request

@@ -16,6 +16,9 @@ using PlotMarks = std::array<bool, kPlots>;
 struct PlotSelection {
     int16_t SelectedPlot = 0;
     PlotMarks marks{};
+    // The plot the build window puts its building on; whichever window opens
+    // it sets this first.
+    int16_t CoNum = 0;
 };
 
 inline bool IsPlot(int plot) { return plot >= 0 && plot < kPlots; }

@@ -5,6 +5,13 @@
 #include "shell/window_catalogue.h"
 
 #include "core/windows/speed_window.h"
+#include "grounds/windows/bought_tochi_win.h"
+#include "grounds/windows/seibi_win.h"
+#include "grounds/windows/tennant_built.h"
+#include "grounds/windows/tochi_info_win.h"
+#include "grounds/windows/tochi_win.h"
+#include "grounds/windows/visual_window.h"
+#include "grounds/windows/whole_tochi_win.h"
 #include "players/windows/elect_coach.h"
 #include "players/windows/huriwake_win.h"
 #include "players/windows/prac_menu_win.h"
@@ -26,6 +33,12 @@ std::vector<WindowDescription> WindowCatalogue() {
         PlacedModal<HuriwakeWin>(WindowId::HuriwakeWin, kHuriwakeWin),
         UnplacedModal<SetWIn>(WindowId::SetWIn, kSetWIn),
         PlacedModal<Versions>(WindowId::Versions, kVersions),
+        PlacedModal<TochiWin>(WindowId::TochiWin, kTochiWin),
+        PlacedModal<WholeTochiWin>(WindowId::WholeTochiWin, kWholeTochiWin),
+        PlacedModal<BoughtTochiWin>(WindowId::BoughtTochiWin, kBoughtTochiWin, BoughtTochiWin::Closable),
+        PlacedModal<BoughtTochiWin>(WindowId::BoughtTochiWinNoClose, kBoughtTochiWin, BoughtTochiWin::MustBuild),
+        PlacedModal<SeibiWin>(WindowId::SeibiWin, kSeibiWin),
+        PlacedModal<TennantBuilt>(WindowId::TennantBuilt, kTennantBuilt),
 
         // Status windows inside the frame: their number, where they first open.
         ChildOfFrame<HomeWin>(kHomeWin, {0, 0}),
@@ -33,8 +46,9 @@ std::vector<WindowDescription> WindowCatalogue() {
         ChildOfFrame<PrahoukokuWin>(kPrahoukokuWin, {192, 0}),
         ChildOfFrame<SensyuShosaiWin>(kSensyuShosaiWin, {444, 0}),
         ChildOfFrame<SensyuWin>(kSensyuWin, {444, 236}),
-        // Still to come: GameSeisekiWin at {192, 256}, TochiInfoWin at
-        // {0, 380}, VisualWindow at {444, 510}.
+        ChildOfFrame<TochiInfoWin>(kTochiInfoWin, {0, 380}),
+        ChildOfFrame<VisualWindow>(kVisualWindow, {444, 510}),
+        // Still to come: GameSeisekiWin at {192, 256}.
     };
 }
 

@@ -1,9 +1,11 @@
-// What every window of a running program reaches: the game, its files and the
-// windows the game has.
+// What every window of a running program reaches: the game, its files, the
+// windows the game has, and the plots the land windows are working on (not
+// saved; the first plot when the program starts).
 #pragma once
 
 #include "core/game.h"
 #include "core/save_files.h"
+#include "grounds/plot_selection.h"
 
 namespace rm::ui {
 
@@ -13,6 +15,7 @@ struct AppContext {
     Game& game;
     SaveFiles& files;
     const WindowRegistry& windows;
+    PlotSelection land{};
 };
 
 }  // namespace rm::ui

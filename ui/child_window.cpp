@@ -13,6 +13,11 @@ void ChildWindow::CloseByUser() {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
 }
 
+void ChildWindow::SizeFrame(QMdiSubWindow& sub) {
+    sub.adjustSize();
+    sub.setFixedSize(sub.size());
+}
+
 void ChildWindow::Refresh() {
     for (auto& [button, id] : offers_) button->setEnabled(app_.game.screen().HasWindow(id));
     Refill();

@@ -13,6 +13,7 @@
 #include "ui/window_places.h"
 
 class QAbstractButton;
+class QMdiSubWindow;
 
 namespace rm::ui {
 
@@ -36,6 +37,9 @@ public:
     // The last step of RefreshAll; only the land information window has work
     // there (its three court counts).
     virtual void RefillCourtCounts() {}
+    // Sizes the sub-window the frame has just wrapped it in. Status windows
+    // keep the size of their content; the map can be resized within limits.
+    virtual void SizeFrame(QMdiSubWindow& sub);
 
     // For a close button of the window's own: closes it as the user's close
     // box does (place stored, open flag cleared).

@@ -281,8 +281,7 @@ ChildWindow* MainGameWIn::OpenChild(int number) {
     auto* sub = new ChildFrame(*this, number);
     sub->setWidget(content);
     area_->addSubWindow(sub);
-    sub->adjustSize();
-    sub->setFixedSize(sub->size());
+    content->SizeFrame(*sub);
     SystemData& sys = app_.game.SystemSaves;
     if (sys.FormPosition[0][number] == 0 && sys.FormPosition[1][number] == 0) {
         // Never placed: lay the status windows out side by side rather than

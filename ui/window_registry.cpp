@@ -59,6 +59,19 @@ void WindowRegistry::Open(WindowId id, AppContext& app, QWidget* parent) const {
     delete dialog.data();
 }
 
+QDialog* WindowRegistry::Show(WindowId id, AppContext& app, QWidget* parent) const {
+    const WindowDescription* row = FindModal(id);
+    if (!row || !row->makeModal) return nullptr;
+    std::unique_ptr<QDialog> made = row->makeModal(app, parent);
+    if (!made) return nullptr;
+    if (auto* placed = qobject_cast<PlacedDialog*>(made.get()); placed && row->keepsPlace)
+        placed->KeepPlace(app.game.SystemSaves, row->number);
+    QDialog* dialog = made.release();
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    return dialog;
+}
+
 ChildWindow* WindowRegistry::MakeChild(int number, AppContext& app, MainGameWIn& frame) const {
     const WindowDescription* row = FindChild(number);
     if (!row || !row->makeChild) return nullptr;

@@ -104,6 +104,9 @@ public:
     // Makes the window, gives it its place and runs it modally over parent;
     // returns when it has closed. Does nothing for a window the game lacks.
     void Open(WindowId id, AppContext& app, QWidget* parent) const;
+    // The same window shown beside parent without blocking it; it deletes
+    // itself when it closes. Null for a window the game lacks.
+    QDialog* Show(WindowId id, AppContext& app, QWidget* parent) const;
     // Null for a number without a window.
     ChildWindow* MakeChild(int number, AppContext& app, MainGameWIn& frame) const;
 

@@ -64,6 +64,9 @@ private slots:
             {WindowId::PracMenuWin, 7, true},  {WindowId::PracMenuWinNoClose, 7, true},
             {WindowId::ElectCoach, 20, true},  {WindowId::HuriwakeWin, 9, true},
             {WindowId::SetWIn, 11, false},     {WindowId::Versions, 16, true},
+            {WindowId::TochiWin, 15, true},    {WindowId::WholeTochiWin, 17, true},
+            {WindowId::BoughtTochiWin, 0, true}, {WindowId::BoughtTochiWinNoClose, 0, true},
+            {WindowId::SeibiWin, 8, true},     {WindowId::TennantBuilt, 14, true},
         };
         for (const Expected& e : modal) {
             const WindowDescription* row = windows.FindModal(e.id);
@@ -81,7 +84,8 @@ private slots:
                 QVERIFY2(ids.insert(row.id).second, "a window name twice");
             }
         }
-        QCOMPARE(children, (std::set<int>{kHomeWin, kPrahoukokuWin, kSensyuShosaiWin, kSensyuWin, kThisWeekWin}));
+        QCOMPARE(children, (std::set<int>{kHomeWin, kPrahoukokuWin, kSensyuShosaiWin, kSensyuWin, kThisWeekWin,
+                                            kTochiInfoWin, kVisualWindow}));
     }
 
     void aNewNameBeyondTheOthersJoinsWithoutOverflow() {

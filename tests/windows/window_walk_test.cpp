@@ -16,6 +16,7 @@
 
 #include "game/new_game.h"
 #include "game/save_check.h"
+#include "grounds/windows/bought_tochi_win.h"
 #include "players/team_queries.h"
 #include "players/windows/elect_coach.h"
 #include "players/windows/prac_menu_win.h"
@@ -41,6 +42,7 @@ constexpr uint64_t kSeed = 11;
 // What a player who only wants out does with every modal window that comes:
 // Escape (which answers a question with yes). The practice settings cannot be
 // left without a coach; the way out there is 選択 and the first coach offered.
+// The build window after a purchase is left by building.
 // A window that still will not go after a few tries is shut and reported.
 class WayOut : public QObject {
 public:
@@ -114,6 +116,10 @@ private:
         if (auto* coaches = qobject_cast<ElectCoach*>(w); coaches && hiring_) {
             hiring_ = false;
             coaches->Command1->click();  // 上記のコーチと契約: asks first
+            return;
+        }
+        if (auto* build = qobject_cast<BoughtTochiWin*>(w); build && !build->Command2->isEnabled()) {
+            build->Command1->click();  // 建設: land just bought is left only by building on it
             return;
         }
         if (auto* d = qobject_cast<QDialog*>(w)) d->reject();

@@ -1,0 +1,52 @@
+// Small pieces the land windows share: texts and colours from the rules,
+// labels placed by pixel, the condition bar and a transparent click area.
+#pragma once
+
+#include <string>
+
+#include <QColor>
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+#include "core/rgb.h"
+#include "grounds/plot_info.h"
+
+class QAbstractButton;
+
+namespace rm::ui::land {
+
+inline QString Qs(const std::string& s) { return QString::fromStdString(s); }
+inline QColor QColorOf(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+void SetBackground(QWidget* w, const QColor& c);
+void SetForeground(QWidget* w, const QColor& c);
+// A button whose face takes the colour (buttons ignore the palette's window
+// colour under most styles, so the colour goes into a style sheet).
+void SetButtonColour(QAbstractButton* b, const QColor& c);
+
+// A label at a place of its parent, in the display face.
+QLabel* LandLabel(QWidget* parent, const QString& text, const QRect& place, qreal pointSize = 10, bool bold = false);
+
+// A condition bar: a grey back and over it the bar, whose length and colour
+// follow the plot.
+struct ConditionBarLabels {
+    QLabel* back = nullptr;  // Suchi(11)
+    QLabel* bar = nullptr;   // Suchi(12)
+    void Make(QWidget* parent, const QRect& place);
+    void Show(const ConditionBar& c);
+};
+
+// A transparent area over a picture that answers a click.
+class ClickArea : public QWidget {
+    Q_OBJECT
+public:
+    explicit ClickArea(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_NoSystemBackground); }
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+}  // namespace rm::ui::land

@@ -1,0 +1,72 @@
+#include "grounds/windows/tochi_info_win.h"
+
+#include <QPushButton>
+
+#include "grounds/plot_info.h"
+#include "ui/fonts.h"
+
+namespace rm::ui {
+
+using namespace land;
+
+namespace {
+constexpr int kWidth = 236, kHeight = 172;
+const QColor kBackground(192, 255, 192);
+}  // namespace
+
+TochiInfoWin::TochiInfoWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame) {
+    setWindowTitle(QStringLiteral("土地情報"));
+    setFixedSize(kWidth, kHeight);
+    SetBackground(this, kBackground);
+
+    Suchi[3] = LandLabel(this, {}, {8, 4, 220, 26}, 13, true);
+    Suchi[8] = LandLabel(this, QStringLiteral("状態"), {8, 32, 40, 20}, 9);
+    bar_.Make(this, {50, 37, 176, 10});
+    Suchi[11] = bar_.back;
+    Suchi[12] = bar_.bar;
+
+    LandLabel(this, QStringLiteral("状態が悪いコート"), {8, 56, 150, 20}, 9);
+    NotUse = LandLabel(this, {}, {160, 56, 40, 20}, 11, true);
+    NotUse->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LandLabel(this, QStringLiteral("使用可能コート"), {8, 78, 150, 20}, 9);
+    Day = LandLabel(this, QStringLiteral("昼"), {20, 100, 22, 22}, 11, true);
+    DCanUse = LandLabel(this, {}, {42, 100, 30, 22}, 11, true);
+    DCanUse->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Night = LandLabel(this, QStringLiteral("夜"), {84, 100, 22, 22}, 11, true);
+    YCanUse = LandLabel(this, {}, {106, 100, 30, 22}, 11, true);
+    YCanUse->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    Command1 = new QPushButton(QStringLiteral("土地詳細"), this);
+    Command1->setFont(DisplayFaceFont(9));
+    Command1->setGeometry(148, 98, 80, 26);
+    OfferModal(Command1, WindowId::TochiWin);
+
+    Suchi[2] = LandLabel(this, {}, {8, 140, 80, 22}, 10, true);
+    Suchi[5] = LandLabel(this, {}, {92, 140, 136, 22}, 10);
+    Suchi[5]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void TochiInfoWin::TochiShosai() {
+    const PlotInfo info = DescribePlot(app_.game.Saves, app_.land.SelectedPlot);
+    Suchi[2]->setText(Qs(info.usable));
+    Suchi[3]->setText(Qs(info.name));
+    Suchi[5]->setText(Qs(info.upkeep));
+    bar_.Show(info.bar);
+}
+
+void TochiInfoWin::Refill() {
+    TochiShosai();
+    const DayNightMarks marks = DayNightMarkColours(app_.game.Saves.Wilds.TimesDate);
+    SetForeground(Day, QColorOf(marks.day));
+    SetForeground(Night, QColorOf(marks.night));
+    RefillCourtCounts();
+}
+
+void TochiInfoWin::RefillCourtCounts() {
+    const CourtCountTexts n = CourtCounts(app_.game.Saves);
+    NotUse->setText(Qs(n.NotUse));
+    DCanUse->setText(Qs(n.DCanUse));
+    YCanUse->setText(Qs(n.YCanUse));
+}
+
+}  // namespace rm::ui

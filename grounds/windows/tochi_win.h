@@ -1,0 +1,45 @@
+// 土地管理 (15): one plot at a time, picked from nine buttons laid out like the
+// grounds; buying it, building on it, repairing it.
+#pragma once
+
+#include <array>
+
+#include "core/record_codes.h"
+#include "grounds/windows/land_widgets.h"
+#include "ui/app_context.h"
+#include "ui/placed_dialog.h"
+
+class QPushButton;
+
+namespace rm::ui {
+
+class TochiWin : public PlacedDialog {
+    Q_OBJECT
+
+public:
+    TochiWin(AppContext& app, QWidget* parent = nullptr);
+
+    // Shows plot i and makes it the selected plot.
+    void SelectPlot(int i);
+
+    std::array<QPushButton*, kPlots> TochiS{};
+    std::array<QLabel*, kPlots> Selection{};  // the highlight behind the selected plot
+    // Suchi(0) number, Suchi(2) usability, Suchi(3) name, Suchi(4) comment,
+    // Suchi(5) upkeep, Suchi(8) "状態", Suchi(11)/Suchi(12) the condition bar.
+    std::array<QLabel*, 13> Suchi{};
+    QPushButton* Command1 = nullptr;  // 閉じる
+    QPushButton* Command2 = nullptr;  // 購入
+    QPushButton* Command3 = nullptr;  // 整備
+    QPushButton* Command4 = nullptr;  // 工事
+
+private:
+    void ColourButtons();
+    void Buy();
+    void Repair();
+    void Build();
+
+    AppContext& app_;
+    land::ConditionBarLabels bar_;
+};
+
+}  // namespace rm::ui
