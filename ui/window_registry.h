@@ -104,6 +104,9 @@ public:
     // Makes the window, gives it its place and runs it modally over parent;
     // returns when it has closed. Does nothing for a window the game lacks.
     void Open(WindowId id, AppContext& app, QWidget* parent) const;
+    // The same for a window its opener sets up first (the sponsor window is
+    // told which sponsor to show); `prepare` runs before it is shown.
+    void Open(WindowId id, AppContext& app, QWidget* parent, const std::function<void(QDialog&)>& prepare) const;
     // Null for a number without a window.
     ChildWindow* MakeChild(int number, AppContext& app, MainGameWIn& frame) const;
 
