@@ -12,10 +12,16 @@
 #include "grounds/windows/tochi_win.h"
 #include "grounds/windows/visual_window.h"
 #include "grounds/windows/whole_tochi_win.h"
+#include "office/windows/items_win.h"
+#include "office/windows/select_spon_win.h"
+#include "office/windows/zimu_win.h"
+#include "players/windows/camp_abroad_windows.h"
 #include "players/windows/elect_coach.h"
 #include "players/windows/huriwake_win.h"
+#include "players/windows/player_list_win.h"
 #include "players/windows/prac_menu_win.h"
 #include "players/windows/prahoukoku_win.h"
+#include "players/windows/scout_windows.h"
 #include "players/windows/sensyu_shosai_win.h"
 #include "players/windows/sensyu_win.h"
 #include "ui/home_win.h"
@@ -39,6 +45,15 @@ std::vector<WindowDescription> WindowCatalogue() {
         PlacedModal<BoughtTochiWin>(WindowId::BoughtTochiWinNoClose, kBoughtTochiWin, BoughtTochiWin::MustBuild),
         PlacedModal<SeibiWin>(WindowId::SeibiWin, kSeibiWin),
         PlacedModal<TennantBuilt>(WindowId::TennantBuilt, kTennantBuilt),
+        PlacedModal<ZimuWin>(WindowId::ZimuWin, kZimuWin),
+        PlacedModal<SelectSponWin>(WindowId::SelectSponWin, kSelectSponWin),
+        UnplacedModal<IraiWin>(WindowId::IraiWin, kNoWindowNumber),
+        PlacedModal<SkautWIn>(WindowId::SkautWIn, kSkautWIn),
+        PlacedModal<kaikoWin>(WindowId::kaikoWin, kKaikoWin),
+        PlacedModal<PlayerSetWin>(WindowId::PlayerSetWin, kPlayerSetWin),
+        PlacedModal<ItemsWin>(WindowId::ItemsWin, kItemsWin),
+        PlacedModal<GasyuElectWin>(WindowId::GasyuElectWin, kGasyuElectWin),
+        PlacedModal<ChRyugaku>(WindowId::ChRyugaku, kChRyugaku),
 
         // Status windows inside the frame: their number, where they first open.
         ChildOfFrame<HomeWin>(kHomeWin, {0, 0}),

@@ -46,11 +46,15 @@ const WindowDescription* WindowRegistry::FindChild(int number) const {
     return nullptr;
 }
 
-void WindowRegistry::Open(WindowId id, AppContext& app, QWidget* parent) const {
+void WindowRegistry::Open(WindowId id, AppContext& app, QWidget* parent) const { Open(id, app, parent, nullptr); }
+
+void WindowRegistry::Open(WindowId id, AppContext& app, QWidget* parent,
+                          const std::function<void(QDialog&)>& prepare) const {
     const WindowDescription* row = FindModal(id);
     if (!row || !row->makeModal) return;
     std::unique_ptr<QDialog> made = row->makeModal(app, parent);
     if (!made) return;  // a stand-in that only counts its openings
+    if (prepare) prepare(*made);
     if (auto* placed = qobject_cast<PlacedDialog*>(made.get()); placed && row->keepsPlace)
         placed->KeepPlace(app.game.SystemSaves, row->number);
     // The window may be deleted from inside its own loop (the program quits).

@@ -107,6 +107,9 @@ public:
     // The same window shown beside parent without blocking it; it deletes
     // itself when it closes. Null for a window the game lacks.
     QDialog* Show(WindowId id, AppContext& app, QWidget* parent) const;
+    // The same for a window its opener sets up first (the sponsor window is
+    // told which sponsor to show); `prepare` runs before it is shown.
+    void Open(WindowId id, AppContext& app, QWidget* parent, const std::function<void(QDialog&)>& prepare) const;
     // Null for a number without a window.
     ChildWindow* MakeChild(int number, AppContext& app, MainGameWIn& frame) const;
 

@@ -89,7 +89,9 @@ class GameWalkTest : public QObject {
     // clock's interval after that step.
     std::vector<HourStep> RunClock(const std::function<bool()>& stop = {}) {
         ModalReplies messages;
-        messages.SetFallback(CloseWhateverComes);
+        // Later: closing the camp window asks first, and that question must
+        // find the poll free to answer it.
+        messages.SetFallback(Later(CloseWhateverComes));
         std::vector<HourStep> steps;
         HomeWin* home = Frame()->Home();
         for (int guard = 0; guard < 24 * 21 && home->ClockRunning() && !(stop && stop()); ++guard) {
