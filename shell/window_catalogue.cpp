@@ -5,6 +5,10 @@
 #include "shell/window_catalogue.h"
 
 #include "core/windows/speed_window.h"
+#include "matches/windows/game_seiseki_win.h"
+#include "matches/windows/game_set_win.h"
+#include "matches/windows/match_day_windows.h"
+#include "matches/windows/regurar_set_win.h"
 #include "players/windows/elect_coach.h"
 #include "players/windows/huriwake_win.h"
 #include "players/windows/prac_menu_win.h"
@@ -26,6 +30,9 @@ std::vector<WindowDescription> WindowCatalogue() {
         PlacedModal<HuriwakeWin>(WindowId::HuriwakeWin, kHuriwakeWin),
         UnplacedModal<SetWIn>(WindowId::SetWIn, kSetWIn),
         PlacedModal<Versions>(WindowId::Versions, kVersions),
+        PlacedModal<GameSetWin>(WindowId::GameSetWin, kGameSetWin),
+        UnplacedModal<RegurarSetWin>(WindowId::RegurarSetWin, kNoWindowNumber),
+        ModalSequence(WindowId::MatchDay, RunMatchDayWindows),
 
         // Status windows inside the frame: their number, where they first open.
         ChildOfFrame<HomeWin>(kHomeWin, {0, 0}),
@@ -33,8 +40,8 @@ std::vector<WindowDescription> WindowCatalogue() {
         ChildOfFrame<PrahoukokuWin>(kPrahoukokuWin, {192, 0}),
         ChildOfFrame<SensyuShosaiWin>(kSensyuShosaiWin, {444, 0}),
         ChildOfFrame<SensyuWin>(kSensyuWin, {444, 236}),
-        // Still to come: GameSeisekiWin at {192, 256}, TochiInfoWin at
-        // {0, 380}, VisualWindow at {444, 510}.
+        ChildOfFrame<GameSeisekiWin>(kGameSeisekiWin, {192, 256}),
+        // Still to come: TochiInfoWin at {0, 380}, VisualWindow at {444, 510}.
     };
 }
 

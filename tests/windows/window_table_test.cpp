@@ -64,6 +64,8 @@ private slots:
             {WindowId::PracMenuWin, 7, true},  {WindowId::PracMenuWinNoClose, 7, true},
             {WindowId::ElectCoach, 20, true},  {WindowId::HuriwakeWin, 9, true},
             {WindowId::SetWIn, 11, false},     {WindowId::Versions, 16, true},
+            {WindowId::GameSetWin, 1, true},   {WindowId::RegurarSetWin, kNoWindowNumber, false},
+            {WindowId::MatchDay, kNoWindowNumber, false},
         };
         for (const Expected& e : modal) {
             const WindowDescription* row = windows.FindModal(e.id);
@@ -81,7 +83,8 @@ private slots:
                 QVERIFY2(ids.insert(row.id).second, "a window name twice");
             }
         }
-        QCOMPARE(children, (std::set<int>{kHomeWin, kPrahoukokuWin, kSensyuShosaiWin, kSensyuWin, kThisWeekWin}));
+        QCOMPARE(children, (std::set<int>{kGameSeisekiWin, kHomeWin, kPrahoukokuWin, kSensyuShosaiWin, kSensyuWin,
+                                          kThisWeekWin}));
     }
 
     void aNewNameBeyondTheOthersJoinsWithoutOverflow() {
