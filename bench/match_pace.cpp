@@ -25,6 +25,19 @@ namespace {
 constexpr int kMatches = 3;
 constexpr double kMostMeanGapMs = 3.3;
 
+// The match window, with the moment the engine closes it: the last tick.
+class TimedMatchWindow : public ui::GameWindows {
+public:
+    using GameWindows::GameWindows;
+    QElapsedTimer clock;
+    qint64 firstTickNs = -1;
+    qint64 lastTickNs = -1;
+    void Close() override {
+        lastTickNs = clock.nsecsElapsed();
+        GameWindows::Close();
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,23 +59,26 @@ int main(int argc, char** argv) {
         s.DiaryCell(s.Wilds.DateData).Kind = 1;  // a practice match at Lv.1
         game->SystemSaves.GameSpeed = 3;          // 高速
         MatchState m;
-        ui::GameWindows w(ctx, m);
+        TimedMatchWindow w(ctx, m);
+        // The timer's own firings, to see how many the machine let through.
         std::vector<qint64> at;
         at.reserve(20000);
-        QElapsedTimer clock;
-        clock.start();
-        QObject::connect(&w.GameTimer, &QTimer::timeout, [&] { at.push_back(clock.nsecsElapsed()); });
+        w.clock.start();
+        QObject::connect(&w.GameTimer, &QTimer::timeout, [&] { at.push_back(w.clock.nsecsElapsed()); });
         w.exec();
-        if (at.size() < 2) {
+        if (at.size() < 2 || w.TicksRun() < 2 || w.lastTickNs < 0) {
             std::printf("match %d: no ticks\n", i + 1);
             return 1;
         }
         std::vector<double> gaps;
         for (size_t k = 1; k < at.size(); ++k) gaps.push_back((at[k] - at[k - 1]) / 1e6);
-        const double mean = (at.back() - at.front()) / 1e6 / static_cast<double>(gaps.size());
         std::sort(gaps.begin(), gaps.end());
-        std::printf("match %d: %zu ticks, mean %.3f ms, median %.3f ms, 99th %.3f ms, longest %.3f ms\n", i + 1,
-                    at.size(), mean, gaps[gaps.size() / 2], gaps[gaps.size() * 99 / 100], gaps.back());
+        // The match's ticks, the first with the timer's first firing and the last where the engine closed it.
+        const double mean = (w.lastTickNs - at.front()) / 1e6 / static_cast<double>(w.TicksRun() - 1);
+        std::printf("match %d: %lld ticks in %.0f ms, mean %.3f ms; the timer fired %zu times, gaps median %.3f ms, "
+                    "99th %.3f ms, longest %.3f ms\n",
+                    i + 1, static_cast<long long>(w.TicksRun()), (w.lastTickNs - at.front()) / 1e6, mean, at.size(),
+                    gaps[gaps.size() / 2], gaps[gaps.size() * 99 / 100], gaps.back());
         worstMean = std::max(worstMean, mean);
     }
     std::printf("mean time between ticks at 高速 (3 ms timer), worst of %d matches: %.3f ms (goal <= %.1f)\n",

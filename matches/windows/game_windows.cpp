@@ -137,7 +137,7 @@ GameWindows::GameWindows(AppContext& app, MatchState& m, QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, [this] { DecideRemainingBouts(app_.game, m_); });
 
     GameTimer.setTimerType(Qt::PreciseTimer);
-    connect(&GameTimer, &QTimer::timeout, this, &GameWindows::Tick);
+    connect(&GameTimer, &QTimer::timeout, this, &GameWindows::OnTimer);
 
     SystemData& sys = app_.game.SystemSaves;
     sys.GameSpeed = OpeningMatchSpeed(sys);
@@ -156,12 +156,42 @@ QLabel* GameWindows::Suchi(int i) const {
 
 QPushButton* GameWindows::Option1(int ms) const { return qobject_cast<QPushButton*>(speeds_->button(ms)); }
 
-void GameWindows::Tick() { MatchTick(app_.game, m_); }
+void GameWindows::Tick() {
+    ++ticksRun_;
+    MatchTick(app_.game, m_);
+}
+
+// The timer skips the ticks a busy machine makes it miss; at 高速 that alone
+// would slow the match by a tenth. A tick that finds the match behind its
+// pace runs the missed ones at once, a few at most, and a long stall (a
+// message, the machine away) is not raced back.
+void GameWindows::OnTimer() {
+    constexpr int kMostTicksAtOnce = 4;
+    constexpr int64_t kForgiveNs = 100'000'000;
+    for (int i = 0; i < kMostTicksAtOnce; ++i) {
+        Tick();
+        if (!GameTimer.isActive() || m_.closed) return;
+        ++ticksSincePace_;
+        const int64_t intervalNs = int64_t{GameTimer.interval()} * 1'000'000;
+        const int64_t behindNs = paceSince_.nsecsElapsed() - ticksSincePace_ * intervalNs;
+        if (behindNs < intervalNs) return;
+        if (behindNs > kForgiveNs) {
+            RestartPace();
+            return;
+        }
+    }
+}
+
+void GameWindows::RestartPace() {
+    paceSince_.start();
+    ticksSincePace_ = 0;
+}
 
 void GameWindows::SetSpeed(int ms) {
     if (!IsMatchSpeed(ms)) return;
     matchSpeed_ = static_cast<int16_t>(ms);
     GameTimer.setInterval(ms);
+    RestartPace();
 }
 
 // ---- what the engine shows ----
@@ -251,7 +281,10 @@ void GameWindows::showEvent(QShowEvent* e) {
     ShowSizeCaption();
     // The start drew the court and both figures before the window was seen.
     update();
-    if (!m_.closed) GameTimer.start();
+    if (!m_.closed) {
+        GameTimer.start();
+        RestartPace();
+    }
 }
 
 void GameWindows::resizeEvent(QResizeEvent* e) {

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTimer>
 
@@ -51,8 +52,10 @@ public:
     // The drawing surface the court, the figures and the ball are copied onto.
     const QImage& Surface() const { return surface_; }
 
-    // One tick of GameTimer.
+    // One tick of the match: one MatchTick.
     void Tick();
+    // The ticks run since the window opened.
+    int64_t TicksRun() const { return ticksRun_; }
 
     // MatchView.
     void ShowHeading(int code) override;
@@ -77,6 +80,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // GameTimer fired: a tick, and more while the match is behind its pace.
+    void OnTimer();
+    void RestartPace();
     void SetSpeed(int ms);
     void ShowSizeCaption();
 
@@ -86,6 +92,9 @@ private:
     QButtonGroup* speeds_ = nullptr;
     QImage surface_;
     int16_t matchSpeed_ = 0;
+    int64_t ticksRun_ = 0;
+    QElapsedTimer paceSince_;
+    int64_t ticksSincePace_ = 0;
 };
 
 }  // namespace rm::ui
