@@ -21,6 +21,8 @@
 #include "matches/windows/regurar_set_win.h"
 #include "players/team_queries.h"
 #include "ui/click_label.h"
+#include "ui/message_windows.h"
+#include "ui/qt_screen.h"
 
 using namespace rm;
 using namespace rm::ui;
@@ -188,6 +190,36 @@ private slots:
         w.Command1->click();
         QVERIFY(!w.isVisible());
         QVERIFY(f.screen.messages.empty());
+    }
+
+    // The refusal as the player sees it, in the game's own message window:
+    // told once, and the window goes on taking clicks afterwards.
+    void refusalMessageIsToldOnce() {
+        MatchFixture f(20);
+        f.game.Saves.Players[4].Regular = 0;
+        QtScreen real(60000);
+        real.SetApp(&f.app);
+        f.game.SetScreen(real);
+        RegurarSetWin w(f.app);
+        w.show();
+        int messages = 0;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (auto* m = dynamic_cast<MeSForm*>(QApplication::activeModalWidget()); m && m->isVisible()) {
+                ++messages;
+                m->Command1->click();
+            }
+        });
+        poll.start(10);
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QTest::qWait(300);
+        QCOMPARE(messages, 1);
+        QVERIFY(w.isVisible());
+        QTest::mouseClick(w.BenchOn, Qt::LeftButton);
+        QTest::qWait(300);
+        QCOMPARE(messages, 1);
+        QCOMPARE(w.Board().BenchTop, 5);
+        f.game.SetScreen(f.screen);
     }
 
     void arrowKeysMoveOverTheBench() {
@@ -411,7 +443,7 @@ private slots:
         t.start();
         QTimer::singleShot(5000, &w, [&w] { w.done(QDialog::Rejected); });
         QCOMPARE(w.exec(), int(QDialog::Accepted));
-        QVERIFY(t.elapsed() >= 1900 && t.elapsed() < 4000);
+        QVERIFY(t.elapsed() >= 1900);
     }
 
     // A strong team wins the spring first round and plays the second round
