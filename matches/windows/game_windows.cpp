@@ -134,7 +134,15 @@ GameWindows::GameWindows(AppContext& app, MatchState& m, QWidget* parent)
     Command1->setFocusPolicy(Qt::NoFocus);
     Command1->setFont(DisplayFont(11));
     Command1->setGeometry(kMatchCourtAt.x() + kMatchCourtPicture.width() - 124, buttonsY, 124, 36);
-    connect(Command1, &QPushButton::clicked, this, [this] { DecideRemainingBouts(app_.game, m_); });
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        // No tick of the match while its last bouts are decided and told.
+        GameTimer.stop();
+        DecideRemainingBouts(app_.game, m_);
+        if (!m_.closed && isVisible()) {
+            GameTimer.start();
+            RestartPace();
+        }
+    });
 
     GameTimer.setTimerType(Qt::PreciseTimer);
     connect(&GameTimer, &QTimer::timeout, this, &GameWindows::OnTimer);
@@ -149,6 +157,8 @@ GameWindows::GameWindows(AppContext& app, MatchState& m, QWidget* parent)
     DrawCourt();
     StartMatchDay(app_.game, m_);
 }
+
+GameWindows::~GameWindows() { m_.view = &NoMatchView(); }
 
 QLabel* GameWindows::Suchi(int i) const {
     return i >= 0 && i < kSuchiCount ? suchi_[static_cast<size_t>(i)] : nullptr;

@@ -27,6 +27,8 @@ class GameWindows : public PlacedDialog, public MatchView {
 public:
     // Opens on m: the speed, the court, then the match day started on m.
     GameWindows(AppContext& app, MatchState& m, QWidget* parent = nullptr);
+    // The match state outlives the window: it goes back to showing nothing.
+    ~GameWindows() override;
 
     // The labels Suchi(0..26) by what they show.
     enum SuchiIndex : int {
