@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "players/player_info.h"
 #include "players/team_queries.h"
 
 namespace rm {
@@ -64,7 +65,7 @@ BenchList BenchPlayers(const SaveData& s) {
     BenchList list;
     const int players = CountPlayers(s);
     for (int i = 0; i < players; ++i)
-        if (s.Players[static_cast<size_t>(i)].Regular == 0) list.slots[static_cast<size_t>(list.count++)] = static_cast<int16_t>(i);
+        if (s.Players[static_cast<size_t>(i)].Regular == 0) list.playerSlots[static_cast<size_t>(list.count++)] = static_cast<int16_t>(i);
     return list;
 }
 
@@ -82,7 +83,7 @@ void FillBench(const SaveData& s, LineUpBoard& b) {
     b.BenchTop = std::clamp<int16_t>(b.BenchTop, 0, LastBenchTop(bench.count));
     for (int j = 0; j < kBenchCells; ++j) {
         const int k = b.BenchTop + j;
-        b.BenchMap[static_cast<size_t>(j)] = k < bench.count ? bench.slots[static_cast<size_t>(k)] : kSpareSlot;
+        b.BenchMap[static_cast<size_t>(j)] = k < bench.count ? bench.playerSlots[static_cast<size_t>(k)] : kSpareSlot;
     }
 }
 
@@ -104,6 +105,17 @@ std::string RegularCellName(const SaveData& s, int position) {
 }
 
 bool PositionVacant(const SaveData& s, int position) { return RegularCellName(s, position) == kVacant; }
+
+LineUpDetails BenchDetails(const SaveData& s, int slot) {
+    const PlayerCardTexts card = PlayerCard(s, slot);
+    return {card.age, "タイプ　" + card.position, card.gridState, card.levels, card.matchGrades};
+}
+
+LineUpDetails RegularDetails(const SaveData& s, int slot) {
+    const PlayerCardTexts card = PlayerCard(s, slot);
+    const bool injured = s.Players[static_cast<size_t>(slot)].Trouble != 0;
+    return {card.years, card.position, injured ? "ケガ" : "普通", card.levels, card.matchGrades};
+}
 
 bool SelectBenchCell(const SaveData&, LineUpBoard& b, int cell) {
     if (cell < 0 || cell >= kBenchCells || b.BenchMap[static_cast<size_t>(cell)] == kSpareSlot) return false;
@@ -193,7 +205,7 @@ void FillVacantPositions(SaveData& s) {
         if (!PositionVacant(s, n)) continue;
         const BenchList bench = BenchPlayers(s);
         if (bench.count == 0) return;
-        Assign(s, bench.slots[0], n);
+        Assign(s, bench.playerSlots[0], n);
     }
 }
 

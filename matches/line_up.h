@@ -36,7 +36,7 @@ void FillRegulars(const SaveData& s, LineUpBoard& b);
 
 // Slots of the bench players, in slot order.
 struct BenchList {
-    std::array<int16_t, kMaxPlayers> slots{};
+    std::array<int16_t, kMaxPlayers> playerSlots{};  // not "slots": Qt reads that word as a keyword
     int count = 0;
 };
 BenchList BenchPlayers(const SaveData& s);
@@ -45,6 +45,17 @@ BenchList BenchPlayers(const SaveData& s);
 std::string BenchCellName(const SaveData& s, const LineUpBoard& b, int cell);
 std::string RegularCellName(const SaveData& s, int position);
 bool PositionVacant(const SaveData& s, int position);
+
+// The details beside each list for the player selected there; the bench's
+// labels carry their captions ("年齢 23歳", "タイプ　前衛", "状態　ケガ"), the
+// regulars' only the values ("23歳", "前衛", "ケガ").
+struct LineUpDetails {
+    std::string age, type, condition;
+    std::array<int16_t, 6> levels{};         // stamina .. volley
+    std::array<std::string, 3> grades;       // サーブ, ストローク, 粘り
+};
+LineUpDetails BenchDetails(const SaveData& s, int slot);
+LineUpDetails RegularDetails(const SaveData& s, int slot);
 
 // Selections. Both ignore a cell or position that shows nobody.
 bool SelectBenchCell(const SaveData& s, LineUpBoard& b, int cell);

@@ -47,6 +47,11 @@ void LeaveMatchWindow(Game& g, int16_t matchSpeed) {
     g.Saves.Wilds.TimesDate = kHourAfterMatch;
 }
 
+bool MatchWindowMayClose(Game& g, const MatchState& m, int16_t matchSpeed) {
+    LeaveMatchWindow(g, matchSpeed);
+    return m.closed;
+}
+
 int32_t PlayMatchHeadless(Game& g, MatchState& m) {
     StartMatchDay(g, m);
     int32_t ticks = 0;

@@ -40,6 +40,10 @@ void RunMatchDay(Game& g, MatchDayStages& stages);
 // The match window's closing, also when its close box is refused: the speed
 // chosen in it is kept and the day goes on from hour 16.
 void LeaveMatchWindow(Game& g, int16_t matchSpeed);
+// The match window asks to close, by its close box or because the engine has
+// closed the match: it leaves as above either way, and may go only once the
+// match is closed.
+bool MatchWindowMayClose(Game& g, const MatchState& m, int16_t matchSpeed);
 
 // A whole match with no window, tick by tick. Returns the ticks it took.
 int32_t PlayMatchHeadless(Game& g, MatchState& m);

@@ -16,6 +16,10 @@
 #include "office/windows/select_spon_win.h"
 #include "office/windows/zimu_win.h"
 #include "players/windows/camp_abroad_windows.h"
+#include "matches/windows/game_seiseki_win.h"
+#include "matches/windows/game_set_win.h"
+#include "matches/windows/match_day_windows.h"
+#include "matches/windows/regurar_set_win.h"
 #include "players/windows/elect_coach.h"
 #include "players/windows/huriwake_win.h"
 #include "players/windows/player_list_win.h"
@@ -54,6 +58,9 @@ std::vector<WindowDescription> WindowCatalogue() {
         PlacedModal<ItemsWin>(WindowId::ItemsWin, kItemsWin),
         PlacedModal<GasyuElectWin>(WindowId::GasyuElectWin, kGasyuElectWin),
         PlacedModal<ChRyugaku>(WindowId::ChRyugaku, kChRyugaku),
+        PlacedModal<GameSetWin>(WindowId::GameSetWin, kGameSetWin),
+        UnplacedModal<RegurarSetWin>(WindowId::RegurarSetWin, kNoWindowNumber),
+        ModalSequence(WindowId::MatchDay, RunMatchDayWindows),
 
         // Status windows inside the frame: their number, where they first open.
         ChildOfFrame<HomeWin>(kHomeWin, {0, 0}),
@@ -63,7 +70,7 @@ std::vector<WindowDescription> WindowCatalogue() {
         ChildOfFrame<SensyuWin>(kSensyuWin, {444, 236}),
         ChildOfFrame<TochiInfoWin>(kTochiInfoWin, {0, 380}),
         ChildOfFrame<VisualWindow>(kVisualWindow, {444, 510}),
-        // Still to come: GameSeisekiWin at {192, 256}.
+        ChildOfFrame<GameSeisekiWin>(kGameSeisekiWin, {192, 256}),
     };
 }
 

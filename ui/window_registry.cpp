@@ -53,7 +53,7 @@ void WindowRegistry::Open(WindowId id, AppContext& app, QWidget* parent,
     const WindowDescription* row = FindModal(id);
     if (!row || !row->makeModal) return;
     std::unique_ptr<QDialog> made = row->makeModal(app, parent);
-    if (!made) return;  // a stand-in that only counts its openings
+    if (!made) return;  // a sequence that has run its windows, or a stand-in that only counts openings
     if (prepare) prepare(*made);
     if (auto* placed = qobject_cast<PlacedDialog*>(made.get()); placed && row->keepsPlace)
         placed->KeepPlace(app.game.SystemSaves, row->number);

@@ -73,6 +73,20 @@ WindowDescription UnplacedModal(WindowId id, int number, Args... args) {
     return d;
 }
 
+// Windows shown one after another that no single dialog stands for (the
+// match day): opening the row runs them all and returns when the last has
+// closed. The row makes no dialog of its own.
+inline WindowDescription ModalSequence(WindowId id, std::function<void(AppContext&, QWidget* parent)> run) {
+    WindowDescription d;
+    d.kind = WindowKind::Modal;
+    d.id = id;
+    d.makeModal = [run = std::move(run)](AppContext& app, QWidget* parent) -> std::unique_ptr<QDialog> {
+        run(app, parent);
+        return nullptr;
+    };
+    return d;
+}
+
 // A status window inside the frame; W derives ChildWindow and is made as
 // W(app, frame).
 template <class W>

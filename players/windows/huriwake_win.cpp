@@ -7,8 +7,8 @@
 #include "players/coach_points.h"
 #include "players/player_info.h"
 #include "players/team_queries.h"
-#include "players/windows/click_label.h"
-#include "players/windows/grade_widgets.h"
+#include "ui/click_label.h"
+#include "ui/grade_widgets.h"
 #include "ui/fonts.h"
 
 namespace rm::ui {

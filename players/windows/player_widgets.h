@@ -5,8 +5,8 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "players/windows/click_label.h"
-#include "players/windows/grade_widgets.h"
+#include "ui/click_label.h"
+#include "ui/grade_widgets.h"
 
 namespace rm::ui {
 

@@ -10,7 +10,7 @@
 #include <QSignalBlocker>
 
 #include "players/team_queries.h"
-#include "players/windows/grade_widgets.h"
+#include "ui/grade_widgets.h"
 #include "ui/fonts.h"
 #include "ui/window_places.h"
 

@@ -8,7 +8,7 @@
 
 #include "players/hidden_commands.h"
 #include "players/player_info.h"
-#include "players/windows/hexa_graph.h"
+#include "ui/hexa_graph.h"
 #include "players/windows/player_widgets.h"
 #include "ui/child_window.h"
 

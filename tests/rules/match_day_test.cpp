@@ -112,6 +112,16 @@ TEST(MatchWindowRules, SpeedAndClosing) {
     LeaveMatchWindow(g, 3);
     EXPECT_EQ(g.SystemSaves.GameSpeed, 3);
     EXPECT_EQ(g.Saves.Wilds.TimesDate, 16);
+
+    // The close box of a running match is refused, yet the day moves on.
+    MatchState m;
+    g.Saves.Wilds.TimesDate = 9;
+    EXPECT_FALSE(MatchWindowMayClose(g, m, 20));
+    EXPECT_EQ(g.SystemSaves.GameSpeed, 20);
+    EXPECT_EQ(g.Saves.Wilds.TimesDate, 16);
+    m.closed = true;
+    EXPECT_TRUE(MatchWindowMayClose(g, m, 50));
+    EXPECT_EQ(g.SystemSaves.GameSpeed, 50);
 }
 
 // Everything the match rules write is something the save check accepts.

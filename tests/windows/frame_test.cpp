@@ -225,7 +225,7 @@ void FrameTest::menusOpenWindowsThatExist() {
     QVERIFY(!m.FSet->isEnabled());
     QVERIFY(m.WHS->isEnabled());
     QVERIFY(m.WYotei->isEnabled());
-    QVERIFY(!m.WSS->isEnabled());  // the results window comes later
+    QVERIFY(m.WSS->isEnabled());
     QVERIFY(m.FErase->isEnabled() && m.FSave->isEnabled() && m.IHP->isEnabled());
 
     m.GShiai->trigger();

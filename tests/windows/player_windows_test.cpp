@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "frame_fixture.h"
-#include "players/windows/hexa_graph.h"
+#include "ui/hexa_graph.h"
 #include "players/windows/prahoukoku_win.h"
 #include "players/windows/sensyu_shosai_win.h"
 #include "players/windows/sensyu_win.h"

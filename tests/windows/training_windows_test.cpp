@@ -12,7 +12,7 @@
 #include "core/save_files.h"
 #include "players/coaches.h"
 #include "players/team_queries.h"
-#include "players/windows/click_label.h"
+#include "ui/click_label.h"
 #include "players/windows/elect_coach.h"
 #include "players/windows/huriwake_win.h"
 #include "players/windows/prac_menu_win.h"

@@ -67,6 +67,8 @@ private slots:
             {WindowId::TochiWin, 15, true},    {WindowId::WholeTochiWin, 17, true},
             {WindowId::BoughtTochiWin, 0, true}, {WindowId::BoughtTochiWinNoClose, 0, true},
             {WindowId::SeibiWin, 8, true},     {WindowId::TennantBuilt, 14, true},
+            {WindowId::GameSetWin, 1, true},   {WindowId::RegurarSetWin, kNoWindowNumber, false},
+            {WindowId::MatchDay, kNoWindowNumber, false},
         };
         for (const Expected& e : modal) {
             const WindowDescription* row = windows.FindModal(e.id);
@@ -84,8 +86,8 @@ private slots:
                 QVERIFY2(ids.insert(row.id).second, "a window name twice");
             }
         }
-        QCOMPARE(children, (std::set<int>{kHomeWin, kPrahoukokuWin, kSensyuShosaiWin, kSensyuWin, kThisWeekWin,
-                                            kTochiInfoWin, kVisualWindow}));
+        QCOMPARE(children, (std::set<int>{kGameSeisekiWin, kHomeWin, kPrahoukokuWin, kSensyuShosaiWin, kSensyuWin,
+                                          kThisWeekWin, kTochiInfoWin, kVisualWindow}));
     }
 
     void aNewNameBeyondTheOthersJoinsWithoutOverflow() {

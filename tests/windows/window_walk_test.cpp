@@ -14,10 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/calendar.h"
 #include "game/new_game.h"
 #include "game/save_check.h"
 #include "grounds/windows/bought_tochi_win.h"
 #include "players/team_queries.h"
+#include "matches/windows/game_windows.h"
 #include "players/windows/elect_coach.h"
 #include "players/windows/prac_menu_win.h"
 #include "shell/shell.h"
@@ -122,6 +124,11 @@ private:
             build->Command1->click();  // 建設: land just bought is left only by building on it
             return;
         }
+        // The match window is left only by the match's end: the quick result.
+        if (auto* match = qobject_cast<GameWindows*>(w)) {
+            match->Command1->click();
+            return;
+        }
         if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
         else w->close();
     }
@@ -195,6 +202,9 @@ class WindowWalkTest : public QObject {
         const WindowId id = row.id;
         const bool noCoach = HiredCoach(G().Saves) == 0;
         const bool practice = id == WindowId::PracMenuWin || id == WindowId::PracMenuWinNoClose;
+        // The match day shows its windows only on a day with a match.
+        const bool matchDay = id == WindowId::MatchDay;
+        if (matchDay) G().Saves.DiaryCell(CurrentDate(G().Saves)).Kind = 1;
         {
             WayOut out(G());
             out.onFirstWindow = [place](QWidget* w) { w->move(place); };
@@ -202,7 +212,8 @@ class WindowWalkTest : public QObject {
             QVERIFY2(out.stuck.isEmpty(), qPrintable(Name(id) + ": " + out.stuck.join(", ")));
             const WayOut::Seen* first = out.FirstWindow();
             QVERIFY2(first, qPrintable(Name(id) + " showed no window"));
-            QVERIFY2(!first->title.isEmpty(), qPrintable(Name(id)));
+            // The pre-match screen, the first of the match day, has no caption.
+            QVERIFY2(!first->title.isEmpty() || matchDay, qPrintable(Name(id)));
             if (practice && noCoach) {
                 QVERIFY2(out.practiceRefused, "the practice settings were left without a coach");
                 QVERIFY(HiredCoach(G().Saves) != 0);

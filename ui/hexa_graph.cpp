@@ -1,4 +1,4 @@
-#include "players/windows/hexa_graph.h"
+#include "ui/hexa_graph.h"
 
 #include <algorithm>
 

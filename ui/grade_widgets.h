@@ -1,4 +1,4 @@
-// Small pieces the practice and player windows share: grade letters in their
+// Small pieces the player and match windows share: grade letters in their
 // colours, coloured text and plain-colour backgrounds.
 #pragma once
 
@@ -15,6 +15,8 @@
 namespace rm::ui {
 
 inline QString Qs(const std::string& s) { return QString::fromStdString(s); }
+// A text of the rules with its CR LF breaks, as a label shows it.
+inline QString QsLines(const std::string& s) { return Qs(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 inline QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 inline void SetForeground(QWidget* w, QColor c) {

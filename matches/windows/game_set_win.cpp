@@ -1,0 +1,107 @@
+#include "matches/windows/game_set_win.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "matches/match_codes.h"
+#include "ui/fonts.h"
+#include "ui/grade_widgets.h"
+
+namespace rm::ui {
+
+namespace {
+
+constexpr int kWidth = 560;
+constexpr int kRowStep = 60;  // a competition's row: three lines of dates fit
+
+}  // namespace
+
+GameSetWin::GameSetWin(AppContext& app, QWidget* parent)
+    : PlacedDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), app_(app) {
+    setWindowTitle(QStringLiteral("試合申込み"));
+
+    PraFre = new QGroupBox(this);
+    PraFre->setFont(DisplayFont(11));
+    PraFre->setGeometry(8, 8, kWidth - 16, 150);
+    levels_ = new QButtonGroup(this);
+    levels_->setExclusive(true);
+    for (int i = 0; i < kPracticeLevels; ++i) {
+        auto* b = new QPushButton(Qs(PracticeLevelCaption(i)), PraFre);
+        b->setCheckable(true);
+        b->setAutoDefault(false);
+        b->setFont(DisplayFont(11));
+        b->setGeometry(12 + i * 86, 30, 80, 34);
+        levels_->addButton(b, i);
+        PGCom[static_cast<size_t>(i)] = b;
+    }
+    connect(levels_, &QButtonGroup::idClicked, this, &GameSetWin::ChooseLevel);
+    CanGame = new QLabel(PraFre);
+    CanGame->setGeometry(14, 74, 330, 64);
+    CanGame->setFont(DisplayFaceFont(11));
+    Command1 = new QPushButton(QStringLiteral("試合申込み"), PraFre);
+    Command1->setAutoDefault(false);
+    Command1->setFont(DisplayFont(12));
+    Command1->setGeometry(PraFre->width() - 172, 84, 160, 44);
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        if (BookPracticeMatch(app_.game, selectedLevel_)) accept();
+    });
+
+    auto* official = new QGroupBox(QStringLiteral("公式戦"), this);
+    official->setFont(DisplayFont(11));
+    official->setGeometry(8, 166, kWidth - 16, 24 + 4 * kRowStep);
+    for (int k = kDistrictCup; k <= kWorldTennis; ++k) {
+        const int y = 24 + (k - 1) * kRowStep;
+        auto* b = new QPushButton(official);
+        b->setAutoDefault(false);
+        b->setFont(DisplayFont(11));
+        b->setGeometry(12, y + 8, 206, 42);
+        connect(b, &QPushButton::clicked, this, [this, k] {
+            if (EnterCompetition(app_.game, k)) accept();
+        });
+        GameKind[static_cast<size_t>(k)] = b;
+        auto* condition = new QLabel(official);
+        condition->setGeometry(228, y + 8, 210, 42);
+        condition->setFont(DisplayFaceFont(10));
+        condition->setWordWrap(true);
+        Zyokenn[static_cast<size_t>(k)] = condition;
+        auto* dates = new QLabel(QsLines(EntryDatesText(k)), official);
+        dates->setGeometry(446, y, 90, kRowStep - 2);
+        dates->setFont(DisplayFaceFont(9));
+    }
+
+    Command2 = new QPushButton(QStringLiteral("閉じる"), this);
+    Command2->setFont(DisplayFont(11));
+    Command2->setDefault(true);
+    Command2->setGeometry(kWidth - 128, official->geometry().bottom() + 10, 120, 34);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::accept);
+    setFixedSize(kWidth, Command2->geometry().bottom() + 10);
+
+    PGCom[0]->setChecked(true);
+    ShowState();
+}
+
+void GameSetWin::ChooseLevel(int level) {
+    if (!Offered(CanChoosePracticeLevel(app_.game.Saves, level))) return;
+    selectedLevel_ = level;
+    ShowState();
+}
+
+void GameSetWin::ShowState() {
+    const SaveData& s = app_.game.Saves;
+    PraFre->setTitle(Qs(PracticeFrameCaption(s)));
+    for (int i = 0; i < kPracticeLevels; ++i)
+        PGCom[static_cast<size_t>(i)]->setEnabled(Offered(CanChoosePracticeLevel(s, i)));
+    CanGame->setText(QsLines(PracticeAvailabilityText(s)));
+    Command1->setEnabled(Offered(CanBookPracticeMatch(s, selectedLevel_)));
+    for (int k = kDistrictCup; k <= kWorldTennis; ++k) {
+        const EntryButton entry = OfficialEntryButton(s, k);
+        QPushButton* b = GameKind[static_cast<size_t>(k)];
+        b->setText(Qs(entry.caption));
+        b->setEnabled(entry.enabled && Offered(CanEnterCompetition(s, k)));
+        Zyokenn[static_cast<size_t>(k)]->setText(Qs(entry.condition));
+    }
+}
+
+}  // namespace rm::ui
