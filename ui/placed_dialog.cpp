@@ -23,8 +23,20 @@ void PlacedDialog::setVisible(bool visible) {
         if (!testAttribute(Qt::WA_Resized)) adjustSize();
         if (sys_) RestoreFormPosition(this, *sys_, number_);
         OrderTabsByLayout(this);
+        KeepEnterForTheDefaultButton();
     }
     QDialog::setVisible(visible);
+}
+
+void PlacedDialog::KeepEnterForTheDefaultButton() {
+    // Qt lends Enter to whichever button has the focus; the window's own
+    // default button keeps it instead, and a window without one gives Enter
+    // to nothing, so it never presses a button the player did not mean.
+    QPushButton* chosen = nullptr;
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (b->isDefault() && b->window() == this) chosen = b;
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (b != chosen && b->window() == this) b->setAutoDefault(false);
 }
 
 void PlacedDialog::SetCancelButton(QPushButton* button) { cancel_ = button; }

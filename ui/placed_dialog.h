@@ -41,6 +41,8 @@ protected:
     void StorePlace();
 
 private:
+    void KeepEnterForTheDefaultButton();
+
     SystemData* sys_ = nullptr;
     int number_ = kNoWindowNumber;
     QPushButton* cancel_ = nullptr;

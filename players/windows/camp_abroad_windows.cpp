@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "players/windows/click_label.h"
-#include "players/windows/grade_widgets.h"
-#include "players/windows/hexa_graph.h"
+#include "ui/click_label.h"
+#include "ui/grade_widgets.h"
+#include "ui/hexa_graph.h"
 #include "ui/fonts.h"
 
 namespace rm::ui {

@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "players/windows/click_label.h"
-#include "players/windows/grade_widgets.h"
+#include "ui/click_label.h"
+#include "ui/grade_widgets.h"
 #include "ui/fonts.h"
 
 namespace rm::ui {

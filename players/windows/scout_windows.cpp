@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "players/windows/click_label.h"
-#include "players/windows/grade_widgets.h"
+#include "ui/click_label.h"
+#include "ui/grade_widgets.h"
 #include "ui/fonts.h"
 
 namespace rm::ui {

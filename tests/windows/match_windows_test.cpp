@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "../rules/match_team.h"
+#include "../support/team.h"
 #include "frame_fixture.h"
 #include "matches/match_day.h"
 #include "matches/match_state.h"
@@ -36,7 +36,7 @@ constexpr int kToday = 13;  // 1年目 4月1週
 // window table; every message is only recorded.
 struct MatchFixture : FrameFixture {
     explicit MatchFixture(int players = 6, int level = 150) {
-        test::FillTeam(game.Saves, players, level);
+        test::BuildTeam(game.Saves, {.players = players, .level = level});
         game.Saves.Wilds.DateData = kToday;
         game.Saves.Wilds.TimesDate = 9;
         screen.existing = {WindowId::MatchDay, WindowId::RegurarSetWin, WindowId::GameSetWin};

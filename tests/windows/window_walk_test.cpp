@@ -323,7 +323,9 @@ private slots:
         walked = 0;
         for (const WindowDescription* row : modals) {
             const int i = static_cast<int>(row->id);
-            WalkModal(*row, QPoint(30 + 11 * i, 20 + 7 * i));
+            // Places apart from one another that keep the widest windows on
+            // the offscreen screen (800 wide).
+            WalkModal(*row, QPoint(30 + 7 * (i % 12), 20 + 7 * (i % 12)));
             ++walked;
         }
         QVERIFY(walked >= 6);
