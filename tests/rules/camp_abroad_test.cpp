@@ -11,16 +11,17 @@
 #include "players/training_camp.h"
 #include "scripted_screen.h"
 #include "season/events.h"
+#include "support/week.h"
 
 namespace rm {
 namespace {
 
-// Week indexes of season 3.
-constexpr int kAprilWeek4 = 96 + 16;
-constexpr int kJuneWeek1 = 96 + 21;
-constexpr int kJulyWeek1 = 96 + 25;
-constexpr int kAugustWeek2 = 96 + 30;
-constexpr int kFebruaryWeek2 = 96 + 6 + 48;
+// Weeks of season 3.
+constexpr int kAprilWeek4 = test::Week(3, 4, 4);
+constexpr int kJuneWeek1 = test::Week(3, 6, 1);
+constexpr int kJulyWeek1 = test::Week(3, 7, 1);
+constexpr int kAugustWeek2 = test::Week(3, 8, 2);
+constexpr int kFebruaryWeek2 = test::Week(3, 2, 2);
 
 class CampAbroadTest : public ::testing::Test {
 protected:

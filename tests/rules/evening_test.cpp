@@ -5,6 +5,7 @@
 #include "players/team_queries.h"
 #include "scripted_screen.h"
 #include "season/evening.h"
+#include "support/team.h"
 
 namespace rm {
 namespace {
@@ -38,14 +39,7 @@ struct EveningTeam {
         for (auto& c : s.CoatData) c = {8, 1000};
         s.CoatData[5] = {6, 1000};
         s.CoatData[2] = {1, 1000};
-        for (int i = 0; i < n; ++i) {
-            TennisPlayer& p = s.Players[i];
-            p.NameNum = {static_cast<int16_t>(i + 1), static_cast<int16_t>(i + 1)};
-            p.Age = -21;
-            p.Point = {200, 100, 100, 100, 100, 100, 100, 0, 0};
-            p.Skill = {200, 0, 0, 0, 0, 0, 0, 0, 0};
-            p.PracMenu = 1;
-        }
+        test::BuildTeam(s, {.players = n, .talent = 0, .age = -21, .salary = 0, .menu = 1, .lineUp = false});
     }
     TennisPlayer& P(int i) { return g.Saves.Players[i]; }
 };

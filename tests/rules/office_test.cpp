@@ -9,12 +9,13 @@
 #include "office/sponsor_catalogue.h"
 #include "scripted_screen.h"
 #include "season/evening.h"
+#include "support/week.h"
 
 namespace rm {
 namespace {
 
-constexpr int kAprilWeek2 = 14;
-constexpr int kMayWeek1 = 17;
+constexpr int kAprilWeek2 = test::Week(1, 4, 2);
+constexpr int kMayWeek1 = test::Week(1, 5, 1);
 
 class OfficeTest : public ::testing::Test {
 protected:

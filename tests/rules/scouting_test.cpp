@@ -7,11 +7,12 @@
 #include "players/scouting.h"
 #include "players/team_queries.h"
 #include "scripted_screen.h"
+#include "support/week.h"
 
 namespace rm {
 namespace {
 
-constexpr int kFebruaryWeek2Season2 = 54 + 48;
+constexpr int kFebruaryWeek2Season2 = test::Week(2, 2, 2);
 
 // n players of season 2, each a baseline player of level 100 in everything.
 class ScoutTest : public ::testing::Test {

@@ -22,8 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kMarchWeek4Season1 = 60;
-constexpr int kMarchWeek4Season99 = 4764;
+constexpr int kMarchWeek4Season1 = test::Week(1, 3, 4);
+constexpr int kMarchWeek4Season99 = test::Week(99, 3, 4);
 const std::string kRenewal = "契約更新です。\r\n要らない選手は\r\n解雇してください。";
 const std::string kBudgetLv1 = "今年のチーム予算は\r\n2000万円です";
 
