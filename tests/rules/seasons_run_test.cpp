@@ -15,6 +15,7 @@
 #include "game/rules_wiring.h"
 #include "game/save_check.h"
 #include "grounds/building.h"
+#include "grounds/tenants.h"
 #include "matches/match_entry.h"
 #include "office/item_shop.h"
 #include "office/sponsor_catalogue.h"
@@ -198,18 +199,25 @@ private:
 };
 
 // Signs every candidate there is room for, never rests anyone, books the dear
-// camp, sends a player abroad whenever asked, and buys land, courts and items
-// whenever a rule lets him, funds or not.
+// camp, sends a player abroad whenever asked, and buys land, courts, items and
+// tenants whenever a rule lets him, funds or not.
 class CarelessManager : public Manager {
 public:
     void Morning(Game& g) override {
         SaveData& s = g.Saves;
         for (int i = 0; i < CountPlayers(s); ++i)
             if (s.Players[i].Breaking != kFalse) ToggleRest(s, i);
-        for (int item = 0; item < kItemCount; ++item)
+        // Everything but the drink, which would spare his players their fatigue.
+        for (int item = kProtein; item < kItemCount; ++item)
             if (Allowed(CanBuyItem(s, item))) BuyItem(g, item);
         for (int plot = 0; plot < kPlots; ++plot)
             if (Allowed(CanBuyLand(s, plot)) && BuyLand(g, plot)) StartConstruction(g, kIndoorCourt, plot);
+        // The dearest tenant he may attract, over the first place when all are taken.
+        for (int kind = kGoddess; kind >= kHospital; --kind)
+            if (Allowed(CanAttractTenant(s, kind))) {
+                AttractTenant(g, kind, [] { return 0; });
+                break;
+            }
     }
     void Answer(Game& g, WindowId id) override {
         SaveData& s = g.Saves;
