@@ -7,6 +7,7 @@
 #include "players/scouting.h"
 #include "players/team_queries.h"
 #include "scripted_screen.h"
+#include "support/team.h"
 #include "support/week.h"
 
 namespace rm {
@@ -25,14 +26,8 @@ protected:
         s.Wilds.DateData = kFebruaryWeek2Season2;
         s.Level = 1;
         s.Shikin = 100000;
-        for (int i = 0; i < kSpareSlot + 1; ++i) s.Players[i] = TennisPlayer{};
-        for (int i = 0; i < n; ++i) {
-            TennisPlayer& p = s.Players[i];
-            p.NameNum = {static_cast<int16_t>(i % 50 + 1), static_cast<int16_t>(i + 1)};
-            p.Age = -20;
-            p.PaySlary = 300 + i;
-            for (int k = kFirstAbility; k <= kLastAbility; ++k) p.Point[k] = 100;
-        }
+        test::BuildTeam(s, {.players = n, .talent = 0, .age = -20, .lineUp = false});
+        for (int i = 0; i < n; ++i) s.Players[i].PaySlary = 300 + i;
     }
     void Candidate(int i, int32_t pay) {
         TennisPlayer& c = s.SkautPlayer[i];
