@@ -113,8 +113,8 @@ Reached Play(Game& g, test::ScriptedScreen& screen, Manager& manager, int season
         const std::string bytes = EncodeSave(s);
         EXPECT_EQ(EncodeSave(DecodeSave(bytes)), bytes) << week;
         if (::testing::Test::HasFailure()) return run;
-        if (s.TeamName.empty()) {
-            run.bankrupt = true;  // the season end freed the slot
+        if (s.TeamName.empty()) {  // the game is over and the slot free
+            run.bankrupt = !screen.messages.empty() && screen.messages.back().text == "破産です。";
             return run;
         }
         run.mostPlayers = std::max<int>(run.mostPlayers, CountPlayers(s));
