@@ -9,3 +9,5 @@ export XDG_RUNTIME_DIR=$(mktemp -d)
 chmod 700 "$XDG_RUNTIME_DIR"
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 if [ -x scripts/fuzz.sh ]; then bash scripts/fuzz.sh; fi
+# The rule tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+bash scripts/asan_rules.sh

@@ -11,16 +11,18 @@
 #include "players/training_camp.h"
 #include "scripted_screen.h"
 #include "season/events.h"
+#include "support/team.h"
+#include "support/week.h"
 
 namespace rm {
 namespace {
 
-// Week indexes of season 3.
-constexpr int kAprilWeek4 = 96 + 16;
-constexpr int kJuneWeek1 = 96 + 21;
-constexpr int kJulyWeek1 = 96 + 25;
-constexpr int kAugustWeek2 = 96 + 30;
-constexpr int kFebruaryWeek2 = 96 + 6 + 48;
+// Weeks of season 3.
+constexpr int kAprilWeek4 = test::Week(3, 4, 4);
+constexpr int kJuneWeek1 = test::Week(3, 6, 1);
+constexpr int kJulyWeek1 = test::Week(3, 7, 1);
+constexpr int kAugustWeek2 = test::Week(3, 8, 2);
+constexpr int kFebruaryWeek2 = test::Week(3, 2, 2);
 
 class CampAbroadTest : public ::testing::Test {
 protected:
@@ -35,14 +37,10 @@ protected:
         s.Shikin = 100000;
         s.Wilds.DateData = kAugustWeek2;
         s.Wilds.TimesDate = 7;
-        for (int i = 0; i < kMaxPlayers + 1; ++i) s.Players[i] = TennisPlayer{};
+        test::BuildTeam(s, {.players = n, .talent = 0, .age = -20, .salary = 300, .lineUp = false});
         for (int i = 0; i < n; ++i) {
             TennisPlayer& p = s.Players[i];
-            p.NameNum = {static_cast<int16_t>(i % 50 + 1), static_cast<int16_t>(i + 1)};
-            p.Age = -20;
-            p.PaySlary = 300;
-            p.Point[kStrength] = 120;
-            p.Skill[kStrength] = 200;
+            p.Point[kStrength] = 120;  // of 200
             for (int k = kFirstAbility; k <= kLastAbility; ++k) p.Point[k] = static_cast<int16_t>(100 + i);
         }
         for (int i = 0; i < kPlots; ++i) s.CoatData[i] = {kLandForSale, 0};

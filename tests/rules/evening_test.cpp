@@ -5,6 +5,7 @@
 #include "players/team_queries.h"
 #include "scripted_screen.h"
 #include "season/evening.h"
+#include "support/team.h"
 
 namespace rm {
 namespace {
@@ -38,14 +39,7 @@ struct EveningTeam {
         for (auto& c : s.CoatData) c = {8, 1000};
         s.CoatData[5] = {6, 1000};
         s.CoatData[2] = {1, 1000};
-        for (int i = 0; i < n; ++i) {
-            TennisPlayer& p = s.Players[i];
-            p.NameNum = {static_cast<int16_t>(i + 1), static_cast<int16_t>(i + 1)};
-            p.Age = -21;
-            p.Point = {200, 100, 100, 100, 100, 100, 100, 0, 0};
-            p.Skill = {200, 0, 0, 0, 0, 0, 0, 0, 0};
-            p.PracMenu = 1;
-        }
+        test::BuildTeam(s, {.players = n, .talent = 0, .age = -21, .salary = 0, .menu = 1, .lineUp = false});
     }
     TennisPlayer& P(int i) { return g.Saves.Players[i]; }
 };
@@ -243,6 +237,27 @@ TEST(Evening, ChanceInjuriesShareOneLength) {
         if (c.longest > 0) EXPECT_GT(injuredSeen, 0) << c.what;
         else EXPECT_EQ(injuredSeen, 0);
     }
+}
+
+// Injuries at the edges of their chances, with chosen draws: 30 in 10,000 by
+// chance, and 6000 in 10,000 for a player worn below 25. Each practising
+// player draws protein, his menu, his fatigue and then the two chances.
+TEST(Evening, InjuriesComeOnDrawsWithinTheirChances) {
+    EveningTeam t(1, 4);
+    t.P(2).Point[kStrength] = 30;
+    t.P(3).Point[kStrength] = 30;
+    t.g.rng.ScriptDraws({0, 20, 5});  // coach points, the court's wear, the injury length
+    t.g.rng.ScriptDraws({10000, 0, 10, 30, 10000});  // by chance, on the edge
+    t.g.rng.ScriptDraws({10000, 0, 10, 31, 0});      // just missed; fit enough for the second
+    t.g.rng.ScriptDraws({10000, 0, 10, 10000, 6000});  // worn to 20, on the edge
+    t.g.rng.ScriptDraws({10000, 0, 10, 10000, 6001});  // worn to 20, just missed
+    EveningProcessing(t.g);
+    EXPECT_EQ(t.g.rng.ScriptedDrawsLeft(), 0u);
+    const int weeks[] = {5, 0, 5, 0};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(t.P(i).Trouble, weeks[i]) << i;
+    EXPECT_EQ(t.P(1).Point[kStrength], 190);
+    EXPECT_EQ(t.P(3).Point[kStrength], 20);
+    EXPECT_EQ(CountCaption(t.screen.messages, "ケガ報告"), 2);
 }
 
 // Every practising player draws the protein and the worn-out chances whatever

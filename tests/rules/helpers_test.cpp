@@ -57,6 +57,7 @@ TEST(Calendar, YearMonthWeek) {
         EXPECT_EQ(YearOf(c.d), c.year) << c.d;
         EXPECT_EQ(MonthOf(c.d), c.month) << c.d;
         EXPECT_EQ(WeekOf(c.d), c.week) << c.d;
+        EXPECT_EQ(test::Week(c.year, c.month, c.week), c.d) << "the tests' own names for weeks";
     }
     EXPECT_EQ(CeilAway(2.1), 3);
     EXPECT_EQ(CeilAway(-2.1), -3);

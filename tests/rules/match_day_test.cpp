@@ -9,6 +9,7 @@
 #include "matches/match_codes.h"
 #include "matches/match_day.h"
 #include "support/team.h"
+#include "support/week.h"
 #include "players/team_queries.h"
 #include "scripted_screen.h"
 #include "season/clock.h"
@@ -175,8 +176,8 @@ TEST(MatchDaySaves, ASeasonRunsWithoutADisplay) {
     g.Saves.TeamName = "テニ";
     g.Saves.YourName = "監督";
     ClockState clock;
-    g.Saves.DiaryCell(20).Kind = 2;  // a practice match in May
-    while (g.Saves.Wilds.DateData < 13 + 40) HourlyStep(g, clock);
+    g.Saves.DiaryCell(test::Week(1, 5, 4)).Kind = 2;  // a practice match
+    while (g.Saves.Wilds.DateData < test::Week(1, 2, 1)) HourlyStep(g, clock);
     const GameData& all = g.Saves.Games[kAllCompetitions];
     EXPECT_EQ(g.Saves.Games[kPracticeMatches].Wins + g.Saves.Games[kPracticeMatches].Lose, 1);
     EXPECT_GE(g.Saves.Games[kDistrictCup].Wins + g.Saves.Games[kDistrictCup].Lose, 1);  // autumn, week 36

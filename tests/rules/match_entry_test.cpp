@@ -114,15 +114,16 @@ TEST_F(EntryTest, OfficialButtons) {
 TEST_F(EntryTest, EnteringOnce) {
     s.Games[1].Matchble = kTrue;
     s.Wilds.DateData = test::Week(4, 3, 4);
+    const int springRound = test::Week(5, 9, 4);
     screen.answers = {false};
     EXPECT_FALSE(EnterCompetition(g, 1));
-    EXPECT_EQ(s.DiaryCell(228).Kind, 0);
+    EXPECT_EQ(s.DiaryCell(springRound).Kind, 0);
     EXPECT_TRUE(EnterCompetition(g, 1));
     ASSERT_EQ(screen.questions.size(), 2u);
     EXPECT_EQ(screen.questions[1].text, "9月4週に春季大会を\r\n行います。よろしいですか？");
     EXPECT_EQ(screen.questions[1].fontSize, 12);
-    EXPECT_EQ(s.DiaryCell(228).Kind, 10);      // week 36 of season 5, the spring code
-    EXPECT_EQ(s.DiaryCell(228 + 48).Kind, 0);  // once only
+    EXPECT_EQ(s.DiaryCell(springRound).Kind, 10);  // the spring code
+    EXPECT_EQ(s.DiaryCell(springRound + 48).Kind, 0);  // once only
     EXPECT_FALSE(s.Games[1].Always);
 
     // In the first-round week itself the entry goes to next year's round.
@@ -130,8 +131,8 @@ TEST_F(EntryTest, EnteringOnce) {
     s.Wilds.DateData = test::Week(5, 7, 2);
     EXPECT_TRUE(EnterCompetition(g, 3));
     EXPECT_EQ(screen.questions.back().text, "7月2週に日本選手権を\r\n行います。よろしいですか？");
-    EXPECT_EQ(s.DiaryCell(218).Kind, 0);
-    EXPECT_EQ(s.DiaryCell(266).Kind, 30);
+    EXPECT_EQ(s.DiaryCell(test::Week(5, 7, 2)).Kind, 0);
+    EXPECT_EQ(s.DiaryCell(test::Week(6, 7, 2)).Kind, 30);
 }
 
 TEST_F(EntryTest, WithdrawingClearsEveryLaterFirstRound) {

@@ -8,11 +8,12 @@
 #include "matches/season_records.h"
 #include "support/team.h"
 #include "scripted_screen.h"
+#include "support/week.h"
 
 namespace rm {
 namespace {
 
-constexpr int kToday = 500;  // a week of year 11: week 20 of the year
+constexpr int kToday = test::Week(11, 5, 4);
 
 class OutcomeTest : public ::testing::Test {
 protected:

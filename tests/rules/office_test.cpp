@@ -9,12 +9,14 @@
 #include "office/sponsor_catalogue.h"
 #include "scripted_screen.h"
 #include "season/evening.h"
+#include "support/team.h"
+#include "support/week.h"
 
 namespace rm {
 namespace {
 
-constexpr int kAprilWeek2 = 14;
-constexpr int kMayWeek1 = 17;
+constexpr int kAprilWeek2 = test::Week(1, 4, 2);
+constexpr int kMayWeek1 = test::Week(1, 5, 1);
 
 class OfficeTest : public ::testing::Test {
 protected:
@@ -25,12 +27,8 @@ protected:
     void SetUp() override {
         s.Level = 2;
         s.Wilds.DateData = kAprilWeek2;
-        for (int i = 0; i < 5; ++i) {
-            s.Players[i].NameNum = {1, 1};
-            s.Players[i].PaySlary = 400;
-            s.Players[i].Point[kStrength] = 50;
-            s.Players[i].Skill[kStrength] = 200;
-        }
+        test::BuildTeam(s, {.players = 5, .lineUp = false});
+        for (int i = 0; i < 5; ++i) s.Players[i].Point[kStrength] = 50;  // of 200
     }
 };
 

@@ -5,6 +5,7 @@
 #include "players/player_info.h"
 #include "players/radar_chart.h"
 #include "scripted_screen.h"
+#include "support/team.h"
 #include "support/week.h"
 
 namespace rm {
@@ -14,15 +15,8 @@ namespace {
 SaveData Team(int n) {
     SaveData s;
     s.Wilds.DateData = test::Week(1, 4, 1);
-    for (int i = 0; i < n; ++i) {
-        TennisPlayer& p = s.Players[static_cast<size_t>(i)];
-        p.NameNum = {static_cast<int16_t>(i + 1), static_cast<int16_t>(i + 1)};
-        p.Point = {150, 100, 100, 100, 100, 100, 100, 0, 50};
-        p.Skill[0] = 200;
-        p.Age = -17;  // 18 years old in season 1
-        p.PaySlary = 3000;
-        p.Regular = static_cast<uint8_t>(i < 5 ? i + 1 : 0);
-    }
+    test::BuildTeam(s, {.players = n, .age = -17, .salary = 3000});  // 18 years old in season 1
+    for (int i = 0; i < n; ++i) s.Players[static_cast<size_t>(i)].Point[kStrength] = 150;  // of 200
     return s;
 }
 

@@ -7,11 +7,13 @@
 #include "players/scouting.h"
 #include "players/team_queries.h"
 #include "scripted_screen.h"
+#include "support/team.h"
+#include "support/week.h"
 
 namespace rm {
 namespace {
 
-constexpr int kFebruaryWeek2Season2 = 54 + 48;
+constexpr int kFebruaryWeek2Season2 = test::Week(2, 2, 2);
 
 // n players of season 2, each a baseline player of level 100 in everything.
 class ScoutTest : public ::testing::Test {
@@ -24,14 +26,8 @@ protected:
         s.Wilds.DateData = kFebruaryWeek2Season2;
         s.Level = 1;
         s.Shikin = 100000;
-        for (int i = 0; i < kSpareSlot + 1; ++i) s.Players[i] = TennisPlayer{};
-        for (int i = 0; i < n; ++i) {
-            TennisPlayer& p = s.Players[i];
-            p.NameNum = {static_cast<int16_t>(i % 50 + 1), static_cast<int16_t>(i + 1)};
-            p.Age = -20;
-            p.PaySlary = 300 + i;
-            for (int k = kFirstAbility; k <= kLastAbility; ++k) p.Point[k] = 100;
-        }
+        test::BuildTeam(s, {.players = n, .talent = 0, .age = -20, .lineUp = false});
+        for (int i = 0; i < n; ++i) s.Players[i].PaySlary = 300 + i;
     }
     void Candidate(int i, int32_t pay) {
         TennisPlayer& c = s.SkautPlayer[i];

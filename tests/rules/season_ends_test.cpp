@@ -15,6 +15,7 @@
 #include "season/game_end.h"
 #include "season/month_end.h"
 #include "season/year_end.h"
+#include "support/team.h"
 #include "support/week.h"
 
 namespace rm {
@@ -22,8 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kMarchWeek4Season1 = 60;
-constexpr int kMarchWeek4Season99 = 4764;
+constexpr int kMarchWeek4Season1 = test::Week(1, 3, 4);
+constexpr int kMarchWeek4Season99 = test::Week(99, 3, 4);
 const std::string kRenewal = "契約更新です。\r\n要らない選手は\r\n解雇してください。";
 const std::string kBudgetLv1 = "今年のチーム予算は\r\n2000万円です";
 
@@ -51,12 +52,7 @@ protected:
         s.Level = 1;
         s.Wilds.DateData = kMarchWeek4Season1;
         s.Lasts.LastY = 3000;
-        for (int i = 0; i < 5; ++i) {
-            TennisPlayer& p = s.Players[i];
-            p.NameNum = {static_cast<int16_t>(i + 1), 1};
-            p.Age = -24;
-            p.PaySlary = 300;
-        }
+        test::BuildTeam(s, {.players = 5, .age = -24, .salary = 300, .lineUp = false});
     }
     std::vector<std::string> Texts() const {
         std::vector<std::string> t;

@@ -4,6 +4,7 @@
 #include "grounds/tenants.h"
 #include "scripted_screen.h"
 #include "season/evening.h"
+#include "support/team.h"
 
 namespace rm {
 namespace {
@@ -163,14 +164,7 @@ struct Team {
         for (auto& c : s.CoatData) c = {kLandForSale, 1000};
         s.CoatData[0] = {kIndoorCourt, 1000};
         s.Wilds.TimesDate = 22;
-        for (int i = 0; i < 5; ++i) {
-            TennisPlayer& p = s.Players[static_cast<size_t>(i)];
-            p.NameNum = {static_cast<int16_t>(i + 1), static_cast<int16_t>(i + 1)};
-            p.Age = -21;
-            p.Point = {200, 100, 100, 100, 100, 100, 100, 0, 0};
-            p.Skill = {200, 0, 0, 0, 0, 0, 0, 0, 0};
-            p.PracMenu = 1;
-        }
+        test::BuildTeam(s, {.players = 5, .talent = 0, .age = -21, .salary = 0, .menu = 1, .lineUp = false});
     }
     TennisPlayer& P(int i) { return g.Saves.Players[static_cast<size_t>(i)]; }
 };

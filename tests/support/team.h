@@ -32,7 +32,7 @@ inline TennisPlayer AllLevels(int level) { return Levels(level, level, level, le
 
 // A roster. Every field a rule test tends to care about is here with a
 // plain default, so a test names only what it is about.
-struct TeamSpec {
+struct Roster {
     int players = 6;
     int level = 100;          // every ability, stamina to volley
     int16_t strength = 200;   // Point(0) and its maximum Skill(0)
@@ -46,7 +46,7 @@ struct TeamSpec {
 
 // Empties every player slot (the spare one too), then fills slots
 // 0..players-1 with players of distinct names.
-inline void BuildTeam(SaveData& s, const TeamSpec& t = {}) {
+inline void BuildTeam(SaveData& s, const Roster& t = {}) {
     for (TennisPlayer& p : s.Players) p = TennisPlayer{};
     for (int i = 0; i < t.players; ++i) {
         TennisPlayer& p = s.Players[i];

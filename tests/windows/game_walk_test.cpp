@@ -315,6 +315,8 @@ private slots:
         int promised = 0;
         for (const TennisPlayer& p : S().Players) promised += p.NameNum[0] != 0 && p.Point[kTalent] == kPromisedTalent;
         QCOMPARE(promised, 1);
+        // ... and the last evening raised a level: the saved report names who.
+        QVERIFY(!S().CommentData[1].empty());
     }
 
     void leavingSavesTheGame() {
