@@ -20,7 +20,8 @@ cmp -s a.vexo b.vexo || fail "the same seed wrote different slot files"
 grep -q '^total: 2 seasons' a.txt || fail "no total line"
 grep -q '^time: ' a.err || fail "no time on standard error"
 "$save" check slot a.vexo > check.txt || fail "rallymoor-save check found: $(cat check.txt)"
-"$save" dump slot a.vexo | grep -q '"TeamName": "シム"' || fail "the slot is not the team シム"
+"$save" dump slot a.vexo > a.json || fail "rallymoor-save could not dump the slot"
+grep -q '"TeamName": "シム"' a.json || fail "the slot is not the team シム"
 "$sim" --seed 5 --seasons 2 > c.txt 2>/dev/null
 cmp -s a.txt c.txt && fail "seeds 4 and 5 printed the same game"
 

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The soak: whole games of up to 99 seasons played by the simulator built with
+# AddressSanitizer and UndefinedBehaviorSanitizer (the asan preset, in
+# build/asan), two at a time, checking the record's invariants and the save
+# check after every week; every other club starts with 200,000 万円. Seeds 1, 2, 3, ... are played until the time is up
+# (at least SOAK_MIN_SEEDS of them). Any sanitizer report, broken invariant or
+# crash fails the script; the seed and its output are kept in build/asan/soak.
+#   SOAK_SECONDS    time after which no new seed starts (150)
+#   SOAK_MIN_SEEDS  seeds played whatever the time (20)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${SOAK_SECONDS:-150}
+min_seeds=${SOAK_MIN_SEEDS:-20}
+out=build/asan/soak
+start=$(date +%s)
+
+cmake --preset asan > /dev/null
+cmake --build build/asan --target rallymoor-sim -j 2
+sim=build/asan/tools/rallymoor-sim
+built=$(date +%s)
+echo "soak: built in $((built - start)) s"
+
+rm -rf "$out"
+mkdir -p "$out"
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+play() {  # seed: plays it, keeps its output only when it failed
+    local seed=$1 rich=()
+    # Every other club starts rich, so the later seasons' rules (buildings,
+    # tenants, items, the higher levels) are soaked too.
+    [ $((seed % 2)) -eq 0 ] && rich=(--money 200000)
+    if "$sim" --seed "$seed" --seasons 99 --check "${rich[@]}" > "$out/$seed.out" 2> "$out/$seed.err" &&
+            ! grep -Eq 'runtime error|Sanitizer' "$out/$seed.err"; then
+        tail -n 1 "$out/$seed.out" > "$out/$seed.total"
+        rm -f "$out/$seed.out" "$out/$seed.err"
+        return 0
+    fi
+    echo "soak: seed $seed FAILED" >&2
+    cat "$out/$seed.err" >&2
+    return 1
+}
+
+seed=0
+failed=0
+declare -A running=()
+while true; do
+    now=$(date +%s)
+    if [ "$failed" -eq 0 ] && { [ "$seed" -lt "$min_seeds" ] || [ $((now - built)) -lt "$seconds" ]; }; then
+        # Two games at a time: the machine is shared.
+        while [ "$(jobs -rp | wc -l)" -ge 2 ]; do
+            wait -n || failed=1
+        done
+        [ "$failed" -eq 0 ] || continue
+        seed=$((seed + 1))
+        play "$seed" &
+        running[$seed]=$!
+    else
+        break
+    fi
+done
+while [ "$(jobs -rp | wc -l)" -gt 0 ]; do wait -n || failed=1; done
+for pid in "${running[@]}"; do wait "$pid" 2>/dev/null || true; done
+
+seasons=$(cat "$out"/*.total 2>/dev/null | awk '{ s += $2 } END { print s + 0 }')
+end=$(date +%s)
+if [ "$failed" -ne 0 ]; then
+    echo "soak: FAILED, see $out" >&2
+    exit 1
+fi
+echo "soak: $seed seeds, $seasons seasons, no sanitizer report and no broken invariant ($((end - start)) s with the build)"
