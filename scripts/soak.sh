@@ -2,7 +2,7 @@
 # The soak: whole games of up to 99 seasons played by the simulator built with
 # AddressSanitizer and UndefinedBehaviorSanitizer (the asan preset, in
 # build/asan), two at a time, checking the record's invariants and the save
-# check after every week; every other club starts with 200,000 万円. Seeds 1, 2, 3, ... are played until the time is up
+# check after every week; every other club starts with 1,000,000 万円. Seeds 1, 2, 3, ... are played until the time is up
 # (at least SOAK_MIN_SEEDS of them). Any sanitizer report, broken invariant or
 # crash fails the script; the seed and its output are kept in build/asan/soak.
 #   SOAK_SECONDS    time after which no new seed starts (150)
@@ -29,7 +29,7 @@ play() {  # seed: plays it, keeps its output only when it failed
     local seed=$1 rich=()
     # Every other club starts rich, so the later seasons' rules (buildings,
     # tenants, items, the higher levels) are soaked too.
-    [ $((seed % 2)) -eq 0 ] && rich=(--money 200000)
+    [ $((seed % 2)) -eq 0 ] && rich=(--money 1000000)
     if "$sim" --seed "$seed" --seasons 99 --check "${rich[@]}" > "$out/$seed.out" 2> "$out/$seed.err" &&
             ! grep -Eq 'runtime error|Sanitizer' "$out/$seed.err"; then
         tail -n 1 "$out/$seed.out" > "$out/$seed.total"

@@ -9,3 +9,7 @@ export XDG_RUNTIME_DIR=$(mktemp -d)
 chmod 700 "$XDG_RUNTIME_DIR"
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 if [ -x scripts/fuzz.sh ]; then bash scripts/fuzz.sh; fi
+
+# --- Soak: whole games of the simulator under ASan and UBSan (build/asan) ----
+# About three minutes of seeds of 99 seasons, the record checked every week.
+bash scripts/soak.sh

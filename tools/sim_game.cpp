@@ -107,6 +107,9 @@ GameRun PlayGame(const GameOptions& o) {
         }
         if (static_cast<int>(run.seasons.size()) >= seasons) break;
     }
+    if (o.check && !s.TeamName.empty()) {
+        if (std::string why = o.check(s); !why.empty()) throw BrokenInvariant{s.Wilds.DateData, why};
+    }
     run.record = s;
     return run;
 }

@@ -391,7 +391,8 @@ void Manager::RequestScout() {
     for (int rank = kStrongestRank; rank >= 0; --rank)
         for (int band : {2, 0}) {
             const ScoutRequestChoice c{rank, band};
-            if (CanRequestScout(s, c) || s.Shikin < 2 * int64_t{ScoutFee(c)}) continue;
+            // The fee must leave enough for the salaries at the season end.
+            if (CanRequestScout(s, c) || s.Shikin - ScoutFee(c) < SalaryBill(s)) continue;
             rm::RequestScout(g(), c);
             return;
         }
