@@ -48,7 +48,7 @@ TEST(Simulator, PlaysItsSeasonsKeepingTheInvariants) {
     EXPECT_FALSE(run.bankrupt);
     EXPECT_EQ(run.record.TeamName, "シム");
     EXPECT_EQ(run.record.Wilds.DateData, kFirstWeek + 2 * 48);
-    EXPECT_EQ(weeks, 2 * 48);
+    EXPECT_EQ(weeks, 2 * 48 + 1);  // every morning, and the record handed back
     for (const SeasonLine& l : run.seasons) {
         EXPECT_GT(l.wins + l.losses, 0) << "season " << l.season;
         EXPECT_EQ(l.money, l.season == 2 ? run.record.Shikin : l.money);
