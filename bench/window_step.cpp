@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/calendar.h"
 #include "core/save_files.h"
 #include "game/new_game.h"
 #include "game/rules_wiring.h"
