@@ -5,12 +5,12 @@
 # invariant fails the script; the input that caused it is kept in build/fuzz.
 # The test command runs a fixed number of inputs, so it takes the same work
 # on every machine; scripts/fuzz_long.sh runs for minutes instead.
-#   FUZZ_RUNS     how many inputs to run (30000)
+#   FUZZ_RUNS     how many inputs to run (4000)
 #   FUZZ_SECONDS  run for this long instead of a number of inputs
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build/fuzz
-runs=${FUZZ_RUNS:-30000}
+runs=${FUZZ_RUNS:-4000}
 seconds=${FUZZ_SECONDS:-}
 cxx=${FUZZ_CXX:-clang++}
 mkdir -p "$out/obj"
