@@ -7,10 +7,12 @@
 # crash fails the script; the seed and its output are kept in build/asan/soak.
 #   SOAK_SECONDS    time after which no new seed starts (150)
 #   SOAK_MIN_SEEDS  seeds played whatever the time (20)
+#   SOAK_FIRST_SEED the first seed (1); a longer soak elsewhere starts further on
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${SOAK_SECONDS:-150}
 min_seeds=${SOAK_MIN_SEEDS:-20}
+first=${SOAK_FIRST_SEED:-1}
 out=build/asan/soak
 start=$(date +%s)
 
@@ -41,18 +43,20 @@ play() {  # seed: plays it, keeps its output only when it failed
     return 1
 }
 
-seed=0
+seed=$((first - 1))
+played=0
 failed=0
 declare -A running=()
 while true; do
     now=$(date +%s)
-    if [ "$failed" -eq 0 ] && { [ "$seed" -lt "$min_seeds" ] || [ $((now - built)) -lt "$seconds" ]; }; then
+    if [ "$failed" -eq 0 ] && { [ "$played" -lt "$min_seeds" ] || [ $((now - built)) -lt "$seconds" ]; }; then
         # Two games at a time: the machine is shared.
         while [ "$(jobs -rp | wc -l)" -ge 2 ]; do
             wait -n || failed=1
         done
         [ "$failed" -eq 0 ] || continue
         seed=$((seed + 1))
+        played=$((played + 1))
         play "$seed" &
         running[$seed]=$!
     else
@@ -68,4 +72,4 @@ if [ "$failed" -ne 0 ]; then
     echo "soak: FAILED, see $out" >&2
     exit 1
 fi
-echo "soak: $seed seeds, $seasons seasons, no sanitizer report and no broken invariant ($((end - start)) s with the build)"
+echo "soak: $played seeds ($first to $seed), $seasons seasons, no sanitizer report and no broken invariant ($((end - start)) s with the build)"
