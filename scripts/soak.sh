@@ -2,9 +2,11 @@
 # The soak: whole games of up to 99 seasons played by the simulator built with
 # AddressSanitizer and UndefinedBehaviorSanitizer (the asan preset, in
 # build/asan), two at a time, checking the record's invariants and the save
-# check after every week; every other club starts with 1,000,000 万円. Seeds 1, 2, 3, ... are played until the time is up
-# (at least SOAK_MIN_SEEDS of them). Any sanitizer report, broken invariant or
-# crash fails the script; the seed and its output are kept in build/asan/soak.
+# check after every week. Every other club starts with 1,000,000 万円, so the
+# later levels, buildings, tenants and items are played too. Seeds are played
+# in turn until the time is up (at least SOAK_MIN_SEEDS of them). Any
+# sanitizer report, broken invariant or crash fails the script; the failing
+# seed's output is kept in build/asan/soak.
 #   SOAK_SECONDS    time after which no new seed starts (150)
 #   SOAK_MIN_SEEDS  seeds played whatever the time (20)
 #   SOAK_FIRST_SEED the first seed (1); a longer soak elsewhere starts further on
