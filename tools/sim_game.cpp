@@ -11,6 +11,7 @@
 #include "players/coach_points.h"
 #include "players/team_queries.h"
 #include "season/clock.h"
+#include "season/game_end.h"
 #include "tools/sim_manager.h"
 
 namespace rm::sim {
@@ -102,7 +103,8 @@ GameRun PlayGame(const GameOptions& o) {
             season = now;
         }
         if (over) {
-            run.bankrupt = manager.wentBankrupt();
+            // Only the last season's end ends the game without a bankruptcy.
+            run.bankrupt = run.seasons.back().season < kLastSeason;
             break;
         }
         if (static_cast<int>(run.seasons.size()) >= seasons) break;

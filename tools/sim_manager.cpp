@@ -111,10 +111,6 @@ int64_t Manager::Spare() {
     return int64_t{s.Shikin} + LevelBudget(s) + SponsorIncome(s) - yearlyCosts - 3000;
 }
 
-void Manager::ShowMessage(const std::string& text, const std::string& caption, int) {
-    if (caption == "ゲームオーバー" && text == "破産です。") bankrupt_ = true;
-}
-
 bool Manager::HasWindow(WindowId id) const {
     switch (id) {
         case WindowId::PracMenuWin:

@@ -71,6 +71,20 @@ TEST(Simulator, BankruptcyStopsTheGame) {
     EXPECT_TRUE(run.record.TeamName.empty());
 }
 
+// The end of the 99th season ends the game without a bankruptcy, even when
+// more seasons were asked for; the record is saved freed, as the game does.
+TEST(Simulator, TheLastSeasonEndsTheGame) {
+    GameOptions o;
+    o.seed = 5;
+    o.seasons = 3;
+    o.adjust = [](SaveData& s) { s.Wilds.DateData = kLastWeek - 47; };  // April week 1 of season 99
+    const GameRun run = PlayGame(o);
+    EXPECT_FALSE(run.bankrupt);
+    ASSERT_EQ(run.seasons.size(), 1u);
+    EXPECT_EQ(run.seasons[0].season, 99);
+    EXPECT_TRUE(run.record.TeamName.empty());
+}
+
 TEST(Simulator, BrokenInvariantsAreNamed) {
     SilentScreen screen;
     Game g(screen, 1);
