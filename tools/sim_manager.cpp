@@ -83,8 +83,10 @@ int WeakestMenu(const SaveData& s, const TennisPlayer& p) {
         lowest = std::min<int>(lowest, p.Point[k]);
         highest = std::max<int>(highest, p.Point[k]);
     }
-    // An even player gains most from the all-round menu once it opens.
-    if (MenuOffered(s, kAdvancedPractice) && highest - lowest < 15) return kAdvancedPractice;
+    // The all-round menus hand out more experience in all (a quarter of the
+    // effect to each of six abilities, a third with 発展練習); an even player
+    // takes them, an uneven one trains his weakest ability alone.
+    if (highest - lowest < 20) return MenuOffered(s, kAdvancedPractice) ? kAdvancedPractice : kBasicPractice;
     const int k = WeakestMatchAbility(p);
     return k == kShot || k == kVolley ? kShotVolleyPractice : k;
 }
