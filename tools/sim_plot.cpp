@@ -66,6 +66,9 @@ QChart* BandChart(const Band& b, const QString& title, const QColor& colour) {
     x->setTitleText("season");
     x->setLabelFormat("%d");
     x->setRange(1, std::max<double>(2, static_cast<double>(b.median.size())));
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(0);
+    x->setTickInterval(b.median.size() > 30 ? 10 : 5);
     auto* y = new QValueAxis;
     y->setLabelFormat("%.0f");
     y->setRange(bottom, top > bottom ? top * 1.05 : bottom + 1);
