@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test (unit, window and a short fuzz run).
+# Installs what is needed, builds, and runs every test (unit, window, a fixed fuzz run and the soak).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
