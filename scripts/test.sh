@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test (unit, window, a fixed fuzz run and the soak).
+# Installs what is needed, builds, and runs every test (unit, window and a short fuzz run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
