@@ -42,35 +42,30 @@ play() {  # seed: plays it, keeps its output only when it failed
     fi
     echo "soak: seed $seed FAILED" >&2
     cat "$out/$seed.err" >&2
+    touch "$out/$seed.failed"
     return 1
 }
 
+# A failure is told by its file: a game that ends between two waits is not
+# waited for by number.
+any_failed() { compgen -G "$out/*.failed" > /dev/null; }
+
 seed=$((first - 1))
 played=0
-failed=0
-declare -A running=()
 while true; do
-    now=$(date +%s)
-    if [ "$failed" -eq 0 ] && { [ "$played" -lt "$min_seeds" ] || [ $((now - built)) -lt "$seconds" ]; }; then
-        # Two games at a time: the machine is shared.
-        while [ "$(jobs -rp | wc -l)" -ge 2 ]; do
-            wait -n || failed=1
-        done
-        [ "$failed" -eq 0 ] || continue
-        seed=$((seed + 1))
-        played=$((played + 1))
-        play "$seed" &
-        running[$seed]=$!
-    else
-        break
-    fi
+    # Two games at a time: the machine is shared.
+    while [ "$(jobs -rp | wc -l)" -ge 2 ]; do wait -n || true; done
+    any_failed && break
+    [ "$played" -ge "$min_seeds" ] && [ $(($(date +%s) - built)) -ge "$seconds" ] && break
+    seed=$((seed + 1))
+    played=$((played + 1))
+    play "$seed" &
 done
-while [ "$(jobs -rp | wc -l)" -gt 0 ]; do wait -n || failed=1; done
-for pid in "${running[@]}"; do wait "$pid" 2>/dev/null || true; done
+wait || true
 
 seasons=$(cat "$out"/*.total 2>/dev/null | awk '{ s += $2 } END { print s + 0 }')
 end=$(date +%s)
-if [ "$failed" -ne 0 ]; then
+if any_failed; then
     echo "soak: FAILED, see $out" >&2
     exit 1
 fi
