@@ -4,6 +4,7 @@
 
 #include "core/calendar.h"
 #include "game/new_game.h"
+#include "season/evening.h"
 #include "season/month_end.h"
 #include "season/year_end.h"
 
@@ -52,5 +53,20 @@ void BM_YearEnd(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_YearEnd);
+
+// One evening of the same club: twenty players practising, four plots wearing.
+void BM_Evening(benchmark::State& state) {
+    rm::SilentScreen screen;
+    auto g = FullClub(screen);
+    const auto players = g->Saves.Players;
+    const auto plots = g->Saves.CoatData;
+    for (auto _ : state) {
+        g->Saves.Players = players;
+        g->Saves.CoatData = plots;
+        rm::EveningProcessing(*g);
+        benchmark::DoNotOptimize(g->Saves.Wilds.CoachPoint);
+    }
+}
+BENCHMARK(BM_Evening);
 
 }  // namespace

@@ -3,11 +3,15 @@
 # few sources the loader and the check need, and runs it briefly on a small
 # corpus made on the spot. Any crash, leak, undefined behaviour or broken
 # invariant fails the script; the input that caused it is kept in build/fuzz.
-#   FUZZ_SECONDS  how long to run (25)
+# The test command runs a fixed number of inputs, so it takes the same work
+# on every machine; scripts/fuzz_long.sh runs for minutes instead.
+#   FUZZ_RUNS     how many inputs to run (4000)
+#   FUZZ_SECONDS  run for this long instead of a number of inputs
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build/fuzz
-seconds=${FUZZ_SECONDS:-25}
+runs=${FUZZ_RUNS:-4000}
+seconds=${FUZZ_SECONDS:-}
 cxx=${FUZZ_CXX:-clang++}
 mkdir -p "$out/obj"
 
@@ -45,9 +49,15 @@ rm -rf "$corpus"
 mkdir -p "$corpus"
 "$out/make_seeds" "$corpus"
 
-echo "fuzz: running load_fuzz for ${seconds}s"
+if [ -n "$seconds" ]; then
+    amount=(-max_total_time="$seconds")
+    echo "fuzz: running load_fuzz for ${seconds}s"
+else
+    amount=(-runs="$runs")
+    echo "fuzz: running load_fuzz on $runs inputs"
+fi
 export UBSAN_OPTIONS=print_stacktrace=1
-if ! "$out/load_fuzz" -max_total_time="$seconds" -max_len=40000 -timeout=10 -rss_limit_mb=2048 \
+if ! "$out/load_fuzz" "${amount[@]}" -max_len=40000 -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="$out/" -print_final_stats=1 "$corpus" > "$out/fuzz.log" 2>&1; then
     tail -n 60 "$out/fuzz.log"
     echo "fuzz: FINDING, see $out/fuzz.log and the crash-* file in $out" >&2

@@ -11,3 +11,7 @@ ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 if [ -x scripts/fuzz.sh ]; then bash scripts/fuzz.sh; fi
 # The rule tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 bash scripts/asan_rules.sh
+
+# --- Soak: whole games of the simulator under ASan and UBSan (build/asan) ----
+# About three minutes of seeds of 99 seasons, the record checked every week.
+bash scripts/soak.sh

@@ -26,7 +26,7 @@ constexpr int kFailure = 1;
 constexpr int kBroken = 3;
 
 constexpr const char* kUsage =
-    "usage: rallymoor-sim [--seed N] [--seasons 1..99] [--out FILE] [--check]\n"
+    "usage: rallymoor-sim [--seed N] [--seasons 1..99] [--out FILE] [--check] [--money N]\n"
     "       rallymoor-sim --seeds A-B [--seasons 1..99] [--jobs J] [--csv FILE] [--plot FILE.png]\n"
     "       rallymoor-sim match --code C --level 0..255 [--position 0|1] [--injured] [--quick-at 1..5]\n"
     "                           [--count N] [--seed S]\n";
@@ -67,6 +67,12 @@ int PlayOne(const std::vector<std::string_view>& args) {
             if (out.empty()) return Usage("--out takes a file name");
         } else if (a == "--check") {
             o.check = WeeklyCheck;
+        } else if (a == "--money" && hasValue) {
+            // A club that starts richer than a new game: reaches the later
+            // seasons' rules, for the soak and for balance questions.
+            const auto v = rm::sim::ParseNumber<int32_t>(args[++i], 0, 1000000000);
+            if (!v) return Usage("--money takes a whole number from 0 to 1000000000");
+            o.adjust = [money = *v](rm::SaveData& s) { s.Shikin = s.Lasts.LastY = s.Lasts.LastM = money; };
         } else {
             return Usage("unknown or incomplete argument: " + std::string(a));
         }

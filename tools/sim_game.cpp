@@ -11,6 +11,7 @@
 #include "players/coach_points.h"
 #include "players/team_queries.h"
 #include "season/clock.h"
+#include "season/game_end.h"
 #include "tools/sim_manager.h"
 
 namespace rm::sim {
@@ -102,10 +103,14 @@ GameRun PlayGame(const GameOptions& o) {
             season = now;
         }
         if (over) {
-            run.bankrupt = manager.wentBankrupt();
+            // Only the last season's end ends the game without a bankruptcy.
+            run.bankrupt = run.seasons.back().season < kLastSeason;
             break;
         }
         if (static_cast<int>(run.seasons.size()) >= seasons) break;
+    }
+    if (o.check && !s.TeamName.empty()) {
+        if (std::string why = o.check(s); !why.empty()) throw BrokenInvariant{s.Wilds.DateData, why};
     }
     run.record = s;
     return run;

@@ -83,8 +83,10 @@ int WeakestMenu(const SaveData& s, const TennisPlayer& p) {
         lowest = std::min<int>(lowest, p.Point[k]);
         highest = std::max<int>(highest, p.Point[k]);
     }
-    // An even player gains most from the all-round menu once it opens.
-    if (MenuOffered(s, kAdvancedPractice) && highest - lowest < 15) return kAdvancedPractice;
+    // The all-round menus hand out more experience in all (a quarter of the
+    // effect to each of six abilities, a third with 発展練習); an even player
+    // takes them, an uneven one trains his weakest ability alone.
+    if (highest - lowest < 20) return MenuOffered(s, kAdvancedPractice) ? kAdvancedPractice : kBasicPractice;
     const int k = WeakestMatchAbility(p);
     return k == kShot || k == kVolley ? kShotVolleyPractice : k;
 }
@@ -109,10 +111,6 @@ int64_t Manager::Spare() {
     const SaveData& s = g().Saves;
     const int64_t yearlyCosts = SalaryBill(s) + 12 * int64_t{MonthlyUpkeep(s)};
     return int64_t{s.Shikin} + LevelBudget(s) + SponsorIncome(s) - yearlyCosts - 3000;
-}
-
-void Manager::ShowMessage(const std::string& text, const std::string& caption, int) {
-    if (caption == "ゲームオーバー" && text == "破産です。") bankrupt_ = true;
 }
 
 bool Manager::HasWindow(WindowId id) const {
@@ -167,14 +165,15 @@ void Manager::ChooseCoachAndMenus() {
 void Manager::HireBestAffordableCoach() {
     SaveData& s = g().Saves;
     const int hired = HiredCoach(s);
-    // The coach's salary comes out of what is left after the players, with
-    // the current coach's salary counted as free again.
-    const int64_t budget = Spare() + (hired ? s.Coaches[static_cast<size_t>(hired)].PaySlary : 0);
+    // A salary is paid every year: it comes out of the yearly income left
+    // after the players and the grounds, plus a twentieth of the savings.
+    const int64_t budget = LevelBudget(s) + SponsorIncome(s) - PlayersSalaryTotal(s) - 12 * int64_t{MonthlyUpkeep(s)} +
+                           s.Shikin / 20;
     int best = 0;
     for (const CoachCell& cell : CoachListCells(s)) {
         if (cell.coach == 0) continue;
         const TennisCoach& c = s.Coaches[static_cast<size_t>(cell.coach)];
-        if (c.PaySlary > budget / 2) continue;
+        if (c.PaySlary > budget) continue;
         if (best == 0 || c.Point[kCoachAbility] > s.Coaches[static_cast<size_t>(best)].Point[kCoachAbility]) best = cell.coach;
     }
     const int16_t current = hired ? s.Coaches[static_cast<size_t>(hired)].Point[kCoachAbility] : -1;
@@ -294,13 +293,33 @@ void Manager::RepairCourts() {
     Repair(g(), marks, w);
 }
 
+namespace {
+
+// Plots holding a kind, or being built into it.
+int PlotsOf(const SaveData& s, int kind) {
+    int n = 0;
+    for (const TennisCoat& c : s.CoatData)
+        n += c.CoatKind == kind || (c.CoatKind == kBuildingSite && SiteKind(c.CoatCondi) == kind);
+    return n;
+}
+
+// Indoor courts the evening can use: beyond about one for every three
+// players the day and night terms are at their caps.
+int IndoorCourtsWanted(const SaveData& s) { return (CountPlayers(s) * 35 + 99) / 100; }
+
+}  // namespace
+
 void Manager::BuildCourts() {
     SaveData& s = g().Saves;
-    // One new building a week at most, and only from money beyond two years of costs.
+    int kind = 0;
+    if (PlotsOf(s, kTrainingRoom) == 0 && !CanChooseBuildKind(s, kTrainingRoom))
+        kind = kTrainingRoom;
+    else if (PlotsOf(s, kIndoorCourt) < IndoorCourtsWanted(s))
+        kind = kIndoorCourt;
+    if (kind == 0) return;
+    // One building a week at most, from money beyond a year of costs.
     for (int plot = 0; plot < kPlots; ++plot) {
         if (CanBuyLand(s, plot)) continue;
-        const bool roomPossible = !CanChooseBuildKind(s, kTrainingRoom) && TrainingRoomBonus(s) == 0;
-        const int kind = roomPossible ? kTrainingRoom : kIndoorCourt;
         if (Spare() < kLandPrice + BuildingCost(kind) + 5000) return;
         if (!BuyLand(g(), plot)) return;
         BuildWindowState w = OpenBuildWindow(s, plot, false);
@@ -308,13 +327,13 @@ void Manager::BuildCourts() {
         ConfirmConstruction(g(), w);
         return;
     }
-    // With every plot bought, a plain court makes way for an indoor one.
+    // With every plot bought, a plain court makes way.
     for (int plot = 0; plot < kPlots; ++plot) {
-        const int16_t kind = s.CoatData[static_cast<size_t>(plot)].CoatKind;
-        if (kind != kOutdoorCourt && kind != kLitOutdoorCourt) continue;
-        if (CanRebuildPlot(s, plot) || Spare() < 4 * BuildingCost(kIndoorCourt) + 20000) return;
+        const int16_t standing = s.CoatData[static_cast<size_t>(plot)].CoatKind;
+        if (standing != kOutdoorCourt && standing != kLitOutdoorCourt) continue;
+        if (CanRebuildPlot(s, plot) || Spare() < 2 * int64_t{BuildingCost(kind)} + 5000) return;
         BuildWindowState w = OpenBuildWindow(s, plot, true);
-        ChooseBuildKind(s, w, kIndoorCourt);
+        ChooseBuildKind(s, w, kind);
         ConfirmConstruction(g(), w);
         return;
     }
@@ -365,12 +384,16 @@ void Manager::RequestScout() {
     SaveData& s = g().Saves;
     // New blood keeps the team young; a full or well-stocked team asks for none.
     if (CountPlayers(s) >= 15) return;  // "依頼しない"
-    for (int rank = kStrongestRank; rank >= 0; --rank) {
-        const ScoutRequestChoice c{rank, 0};
-        if (CanRequestScout(s, c) || s.Shikin < 3 * int64_t{ScoutFee(c)}) continue;
-        rm::RequestScout(g(), c);
-        return;
-    }
+    // The strongest rank the savings allow, young players (20 to 25) first:
+    // they have the longest careers before age takes their levels.
+    for (int rank = kStrongestRank; rank >= 0; --rank)
+        for (int band : {2, 0}) {
+            const ScoutRequestChoice c{rank, band};
+            // The fee must leave enough for the salaries at the season end.
+            if (CanRequestScout(s, c) || s.Shikin - ScoutFee(c) < SalaryBill(s)) continue;
+            rm::RequestScout(g(), c);
+            return;
+        }
 }
 
 void Manager::ChooseScouted() {
@@ -408,9 +431,15 @@ bool Dismiss(Game& g, int slot) {
 void Manager::DismissOldPlayers() {
     SaveData& s = g().Saves;
     // From 36 a player loses levels every month: one who turns 36 in the
-    // coming season goes now.
-    for (int slot = CountPlayers(s) - 1; slot >= 0; --slot)
-        if (PlayerAge(s, slot) >= 35) Dismiss(g(), slot);
+    // coming season goes now, unless he is still among the better half.
+    std::vector<int> totals;
+    for (int slot = 0; slot < CountPlayers(s); ++slot) totals.push_back(LevelTotal(s.Players[static_cast<size_t>(slot)]));
+    std::sort(totals.begin(), totals.end());
+    const int median = totals.empty() ? 0 : totals[totals.size() / 2];
+    for (int slot = CountPlayers(s) - 1; slot >= 0; --slot) {
+        const int age = PlayerAge(s, slot);
+        if (age >= 38 || (age >= 35 && LevelTotal(s.Players[static_cast<size_t>(slot)]) < median)) Dismiss(g(), slot);
+    }
     // A club that cannot pay its players keeps the strongest, down to the
     // size the next level asks for.
     const int needed = s.Level >= 4 ? 15 : s.Level >= 2 ? 10 : kSmallestTeam;

@@ -14,7 +14,8 @@ public:
     // The game the manager plays; set before the game's first rule runs.
     void Attach(Game& g) { game_ = &g; }
 
-    void ShowMessage(const std::string& text, const std::string& caption, int fontSize) override;
+    // The manager reads nothing it is told: what it needs is in the record.
+    void ShowMessage(const std::string&, const std::string&, int) override {}
     // The manager asks only for what it wants, and takes every offer of a
     // permanent entry: always yes.
     bool AskYesNo(const std::string&, const std::string&, int) override { return true; }
@@ -25,9 +26,6 @@ public:
     // menus, rest, coach points, sponsors, entries, practice matches, grounds,
     // items and tenants.
     void Morning();
-
-    // The season end said "破産です。".
-    bool wentBankrupt() const { return bankrupt_; }
 
 private:
     Game& g() { return *game_; }
@@ -56,7 +54,6 @@ private:
     int64_t Spare();
 
     Game* game_ = nullptr;
-    bool bankrupt_ = false;
 };
 
 }  // namespace rm::sim

@@ -66,9 +66,13 @@ QChart* BandChart(const Band& b, const QString& title, const QColor& colour) {
     x->setTitleText("season");
     x->setLabelFormat("%d");
     x->setRange(1, std::max<double>(2, static_cast<double>(b.median.size())));
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(0);
+    x->setTickInterval(b.median.size() > 30 ? 10 : 5);
     auto* y = new QValueAxis;
     y->setLabelFormat("%.0f");
     y->setRange(bottom, top > bottom ? top * 1.05 : bottom + 1);
+    y->applyNiceNumbers();
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(middle), static_cast<QAbstractSeries*>(median)}) {
@@ -76,6 +80,30 @@ QChart* BandChart(const Band& b, const QString& title, const QColor& colour) {
         s->attachAxis(y);
     }
     return chart;
+}
+
+// The levels are 1 to 5; and how many clubs are still playing, on the right,
+// since a bankrupt club leaves the median.
+void ShowLevelsAndClubs(QChart* chart, const std::vector<SeedGame>& games, size_t seasons) {
+    auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).first());
+    y->setRange(0, 5);
+    y->setTickCount(6);
+    auto* playing = new QLineSeries;
+    playing->setName("clubs still playing");
+    playing->setPen(QPen(Qt::gray, 1.5, Qt::DashLine));
+    for (size_t i = 0; i < seasons; ++i) {
+        int n = 0;
+        for (const SeedGame& g : games) n += i < g.seasons.size();
+        playing->append(static_cast<double>(i + 1), n);
+    }
+    chart->addSeries(playing);
+    auto* clubs = new QValueAxis;
+    clubs->setLabelFormat("%d");
+    clubs->setRange(0, static_cast<double>(games.size()));
+    clubs->setTitleText("clubs");
+    chart->addAxis(clubs, Qt::AlignRight);
+    playing->attachAxis(chart->axes(Qt::Horizontal).first());
+    playing->attachAxis(clubs);
 }
 
 }  // namespace
@@ -101,9 +129,10 @@ std::string PlotSeeds(const std::vector<SeedGame>& games, const std::string& pat
     painter.setRenderHint(QPainter::Antialiasing);
     const Band money = BandOf(games, seasons, [](const SeasonLine& l) { return static_cast<double>(l.money); });
     const Band level = BandOf(games, seasons, [](const SeasonLine& l) { return static_cast<double>(l.level); });
+    QChart* levels = BandChart(level, "team level at each season's end, " + seeds, QColor(200, 90, 0));
+    ShowLevelsAndClubs(levels, games, seasons);
     int row = 0;
-    for (QChart* chart : {BandChart(money, "money (万円) at each season's end, " + seeds, QColor(0, 110, 200)),
-                          BandChart(level, "team level at each season's end, " + seeds, QColor(200, 90, 0))}) {
+    for (QChart* chart : {BandChart(money, "money (万円) at each season's end, " + seeds, QColor(0, 110, 200)), levels}) {
         QGraphicsScene scene;
         scene.addItem(chart);  // the scene owns the chart from here
         chart->setGeometry(0, 0, kWidth, kHeight);

@@ -48,7 +48,7 @@ TEST(Simulator, PlaysItsSeasonsKeepingTheInvariants) {
     EXPECT_FALSE(run.bankrupt);
     EXPECT_EQ(run.record.TeamName, "シム");
     EXPECT_EQ(run.record.Wilds.DateData, kFirstWeek + 2 * 48);
-    EXPECT_EQ(weeks, 2 * 48);
+    EXPECT_EQ(weeks, 2 * 48 + 1);  // every morning, and the record handed back
     for (const SeasonLine& l : run.seasons) {
         EXPECT_GT(l.wins + l.losses, 0) << "season " << l.season;
         EXPECT_EQ(l.money, l.season == 2 ? run.record.Shikin : l.money);
@@ -68,6 +68,20 @@ TEST(Simulator, BankruptcyStopsTheGame) {
     EXPECT_TRUE(run.bankrupt);
     ASSERT_EQ(run.seasons.size(), 1u);
     EXPECT_LT(run.seasons[0].money, 0);
+    EXPECT_TRUE(run.record.TeamName.empty());
+}
+
+// The end of the 99th season ends the game without a bankruptcy, even when
+// more seasons were asked for; the record is saved freed, as the game does.
+TEST(Simulator, TheLastSeasonEndsTheGame) {
+    GameOptions o;
+    o.seed = 5;
+    o.seasons = 3;
+    o.adjust = [](SaveData& s) { s.Wilds.DateData = kLastWeek - 47; };  // April week 1 of season 99
+    const GameRun run = PlayGame(o);
+    EXPECT_FALSE(run.bankrupt);
+    ASSERT_EQ(run.seasons.size(), 1u);
+    EXPECT_EQ(run.seasons[0].season, 99);
     EXPECT_TRUE(run.record.TeamName.empty());
 }
 

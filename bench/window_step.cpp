@@ -1,0 +1,112 @@
+// What a tick costs when the game is on screen: one hour step with RefreshAll
+// and every status window open, and one match tick whose display draws the
+// court, the figures and the ball. Runs offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPointer>
+#include <filesystem>
+#include <memory>
+
+#include "core/calendar.h"
+#include "core/save_files.h"
+#include "game/new_game.h"
+#include "game/rules_wiring.h"
+#include "matches/match_engine.h"
+#include "matches/windows/match_artwork.h"
+#include "season/clock.h"
+#include "shell/window_catalogue.h"
+#include "ui/main_game_win.h"
+#include "ui/window_places.h"
+#include "ui/window_registry.h"
+
+namespace {
+
+void BM_HourStepWithRefreshAll(benchmark::State& state) {
+    rm::SilentScreen screen;
+    auto game = std::make_unique<rm::Game>(rm::MakeGame(screen, 7));
+    rm::NewGame(*game);
+    game->Saves.TeamName = "計測";
+    game->Saves.YourName = "監督";
+    const auto dir = std::filesystem::temp_directory_path() / "rallymoor_window_step";
+    rm::SaveFiles files(dir);
+    files.EnsureFiles();
+    rm::ui::WindowRegistry windows(rm::ui::WindowCatalogue());
+    rm::ui::AppContext ctx{*game, files, windows};
+    QPointer<rm::ui::MainGameWIn> frame = new rm::ui::MainGameWIn(ctx, [] {});
+    frame->show();
+    for (int n = rm::ui::kFirstChildWindow; n <= rm::ui::kLastChildWindow; ++n) frame->OpenChild(n);
+    frame->RefreshAll();
+    rm::ClockState clock;
+    for (auto _ : state) {
+        rm::HourlyStep(*game, clock);
+        frame->RefreshAll();
+        // The weeks go on; a game that reached its end starts a season again.
+        if (game->Saves.Wilds.DateData > 4700 || game->Saves.TeamName.empty()) {
+            game->Saves.Wilds.DateData = rm::kFirstWeek;
+            game->Saves.TeamName = "計測";
+        }
+    }
+    delete frame.data();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_HourStepWithRefreshAll)->Unit(benchmark::kMicrosecond);
+
+// The match display as the match window draws it: the court, both figures and
+// the ball on the window's picture at every frame of a flight.
+class DrawingView : public rm::MatchView {
+public:
+    QImage surface{600, 480, QImage::Format_RGB32};
+    void DrawCourt() override { rm::ui::DrawMatchCourt(surface); }
+    void DrawPlayer(int row, bool nearNet, bool leftSide, bool secondPose) override {
+        rm::ui::DrawPlayerSprite(surface, row, nearNet, leftSide, secondPose);
+    }
+    void DrawBall(int x, int y) override { rm::ui::DrawBall(surface, x, y); }
+};
+
+// An even match against the Lv.3 practice opponents, as in the rules' benchmark.
+std::unique_ptr<rm::Game> EvenMatch(rm::Screen& screen) {
+    auto g = std::make_unique<rm::Game>(rm::MakeGame(screen, 42));
+    rm::SaveData& s = g->Saves;
+    for (int i = 0; i < 6; ++i) {
+        rm::TennisPlayer& p = s.Players[static_cast<size_t>(i)];
+        p.NameNum = {static_cast<int16_t>(i + 1), static_cast<int16_t>(i + 1)};
+        for (int j = rm::kFirstAbility; j <= rm::kLastAbility; ++j) p.Point[static_cast<size_t>(j)] = 140;
+        p.Regular = static_cast<uint8_t>(i < 5 ? i + 1 : 0);
+    }
+    s.Level = 1;
+    s.Wilds.DateData = 300;
+    s.DiaryCell(300).Kind = 3;
+    return g;
+}
+
+void BM_MatchTickDrawn(benchmark::State& state) {
+    rm::SilentScreen screen;
+    auto g = EvenMatch(screen);
+    DrawingView view;
+    rm::MatchState m(view);
+    rm::StartMatchDay(*g, m);
+    for (auto _ : state) {
+        if (m.closed) {
+            state.PauseTiming();
+            rm::StartMatchDay(*g, m);
+            state.ResumeTiming();
+        }
+        rm::MatchTick(*g, m);
+        benchmark::DoNotOptimize(view.surface.constBits());
+    }
+}
+BENCHMARK(BM_MatchTickDrawn);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    rm::ui::MatchSheet();  // drawn once, when the match window first opens
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
