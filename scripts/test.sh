@@ -13,5 +13,5 @@ if [ -x scripts/fuzz.sh ]; then bash scripts/fuzz.sh; fi
 bash scripts/asan_rules.sh
 
 # --- Soak: whole games of the simulator under ASan and UBSan (build/asan) ----
-# About three minutes of seeds of 99 seasons, the record checked every week.
+# About two minutes of seeds of 99 seasons, the record checked every week.
 bash scripts/soak.sh

@@ -11,19 +11,15 @@
 #include <string>
 
 #include "players/team_queries.h"
+#include "ui/screen_text.h"
 
 namespace rm::ui {
 
 inline QString Qs(const std::string& s) { return QString::fromStdString(s); }
 // A text of the rules with its CR LF breaks, as a label shows it.
-inline QString QsLines(const std::string& s) { return Qs(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-inline QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
-
-inline void SetForeground(QWidget* w, QColor c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    w->setPalette(p);
-}
+inline QString QsLines(const std::string& s) { return ScreenText(s); }
+inline QColor ToQColor(Rgb c) { return ScreenColour(c); }
+inline void SetForeground(QWidget* w, QColor c) { SetTextColour(w, c); }
 
 inline void SetBackground(QWidget* w, QColor c) {
     QPalette p = w->palette();

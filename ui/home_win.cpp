@@ -12,6 +12,7 @@
 #include "core/money.h"
 #include "ui/fonts.h"
 #include "ui/main_game_win.h"
+#include "ui/screen_text.h"
 
 namespace rm::ui {
 
@@ -21,12 +22,6 @@ constexpr int kWidth = 177;
 constexpr int kHeight = 187;
 constexpr int kFaceTop = 4;
 constexpr double kCentre = 41;
-
-QString OnScreen(const std::string& text) {
-    QString s = QString::fromStdString(text);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return s;
-}
 
 QImage MakeClockFace() {
     QImage face(81, 80, QImage::Format_ARGB32_Premultiplied);
@@ -117,8 +112,8 @@ HomeWin::HomeWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame) 
 
 void HomeWin::Refill() {
     const SaveData& s = app_.game.Saves;
-    DateSuchi_[kDateBox]->setText(OnScreen(DateSuchiText(s)));
-    DateSuchi_[kFundsBox]->setText(OnScreen(FundsText(s)));
+    DateSuchi_[kDateBox]->setText(ScreenText(DateSuchiText(s)));
+    DateSuchi_[kFundsBox]->setText(ScreenText(FundsText(s)));
     QPalette pal = DateSuchi_[kFundsBox]->palette();
     pal.setColor(QPalette::WindowText, s.Shikin < 0 ? QColor(255, 0, 0) : QColor(0, 0, 0));
     DateSuchi_[kFundsBox]->setPalette(pal);

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "ui/fonts.h"
+#include "ui/screen_text.h"
 
 namespace rm::ui {
 
@@ -21,12 +22,6 @@ constexpr int kWidth = 237;
 constexpr int kHeight = 127;
 // Long lines wrap at this width instead of widening the window further.
 constexpr int kWidestText = 440;
-
-QString DisplayLines(const QString& text) {
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return t;
-}
 
 }  // namespace
 
@@ -40,7 +35,7 @@ MessageLook::MessageLook(const QString& text, const QString& caption, int fontSi
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
-    Comment = new QLabel(DisplayLines(text));
+    Comment = new QLabel(ScreenText(text));
     Comment->setTextFormat(Qt::PlainText);
     Comment->setAlignment(Qt::AlignCenter);
     Comment->setWordWrap(true);

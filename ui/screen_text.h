@@ -12,11 +12,11 @@
 
 namespace rm::ui {
 
-inline QString ScreenText(const std::string& text) {
-    QString s = QString::fromStdString(text);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return s;
+inline QString ScreenText(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
 }
+inline QString ScreenText(const std::string& text) { return ScreenText(QString::fromStdString(text)); }
 
 inline QColor ScreenColour(Rgb c) { return QColor(c.r, c.g, c.b); }
 

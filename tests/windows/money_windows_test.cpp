@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "../rules/scripted_screen.h"
+#include "opening_screen.h"
 #include "core/record_codes.h"
 #include "core/save_files.h"
 #include "office/windows/items_win.h"
@@ -33,15 +34,7 @@ using namespace rm::ui;
 
 namespace {
 
-class OpeningScreen : public test::ScriptedScreen {
-public:
-    AppContext* app = nullptr;
-    void OpenWindow(WindowId id) override {
-        ScriptedScreen::OpenWindow(id);
-        if (app) app->windows.Open(id, *app, QApplication::activeModalWidget());
-    }
-    bool HasWindow(WindowId id) const override { return app && app->windows.Has(id); }
-};
+using test::OpeningScreen;
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }

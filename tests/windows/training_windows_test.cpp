@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "../rules/scripted_screen.h"
+#include "opening_screen.h"
 #include "core/save_files.h"
 #include "players/coaches.h"
 #include "players/team_queries.h"
@@ -24,17 +25,7 @@ using namespace rm::ui;
 
 namespace {
 
-// Messages and answers as scripted; windows open for real from the game's
-// window table, as in the game.
-class OpeningScreen : public test::ScriptedScreen {
-public:
-    AppContext* app = nullptr;
-    void OpenWindow(WindowId id) override {
-        ScriptedScreen::OpenWindow(id);
-        if (app) app->windows.Open(id, *app, QApplication::activeModalWidget());
-    }
-    bool HasWindow(WindowId id) const override { return app && app->windows.Has(id); }
-};
+using test::OpeningScreen;
 
 QColor Fore(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
 QColor Back(const QWidget* w) { return w->palette().color(QPalette::Window); }
