@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test (unit, window and a short fuzz run).
+# Installs what is needed, builds, and runs every test: unit, window and tool tests, a fixed fuzz run,
+# the rule tests under the sanitizers and a soak of whole simulated games.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
