@@ -1,6 +1,7 @@
 #include "ui/home_win.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <QCloseEvent>
@@ -13,6 +14,7 @@
 #include "ui/fonts.h"
 #include "ui/main_game_win.h"
 #include "ui/screen_text.h"
+#include "ui/toolbar.h"
 
 namespace rm::ui {
 
@@ -23,8 +25,9 @@ constexpr int kHeight = 187;
 constexpr int kFaceTop = 4;
 constexpr double kCentre = 41;
 
-QImage MakeClockFace() {
-    QImage face(81, 80, QImage::Format_ARGB32_Premultiplied);
+QImage MakeClockFace(int scale) {
+    QImage face(81 * scale, 80 * scale, QImage::Format_ARGB32_Premultiplied);
+    face.setDevicePixelRatio(scale);
     face.fill(Qt::white);
     QPainter p(&face);
     p.setRenderHint(QPainter::Antialiasing);
@@ -71,8 +74,13 @@ std::string DateSuchiText(const SaveData& s) {
 
 std::string FundsText(const SaveData& s) { return "資金 " + FormatMoney(s.Shikin); }
 
-const QImage& ClockFace() {
-    static const QImage face = MakeClockFace();
+const QImage& ClockFace() { return ClockFace(1); }
+
+const QImage& ClockFace(int scale) {
+    static std::array<QImage, kMostSheetScale + 1> faces;
+    scale = std::clamp(scale, 1, kMostSheetScale);
+    QImage& face = faces[static_cast<size_t>(scale)];
+    if (face.isNull()) face = MakeClockFace(scale);
     return face;
 }
 
@@ -189,7 +197,7 @@ void HomeWin::closeEvent(QCloseEvent* e) {
 
 void HomeWin::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(faceRect_.topLeft(), ClockFace());
+    p.drawImage(faceRect_.topLeft(), ClockFace(SheetScale(this)));
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(faceRect_.topLeft());
     const QPointF c(kCentre, kCentre);

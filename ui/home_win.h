@@ -22,6 +22,8 @@ std::string FundsText(const SaveData& s);
 
 // The clock face without hands, 81 x 80, centre (41, 41).
 const QImage& ClockFace();
+// The same face for a screen of `scale` device pixels a pixel.
+const QImage& ClockFace(int scale);
 
 class HomeWin : public ChildWindow {
     Q_OBJECT

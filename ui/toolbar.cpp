@@ -1,5 +1,7 @@
 #include "ui/toolbar.h"
 
+#include <algorithm>
+
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -102,8 +104,9 @@ void DrawFace(QPainter& p, QRect r, const ButtonArt& art, ToolbarFace face) {
     p.drawText(text, Qt::AlignCenter, label);
 }
 
-QImage MakeSheet() {
-    QImage sheet(kSheetWidth, kSheetHeight, QImage::Format_RGB32);
+QImage MakeSheet(int scale) {
+    QImage sheet(kSheetWidth * scale, kSheetHeight * scale, QImage::Format_RGB32);
+    sheet.setDevicePixelRatio(scale);
     sheet.fill(Qt::white);
     QPainter p(&sheet);
     p.setRenderHint(QPainter::Antialiasing);
@@ -116,10 +119,17 @@ QImage MakeSheet() {
 
 }  // namespace
 
-const QImage& ToolbarSheet() {
-    static const QImage sheet = MakeSheet();
+const QImage& ToolbarSheet() { return ToolbarSheet(1); }
+
+const QImage& ToolbarSheet(int scale) {
+    static std::array<QImage, kMostSheetScale + 1> sheets;
+    scale = std::clamp(scale, 1, kMostSheetScale);
+    QImage& sheet = sheets[static_cast<size_t>(scale)];
+    if (sheet.isNull()) sheet = MakeSheet(scale);
     return sheet;
 }
+
+int SheetScale(const QWidget* w) { return std::clamp(qRound(w->devicePixelRatioF()), 1, kMostSheetScale); }
 
 QRect ToolbarFaceRect(int button, ToolbarFace face) {
     const int row = face == ToolbarFace::Released ? 0 : face == ToolbarFace::Pressed ? 35 : 70;
@@ -127,7 +137,10 @@ QRect ToolbarFaceRect(int button, ToolbarFace face) {
 }
 
 ToolbarStrip::ToolbarStrip(QWidget* parent)
-    : QWidget(parent), canvas_(kSpotPitch * kToolbarButtons, kStripHeight, QImage::Format_RGB32) {
+    : QWidget(parent),
+      scale_(SheetScale(this)),
+      canvas_(kSpotPitch * kToolbarButtons * scale_, kStripHeight * scale_, QImage::Format_RGB32) {
+    canvas_.setDevicePixelRatio(scale_);
     setFixedHeight(kStripHeight);
     canvas_.fill(Qt::white);
     shown_.fill(ToolbarFace::Released);
@@ -143,7 +156,9 @@ void ToolbarStrip::DrawButton(int button, ToolbarFace face) {
     QPainter p(&canvas_);
     const QRect from = ToolbarFaceRect(button, face);
     const QPoint to(kSpotPitch * button, kSpotTop);
-    p.drawImage(to, ToolbarSheet(), from);
+    // The source is in the sheet's own pixels, the target in the strip's.
+    p.drawImage(QRectF(to, from.size()), ToolbarSheet(scale_),
+                QRectF(from.topLeft() * scale_, from.size() * scale_));
     update(QRect(to, from.size()));
 }
 
@@ -152,7 +167,8 @@ QWidget* ToolbarStrip::Spot(int button) const { return spots_[static_cast<size_t
 void ToolbarStrip::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.fillRect(e->rect(), Qt::white);
-    p.drawImage(e->rect().topLeft(), canvas_, e->rect());
+    p.drawImage(QRectF(e->rect()), canvas_,
+                QRectF(e->rect().topLeft() * scale_, e->rect().size() * scale_));
 }
 
 }  // namespace rm::ui

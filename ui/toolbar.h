@@ -15,6 +15,12 @@ constexpr int kToolbarButtons = 8;
 // The artwork sheet, 861 x 270: button i has its released face at (100 i, 0),
 // its pressed face at (100 i, 35) and a greyed face at (100 i, 70), 70 x 29 each.
 const QImage& ToolbarSheet();
+// The same sheet drawn for a screen of `scale` device pixels a pixel, so the
+// buttons stay sharp on a dense screen; its places are the same.
+const QImage& ToolbarSheet(int scale);
+// The whole scale factor a sheet is drawn at for a widget's screen.
+constexpr int kMostSheetScale = 4;
+int SheetScale(const QWidget* w);
 QRect ToolbarFaceRect(int button, ToolbarFace face);
 
 class ToolbarSpot;
@@ -41,6 +47,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    int scale_ = 1;
     QImage canvas_;
     std::array<ToolbarSpot*, kToolbarButtons> spots_{};
     std::array<ToolbarFace, kToolbarButtons> shown_{};

@@ -26,6 +26,7 @@ private slots:
     void eraseTeam();
     void toolbarReleaseOutsideRunsCommand();
     void toolbarButtonsWithoutWindowsAreDisabled();
+    void sheetsForDenseScreensKeepTheirPlaces();
     void menusOpenWindowsThatExist();
     void modalDialogPausesClock();
     void anotherProgramDoesNotPauseClock();
@@ -186,6 +187,31 @@ void FrameTest::toolbarReleaseOutsideRunsCommand() {
     QTest::mouseRelease(strip->Spot(0), Qt::LeftButton, {}, QPoint(-50, 90));
     QVERIFY(frame->Home());
     QCOMPARE(frame->Home()->Clock().intervalMs, 20);
+}
+
+// A sheet drawn at twice the density, brought back to the designed size, is
+// the designed sheet: the same faces in the same places, only sharper.
+void FrameTest::sheetsForDenseScreensKeepTheirPlaces() {
+    auto closeTo = [](const QImage& designed, const QImage& dense) {
+        QImage down = dense.scaled(designed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_ARGB32);
+        const QImage one = designed.convertToFormat(QImage::Format_ARGB32);
+        double diff = 0;
+        for (int y = 0; y < one.height(); ++y)
+            for (int x = 0; x < one.width(); ++x) {
+                const QColor a = one.pixelColor(x, y), b = down.pixelColor(x, y);
+                diff += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+            }
+        return diff / (3.0 * one.width() * one.height()) < 12;  // of 255: edges differ, faces do not move
+    };
+    const QImage& toolbar = ui::ToolbarSheet(2);
+    QCOMPARE(toolbar.size(), QSize(861 * 2, 270 * 2));
+    QCOMPARE(toolbar.devicePixelRatio(), 2.0);
+    QVERIFY(closeTo(ui::ToolbarSheet(), toolbar));
+    QCOMPARE(ui::ClockFace(2).size(), QSize(81 * 2, 80 * 2));
+    QVERIFY(closeTo(ui::ClockFace(), ui::ClockFace(2)));
+    // A sheet shifted by a few pixels is told apart.
+    QVERIFY(!closeTo(ui::ToolbarSheet(), ui::ToolbarSheet(2).copy(40, 0, 861 * 2, 270 * 2)));
 }
 
 void FrameTest::toolbarButtonsWithoutWindowsAreDisabled() {
