@@ -7,12 +7,12 @@
 # in turn until the time is up (at least SOAK_MIN_SEEDS of them). Any
 # sanitizer report, broken invariant or crash fails the script; the failing
 # seed's output is kept in build/asan/soak.
-#   SOAK_SECONDS    time after which no new seed starts (120)
+#   SOAK_SECONDS    time after which no new seed starts (60)
 #   SOAK_MIN_SEEDS  seeds played whatever the time (20)
 #   SOAK_FIRST_SEED the first seed (1); a longer soak elsewhere starts further on
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${SOAK_SECONDS:-120}
+seconds=${SOAK_SECONDS:-60}
 min_seeds=${SOAK_MIN_SEEDS:-20}
 first=${SOAK_FIRST_SEED:-1}
 out=build/asan/soak

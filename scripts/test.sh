@@ -14,5 +14,5 @@ if [ -x scripts/fuzz.sh ]; then bash scripts/fuzz.sh; fi
 bash scripts/asan_rules.sh
 
 # --- Soak: whole games of the simulator under ASan and UBSan (build/asan) ----
-# About two minutes of seeds of 99 seasons, the record checked every week.
+# At least twenty seeds of 99 seasons (about a minute and a half), the record checked every week.
 bash scripts/soak.sh
