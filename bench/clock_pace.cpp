@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "screen_game.h"
+
 #include "core/save_files.h"
 #include "game/new_game.h"
 #include "game/rules_wiring.h"
@@ -25,16 +27,9 @@ using namespace rm;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    SilentScreen screen;
-    auto game = std::make_unique<Game>(MakeGame(screen, 7));
-    NewGame(*game);
-    game->Saves.TeamName = "計測";
-    game->Saves.YourName = "監督";
-    auto dir = std::filesystem::temp_directory_path() / "rallymoor_clock_pace";
-    SaveFiles files(dir);
-    files.EnsureFiles();
-    ui::WindowRegistry windows(ui::WindowCatalogue());
-    ui::AppContext ctx{*game, files, windows};
+    bench::ScreenGame measured(7, "rallymoor_clock_pace");
+    std::unique_ptr<Game>& game = measured.game;
+    ui::AppContext& ctx = measured.ctx;
 
     QPointer<ui::MainGameWIn> frame = new ui::MainGameWIn(ctx, [] {});
     frame->show();
@@ -85,6 +80,5 @@ int main(int argc, char** argv) {
     std::printf("day part: %.0f ms (designed 6400)\nnight: %.0f ms (designed 800)\n", dayMs, nightMs);
     const bool ok = std::abs(dayMs - 6400) <= 320 + 20 && std::abs(nightMs - 800) <= 40;
     if (frame) frame->close();
-    std::filesystem::remove_all(dir);
     return ok ? 0 : 1;
 }

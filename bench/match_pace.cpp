@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "screen_game.h"
+
 #include "core/save_files.h"
 #include "game/new_game.h"
 #include "game/rules_wiring.h"
@@ -42,16 +44,9 @@ public:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    SilentScreen screen;
-    auto game = std::make_unique<Game>(MakeGame(screen, 5));
-    NewGame(*game);
-    game->Saves.TeamName = "計測";
-    game->Saves.YourName = "監督";
-    auto dir = std::filesystem::temp_directory_path() / "rallymoor_match_pace";
-    SaveFiles files(dir);
-    files.EnsureFiles();
-    ui::WindowRegistry windows(ui::WindowCatalogue());
-    ui::AppContext ctx{*game, files, windows};
+    bench::ScreenGame measured(5, "rallymoor_match_pace");
+    std::unique_ptr<Game>& game = measured.game;
+    ui::AppContext& ctx = measured.ctx;
 
     double worstMean = 0;
     for (int i = 0; i < kMatches; ++i) {
@@ -83,6 +78,5 @@ int main(int argc, char** argv) {
     }
     std::printf("mean time between ticks at 高速 (3 ms timer), worst of %d matches: %.3f ms (goal <= %.1f)\n",
                 kMatches, worstMean, kMostMeanGapMs);
-    std::filesystem::remove_all(dir);
     return worstMean <= kMostMeanGapMs ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/calendar.h"
+#include "screen_game.h"
 #include "core/save_files.h"
 #include "game/new_game.h"
 #include "game/rules_wiring.h"
@@ -24,16 +25,9 @@
 namespace {
 
 void BM_HourStepWithRefreshAll(benchmark::State& state) {
-    rm::SilentScreen screen;
-    auto game = std::make_unique<rm::Game>(rm::MakeGame(screen, 7));
-    rm::NewGame(*game);
-    game->Saves.TeamName = "計測";
-    game->Saves.YourName = "監督";
-    const auto dir = std::filesystem::temp_directory_path() / "rallymoor_window_step";
-    rm::SaveFiles files(dir);
-    files.EnsureFiles();
-    rm::ui::WindowRegistry windows(rm::ui::WindowCatalogue());
-    rm::ui::AppContext ctx{*game, files, windows};
+    rm::bench::ScreenGame measured(7, "rallymoor_window_step");
+    std::unique_ptr<rm::Game>& game = measured.game;
+    rm::ui::AppContext& ctx = measured.ctx;
     QPointer<rm::ui::MainGameWIn> frame = new rm::ui::MainGameWIn(ctx, [] {});
     frame->show();
     for (int n = rm::ui::kFirstChildWindow; n <= rm::ui::kLastChildWindow; ++n) frame->OpenChild(n);
@@ -49,7 +43,6 @@ void BM_HourStepWithRefreshAll(benchmark::State& state) {
         }
     }
     delete frame.data();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_HourStepWithRefreshAll)->Unit(benchmark::kMicrosecond);
 
@@ -65,35 +58,14 @@ public:
     void DrawBall(int x, int y) override { rm::ui::DrawBall(surface, x, y); }
 };
 
-// An even match against the Lv.3 practice opponents, as in the rules' benchmark.
-std::unique_ptr<rm::Game> EvenMatch(rm::Screen& screen) {
-    auto g = std::make_unique<rm::Game>(rm::MakeGame(screen, 42));
-    rm::SaveData& s = g->Saves;
-    for (int i = 0; i < 6; ++i) {
-        rm::TennisPlayer& p = s.Players[static_cast<size_t>(i)];
-        p.NameNum = {static_cast<int16_t>(i + 1), static_cast<int16_t>(i + 1)};
-        for (int j = rm::kFirstAbility; j <= rm::kLastAbility; ++j) p.Point[static_cast<size_t>(j)] = 140;
-        p.Regular = static_cast<uint8_t>(i < 5 ? i + 1 : 0);
-    }
-    s.Level = 1;
-    s.Wilds.DateData = 300;
-    s.DiaryCell(300).Kind = 3;
-    return g;
-}
-
 void BM_MatchTickDrawn(benchmark::State& state) {
     rm::SilentScreen screen;
-    auto g = EvenMatch(screen);
+    auto g = rm::bench::EvenMatch(screen);
     DrawingView view;
     rm::MatchState m(view);
     rm::StartMatchDay(*g, m);
     for (auto _ : state) {
-        if (m.closed) {
-            state.PauseTiming();
-            rm::StartMatchDay(*g, m);
-            state.ResumeTiming();
-        }
-        rm::MatchTick(*g, m);
+        rm::bench::TickOrStartAgain(state, *g, m);
         benchmark::DoNotOptimize(view.surface.constBits());
     }
 }

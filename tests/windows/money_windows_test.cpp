@@ -57,11 +57,10 @@ constexpr int16_t kApril = 13, kMay = 17;
 class MoneyWindowsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<OpeningScreen> screen;
-    std::unique_ptr<Game> game;
-    std::unique_ptr<SaveFiles> files;
-    std::unique_ptr<WindowRegistry> windows;
-    std::unique_ptr<AppContext> app;
+    std::unique_ptr<test::OpenedGame> opened;
+    OpeningScreen* screen = nullptr;
+    Game* game = nullptr;
+    AppContext* app = nullptr;
 
     SaveData& S() { return game->Saves; }
     QString Said(size_t i) { return Q(screen->messages.at(i).text); }
@@ -94,12 +93,10 @@ class MoneyWindowsTest : public QObject {
 
 private slots:
     void init() {
-        screen = std::make_unique<OpeningScreen>();
-        game = std::make_unique<Game>(*screen, 7);
-        files = std::make_unique<SaveFiles>(QDir::tempPath().toStdString() + "/rm_money_windows");
-        windows = std::make_unique<WindowRegistry>(WindowCatalogue());
-        app = std::make_unique<AppContext>(AppContext{*game, *files, *windows});
-        screen->app = app.get();
+        opened = std::make_unique<test::OpenedGame>(7, "rm_money_windows");
+        screen = &opened->screen;
+        game = &opened->game;
+        app = &opened->app;
         S().Level = 1;
         S().Shikin = 3000;
         S().Wilds.DateData = kApril;
@@ -624,7 +621,7 @@ private slots:
         QCOMPARE(game->SystemSaves.FormPosition[1][kZimuWin], 50 * 15);
         for (WindowId id : {WindowId::SelectSponWin, WindowId::IraiWin, WindowId::SkautWIn, WindowId::kaikoWin,
                             WindowId::PlayerSetWin, WindowId::ItemsWin, WindowId::GasyuElectWin, WindowId::ChRyugaku})
-            QVERIFY(windows->Has(id));
+            QVERIFY(app->windows.Has(id));
     }
 };
 

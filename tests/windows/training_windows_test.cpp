@@ -45,22 +45,19 @@ void OnNextModal(std::function<void(QWidget*)> answer) {
 class TrainingWindowsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<OpeningScreen> screen;
-    std::unique_ptr<Game> game;
-    std::unique_ptr<SaveFiles> files;
-    std::unique_ptr<WindowRegistry> windows;
-    std::unique_ptr<AppContext> app;
+    std::unique_ptr<test::OpenedGame> opened;
+    OpeningScreen* screen = nullptr;
+    Game* game = nullptr;
+    AppContext* app = nullptr;
 
     SaveData& S() { return game->Saves; }
 
 private slots:
     void init() {
-        screen = std::make_unique<OpeningScreen>();
-        game = std::make_unique<Game>(*screen, 5);
-        files = std::make_unique<SaveFiles>(QDir::tempPath().toStdString() + "/rm_training_windows");
-        windows = std::make_unique<WindowRegistry>(WindowCatalogue());
-        app = std::make_unique<AppContext>(AppContext{*game, *files, *windows});
-        screen->app = app.get();
+        opened = std::make_unique<test::OpenedGame>(5, "rm_training_windows");
+        screen = &opened->screen;
+        game = &opened->game;
+        app = &opened->app;
         SaveData& s = S();
         s.Level = 3;
         s.Wilds.DateData = 13;  // April
