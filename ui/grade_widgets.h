@@ -16,10 +16,6 @@
 namespace rm::ui {
 
 inline QString Qs(const std::string& s) { return QString::fromStdString(s); }
-// A text of the rules with its CR LF breaks, as a label shows it.
-inline QString QsLines(const std::string& s) { return ScreenText(s); }
-inline QColor ToQColor(Rgb c) { return ScreenColour(c); }
-inline void SetForeground(QWidget* w, QColor c) { SetTextColour(w, c); }
 
 inline void SetBackground(QWidget* w, QColor c) {
     QPalette p = w->palette();

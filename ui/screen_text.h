@@ -18,9 +18,9 @@ inline QString ScreenText(QString text) {
 }
 inline QString ScreenText(const std::string& text) { return ScreenText(QString::fromStdString(text)); }
 
-inline QColor ScreenColour(Rgb c) { return QColor(c.r, c.g, c.b); }
+inline QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
-inline void SetTextColour(QWidget* w, QColor c) {
+inline void SetForeground(QWidget* w, QColor c) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, c);
     w->setPalette(p);

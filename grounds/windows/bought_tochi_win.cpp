@@ -70,7 +70,7 @@ void BoughtTochiWin::ShowState() {
     const SaveData& s = app_.game.Saves;
     for (int k : kBuildChoices) {
         QPushButton* b = kindCoat[static_cast<size_t>(k)];
-        SetButtonColour(b, QColorOf(BuildChoiceBackground(state_, k)));
+        SetButtonColour(b, ToQColor(BuildChoiceBackground(state_, k)));
         b->setEnabled(Offered(CanChooseBuildKind(s, k)));
     }
     Suchi->setText(Qs(BuildCostText(state_.kind)));

@@ -11,19 +11,6 @@ namespace {
 const QColor kBarBack(192, 192, 192);
 }  // namespace
 
-void SetBackground(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void SetForeground(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    w->setPalette(p);
-}
-
 void SetButtonColour(QAbstractButton* b, const QColor& c) {
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #606060; padding: 2px; }"
                                     "QPushButton:disabled { color: #808080; }"
@@ -54,7 +41,7 @@ void ConditionBarLabels::Show(const ConditionBar& c) {
     const int length = qRound(full.width() * c.fraction);
     bar->setGeometry(full.x(), full.y(), length, full.height());
     bar->setVisible(length > 0);
-    SetBackground(bar, QColorOf(c.colour));
+    SetBackground(bar, ToQColor(c.colour));
 }
 
 void ClickArea::mouseReleaseEvent(QMouseEvent* e) {

@@ -11,16 +11,18 @@
 
 #include "core/rgb.h"
 #include "grounds/plot_info.h"
+#include "ui/grade_widgets.h"
+#include "ui/screen_text.h"
 
 class QAbstractButton;
 
 namespace rm::ui::land {
 
-inline QString Qs(const std::string& s) { return QString::fromStdString(s); }
-inline QColor QColorOf(Rgb c) { return QColor(c.r, c.g, c.b); }
+using ui::Qs;
+using ui::SetBackground;
+using ui::SetForeground;
+using ui::ToQColor;
 
-void SetBackground(QWidget* w, const QColor& c);
-void SetForeground(QWidget* w, const QColor& c);
 // A button whose face takes the colour (buttons ignore the palette's window
 // colour under most styles, so the colour goes into a style sheet).
 void SetButtonColour(QAbstractButton* b, const QColor& c);

@@ -57,8 +57,8 @@ void TochiInfoWin::TochiShosai() {
 void TochiInfoWin::Refill() {
     TochiShosai();
     const DayNightMarks marks = DayNightMarkColours(app_.game.Saves.Wilds.TimesDate);
-    SetForeground(Day, QColorOf(marks.day));
-    SetForeground(Night, QColorOf(marks.night));
+    SetForeground(Day, ToQColor(marks.day));
+    SetForeground(Night, ToQColor(marks.night));
     RefillCourtCounts();
 }
 

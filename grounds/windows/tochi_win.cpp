@@ -75,7 +75,7 @@ TochiWin::TochiWin(AppContext& app, QWidget* parent) : PlacedDialog(parent), app
 void TochiWin::ColourButtons() {
     for (int i = 0; i < kPlots; ++i)
         SetButtonColour(TochiS[static_cast<size_t>(i)],
-                        QColorOf(PlotButtonColour(app_.game.Saves.CoatData[static_cast<size_t>(i)].CoatKind)));
+                        ToQColor(PlotButtonColour(app_.game.Saves.CoatData[static_cast<size_t>(i)].CoatKind)));
 }
 
 void TochiWin::SelectPlot(int i) {

@@ -56,7 +56,7 @@ WholeTochiWin::WholeTochiWin(AppContext& app, QWidget* parent) : PlacedDialog(pa
     for (int i = 0; i < kPlots; ++i) {
         const size_t k = static_cast<size_t>(i);
         BarBack[k] = new QLabel(Picture);
-        SetBackground(BarBack[k], QColorOf(kOverviewBarBack));
+        SetBackground(BarBack[k], ToQColor(kOverviewBarBack));
         ConditionBar[k] = new QLabel(Picture);
         Elected[k] = new ClickArea(Picture);
         Elected[k]->setGeometry(ToQRect(OverviewClickArea(i)));
@@ -133,7 +133,7 @@ void WholeTochiWin::Rebuild() {
         if (!b.shown) continue;
         BarBack[k]->setGeometry(ToQRect(b.back));
         ConditionBar[k]->setGeometry(ToQRect(b.bar));
-        SetBackground(ConditionBar[k], QColorOf(b.colour));
+        SetBackground(ConditionBar[k], ToQColor(b.colour));
     }
     const OverviewCounts n = CountOverviewCourts(s);
     AllCoat->setText(QString::number(n.AllCoat));

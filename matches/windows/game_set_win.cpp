@@ -66,7 +66,7 @@ GameSetWin::GameSetWin(AppContext& app, QWidget* parent)
         condition->setFont(DisplayFaceFont(10));
         condition->setWordWrap(true);
         Zyokenn[static_cast<size_t>(k)] = condition;
-        auto* dates = new QLabel(QsLines(EntryDatesText(k)), official);
+        auto* dates = new QLabel(ScreenText(EntryDatesText(k)), official);
         dates->setGeometry(446, y, 90, kRowStep - 2);
         dates->setFont(DisplayFaceFont(9));
     }
@@ -93,7 +93,7 @@ void GameSetWin::ShowState() {
     PraFre->setTitle(Qs(PracticeFrameCaption(s)));
     for (int i = 0; i < kPracticeLevels; ++i)
         PGCom[static_cast<size_t>(i)]->setEnabled(Offered(CanChoosePracticeLevel(s, i)));
-    CanGame->setText(QsLines(PracticeAvailabilityText(s)));
+    CanGame->setText(ScreenText(PracticeAvailabilityText(s)));
     Command1->setEnabled(Offered(CanBookPracticeMatch(s, selectedLevel_)));
     for (int k = kDistrictCup; k <= kWorldTennis; ++k) {
         const EntryButton entry = OfficialEntryButton(s, k);

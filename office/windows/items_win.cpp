@@ -22,7 +22,7 @@ ItemsWin::ItemsWin(AppContext& app, QWidget* parent) : PlacedDialog(parent), app
     HaveOr->setGeometry(16, 140, kItemPictureWidth, 22);
     HaveOr->setAlignment(Qt::AlignCenter);
     HaveOr->setFont(DisplayFont(12));
-    SetTextColour(HaveOr, QColor(255, 0, 0));
+    SetForeground(HaveOr, QColor(255, 0, 0));
 
     IName = new QLabel(this);
     IName->setGeometry(192, 16, 220, 30);

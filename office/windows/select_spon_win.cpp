@@ -33,7 +33,7 @@ SelectSponWin::SelectSponWin(AppContext& app, QWidget* parent) : PlacedDialog(pa
     Numbers = Value({240, 12, 50, 32}, this, Qt::AlignRight | Qt::AlignVCenter);
     Zumi = Value({300, 10, 40, 36}, this, Qt::AlignCenter);
     Zumi->setFont(DisplayFont(18));
-    SetTextColour(Zumi, QColor(255, 0, 0));
+    SetForeground(Zumi, QColor(255, 0, 0));
 
     Caption("契約条件", {16, 54, 150, 20}, this);
     Zyoukenn = Value({28, 74, 300, 24}, this);

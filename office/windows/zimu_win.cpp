@@ -110,9 +110,9 @@ void ZimuWin::Display() {
     Salas[kUpkeep]->setText(ScreenText(r.upkeep));
     Salas[kTenantCost]->setText(ScreenText(r.tenant));
     MS->setText(ScreenText(r.monthBalance));
-    SetTextColour(MS, ScreenColour(r.monthColour));
+    SetForeground(MS, ToQColor(r.monthColour));
     YS->setText(ScreenText(r.seasonBalance));
-    SetTextColour(YS, ScreenColour(r.seasonColour));
+    SetForeground(YS, ToQColor(r.seasonColour));
     for (int b = 0; b < kSponsorPlaces; ++b) {
         const SponsorPlace& p = r.places[static_cast<size_t>(b)];
         tags_[static_cast<size_t>(b)] = p.sponsor;
