@@ -9,6 +9,7 @@
 #include "game/new_game.h"
 #include "game/title_rules.h"
 #include "scripted_screen.h"
+#include "support/team.h"
 
 namespace rm {
 namespace {
@@ -53,18 +54,9 @@ TEST(TitleRules, StampOverwritesVersionAndTag) {
 
 namespace fs = std::filesystem;
 
-SaveData Team(const std::string& name, int32_t money = 3000) {
-    SilentScreen quiet;
-    Game g(quiet, 3);
-    NewGame(g);
-    g.Saves.TeamName = name;
-    g.Saves.YourName = "監督";
-    g.Saves.Shikin = money;
-    return g.Saves;
-}
 
 SaveData Broken(const std::string& name) {
-    SaveData s = Team(name);
+    SaveData s = test::SlotTeam(name);
     s.Wilds.DateData = 5000;  // beyond the schedule
     return s;
 }
@@ -86,8 +78,8 @@ protected:
 
 TEST_F(TitleSlots, EachSlotReadsAsFreeUsedDamagedOrUnreadable) {
     files = SaveFiles(dir);
-    const std::string used = EncodeSave(Team("テニス部"));
-    const std::string backup = EncodeSave(Team("前の部", 2000));
+    const std::string used = EncodeSave(test::SlotTeam("テニス部"));
+    const std::string backup = EncodeSave(test::SlotTeam("前の部", 2000));
     const struct {
         const char* what;
         std::function<void(const fs::path& slot, const fs::path& bak)> make;
@@ -137,7 +129,7 @@ TEST_F(TitleSlots, EachSlotReadsAsFreeUsedDamagedOrUnreadable) {
 
 TEST_F(TitleSlots, ADamagedSlotOffersItsBackup) {
     files = SaveFiles(dir);
-    const std::string backup = EncodeSave(Team("前の部", 2000));
+    const std::string backup = EncodeSave(test::SlotTeam("前の部", 2000));
     const std::string damaged = EncodeSave(Broken("壊れた部"));
     const std::string offer =
         "このデータは壊れているため続けられません。\r\nひとつ前にセーブしたデータに戻しますか？\r\n\r\n"
@@ -180,8 +172,8 @@ TEST_F(TitleSlots, WithoutABackupTheSlotIsOnlyRefused) {
 
 TEST_F(TitleSlots, AnEraseThatFailsSaysSo) {
     files = SaveFiles(dir);
-    Put(files.SlotPath(0), EncodeSave(Team("テニス部")));
-    Put(files.BackupPath(0), EncodeSave(Team("前の部")));
+    Put(files.SlotPath(0), EncodeSave(test::SlotTeam("テニス部")));
+    Put(files.BackupPath(0), EncodeSave(test::SlotTeam("前の部")));
     fs::create_directory(files.SlotPath(1));  // a folder cannot be replaced by a file
     fs::create_directory(files.SlotPath(1) / "x");
 

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/record_codes.h"
+#include "core/game.h"
 #include "core/records.h"
+#include "game/new_game.h"
 
 namespace rm::test {
 
@@ -60,6 +63,17 @@ inline void BuildTeam(SaveData& s, const Roster& t = {}) {
         p.PracMenu = t.menu;
         p.Regular = static_cast<uint8_t>(t.lineUp && i < 5 ? i + 1 : 0);
     }
+}
+
+// A new game's record under a team name, as a slot holds it.
+inline SaveData SlotTeam(const std::string& name, int32_t money = 3000) {
+    SilentScreen quiet;
+    Game g(quiet, 3);
+    NewGame(g);
+    g.Saves.TeamName = name;
+    g.Saves.YourName = "監督";
+    g.Saves.Shikin = money;
+    return g.Saves;
 }
 
 }  // namespace rm::test

@@ -8,6 +8,7 @@
 #include <memory>
 #include <sys/stat.h>
 
+#include "../support/team.h"
 #include "core/save_codec.h"
 #include "game/new_game.h"
 #include "modal_replies.h"
@@ -25,15 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-rm::SaveData Team(const std::string& name, int32_t money = 3000) {
-    SilentScreen quiet;
-    Game g(quiet, 3);
-    NewGame(g);
-    g.Saves.TeamName = name;
-    g.Saves.YourName = "監督";
-    g.Saves.Shikin = money;
-    return g.Saves;
-}
 
 void Put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
@@ -94,10 +86,10 @@ private slots:
     }
 
     void damagedSlotOffersItsBackupThenPlays() {
-        rm::SaveData broken = Team("壊れた部");
+        rm::SaveData broken = test::SlotTeam("壊れた部");
         broken.Wilds.DateData = 5000;
         Put(files().SlotPath(1), EncodeSave(broken));
-        Put(files().BackupPath(1), EncodeSave(Team("山の上クラブ", 2500)));
+        Put(files().BackupPath(1), EncodeSave(test::SlotTeam("山の上クラブ", 2500)));
 
         BeginForm* title = OpenTitle();
         QCOMPARE(title->PrevText(1), QStringLiteral("壊れた部\r\n（データが壊れています）\r\n（ひとつ前のデータあり）"));
@@ -134,7 +126,7 @@ private slots:
 
     void aNameThatDidNotReadWholeIsToldWhenContinued() {
         // A team name with two bytes no CP932 character has in its middle.
-        rm::SaveData s = Team("テXス");
+        rm::SaveData s = test::SlotTeam("テXス");
         std::string bytes = EncodeSave(s);
         const size_t x = bytes.find('X');
         bytes.replace(x, 1, "\xFF\xFF");
