@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -245,6 +248,68 @@ TEST_F(SaveFileSafety, AWriteKeepsTheFilesModeOrLeavesNothing) {
     EXPECT_TRUE(WriteFileAtomically(dir / "folder", "x"));
     EXPECT_TRUE(WriteFileAtomically(dir / "missing" / "f", "x"));
     EXPECT_EQ(Names(dir), (std::vector<std::string>{"f", "folder"}));
+}
+
+TEST_F(SaveFileSafety, AWriteGoesThroughLinksAndIntoDevicesWithoutReplacingThem) {
+    // What a tool may be pointed at: --out /dev/null, /dev/stdout, a link.
+    Put(dir / "real", "old");
+    fs::create_symlink("real", dir / "link");
+    fs::create_directory(dir / "sub");
+    fs::create_symlink("b", dir / "a");
+    fs::create_symlink(dir / "sub" / "made", dir / "b");  // a chain that ends at nothing yet
+    fs::create_symlink("/dev/null", dir / "to-null");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((dir / "unread").c_str(), 0644), 0);
+    fs::create_symlink("loop", dir / "loop");
+    const bool root = ::geteuid() == 0;
+    // A copy of the null device, so that a write that replaced it harms nothing.
+    if (root) {
+        ASSERT_EQ(::mknod((dir / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+    }
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", (dir / "sock").c_str());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+    const int reader = ::open((dir / "fifo").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+
+    const struct {
+        const char* name;
+        std::error_code error;
+    } cases[] = {
+        {"link", {}},
+        {"a", {}},
+        {"to-null", {}},
+        {"fifo", {}},
+        {"null", {}},
+        {"unread", make_error_code(WriteRefusal::kPipeWithoutReader)},
+        {"sub", {EISDIR, std::generic_category()}},
+        {"sock", make_error_code(WriteRefusal::kNotAFileToWrite)},
+        {"loop", {ELOOP, std::generic_category()}},
+    };
+    for (const auto& c : cases) {
+        if (std::string(c.name) == "null" && !root) continue;
+        EXPECT_EQ(WriteFileAtomically(dir / c.name, "saved"), c.error) << c.name;
+    }
+    EXPECT_EQ(Get(dir / "real"), "saved");
+    EXPECT_EQ(Get(dir / "sub" / "made"), "saved");
+    char got[16] = {};
+    EXPECT_EQ(::read(reader, got, sizeof got), 5);
+    EXPECT_STREQ(got, "saved");
+    ::close(reader);
+    ::close(sock);
+    for (const char* link : {"link", "a", "b", "to-null", "loop"}) EXPECT_TRUE(fs::is_symlink(dir / link)) << link;
+    EXPECT_TRUE(fs::is_fifo(dir / "fifo"));
+    EXPECT_TRUE(fs::is_fifo(dir / "unread"));
+    EXPECT_TRUE(fs::is_socket(dir / "sock"));
+    if (root) {
+        EXPECT_TRUE(fs::is_character_file(dir / "null"));
+        fs::remove(dir / "null");
+    }
+    // Nothing left beside any of them.
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"a", "b", "fifo", "link", "loop", "real", "sock", "sub",
+                                                    "to-null", "unread"}));
 }
 
 TEST_F(SaveFileSafety, BackupIsTheGameASaveReplaced) {
