@@ -23,13 +23,15 @@
 #include "game/save_check.h"
 #include "game/start_up.h"
 #include "scripted_screen.h"
+#include "support/unprivileged.h"
 
 namespace rm {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uid_t kNobody = 65534;
+using test::AsUnprivileged;
+using test::kNobody;
 
 SaveData Team(const std::string& name, uint64_t seed = 3) {
     SilentScreen quiet;
@@ -55,21 +57,6 @@ std::vector<std::string> Names(const fs::path& dir) {
     for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-// Runs `body` in a child process as an unprivileged user when this test runs
-// as root (who reads any file whatever its permissions); returns whether the
-// body returned true.
-bool AsUnprivileged(const std::function<bool()>& body) {
-    if (::geteuid() != 0) return body();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const bool ok = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 && body();
-        ::_exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 class SaveFileSafety : public ::testing::Test {
@@ -392,14 +379,14 @@ TEST_F(SaveFileSafety, ASecondCopyIsToldAndTouchesNothing) {
     const auto names = Names(dir);
 
     test::ScriptedScreen first;
-    auto held = ClaimDataFolder(files, first);
+    auto held = ClaimDataFolder(DataFolder{dir, {}, true}, first);
     ASSERT_TRUE(held.has_value());
     EXPECT_TRUE(first.messages.empty());
     EXPECT_FALSE(fs::exists(stray));  // the first copy clears what a crash left
 
     Put(stray, "a write in progress");
     test::ScriptedScreen second;
-    EXPECT_FALSE(ClaimDataFolder(files, second).has_value());
+    EXPECT_FALSE(ClaimDataFolder(DataFolder{dir, {}, true}, second).has_value());
     ASSERT_EQ(second.messages.size(), 1u);
     EXPECT_EQ(second.messages[0].text, kAlreadyRunningText);
     EXPECT_EQ(Get(stray), "a write in progress");
