@@ -55,6 +55,94 @@ void SyncFolder(const fs::path& path) {
     ::close(dfd);
 }
 
+// The file a write replaces: the temporary beside it takes its name.
+std::error_code ReplaceByRename(const fs::path& path, std::string_view bytes) {
+    std::string tmp;
+    const int fd = CreateTemporary(path, tmp);
+    if (fd < 0) return LastError();
+
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        ::fchmod(fd, (old.st_mode & 0777) | S_IRUSR | S_IWUSR);
+
+    std::error_code ec;
+    if (!WriteAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) ec = LastError();
+    if (::close(fd) != 0 && !ec) ec = LastError();
+    if (!ec && std::rename(tmp.c_str(), path.c_str()) != 0) ec = LastError();
+    if (ec) {
+        ::unlink(tmp.c_str());
+        return ec;
+    }
+    SyncFolder(path);
+    return {};
+}
+
+// A device or a pipe takes the bytes as they come; there is no file to
+// replace, and replacing the node would break it for everyone else.
+std::error_code WriteInto(const fs::path& path, std::string_view bytes) {
+    // Without O_NONBLOCK a pipe nobody reads would hold the open forever.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENXIO) return LastError();
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode) ? make_error_code(WriteRefusal::kPipeWithoutReader)
+                                                                        : LastError();
+    }
+    std::error_code ec;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ec = LastError();
+    } else if (!S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode) && !S_ISBLK(st.st_mode)) {
+        ec = make_error_code(WriteRefusal::kNotAFileToWrite);  // swapped for a file since we looked
+    } else {
+        // A slow reader is waited for, as any writer to a pipe would.
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        if (!WriteAll(fd, bytes.data(), bytes.size())) ec = LastError();
+        // Pipes and most devices keep nothing to flush (EINVAL); a disk does.
+        else if (::fsync(fd) != 0 && errno != EINVAL) ec = LastError();
+    }
+    if (::close(fd) != 0 && !ec) ec = LastError();
+    return ec;
+}
+
+// Where a chain of symbolic links ends: the first name that is no link (or
+// is not there). The path itself when it is no link.
+std::error_code LinkEnd(fs::path path, fs::path& end) {
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0) {
+            if (errno != ENOENT) return LastError();
+            end = path;
+            return {};
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            end = path;
+            return {};
+        }
+        std::error_code ec;
+        const fs::path to = fs::read_symlink(path, ec);
+        if (ec) return ec;
+        path = to.is_absolute() ? to : path.parent_path() / to;
+    }
+    return {ELOOP, std::generic_category()};
+}
+
+class WriteRefusalCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "rallymoor write"; }
+    std::string message(int code) const override {
+        switch (static_cast<WriteRefusal>(code)) {
+            case WriteRefusal::kNotAFileToWrite:
+                return "not a regular file, a device or a pipe";
+            case WriteRefusal::kPipeWithoutReader:
+                return "a pipe that nothing reads";
+            case WriteRefusal::kLinkLeadsNowhere:
+                return "the link leads to a file that has no name to replace";
+        }
+        return "refused";
+    }
+};
+
 }  // namespace
 
 FileRead ReadFileLimited(const fs::path& path, size_t limit) {
@@ -105,25 +193,32 @@ FileRead ReadFileLimited(const fs::path& path, size_t limit) {
     return r;
 }
 
-std::error_code WriteFileAtomically(const fs::path& path, std::string_view bytes) {
-    std::string tmp;
-    const int fd = CreateTemporary(path, tmp);
-    if (fd < 0) return LastError();
-
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ::fchmod(fd, (old.st_mode & 0777) | S_IRUSR | S_IWUSR);
-
-    std::error_code ec;
-    if (!WriteAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) ec = LastError();
-    if (::close(fd) != 0 && !ec) ec = LastError();
-    if (!ec && std::rename(tmp.c_str(), path.c_str()) != 0) ec = LastError();
-    if (ec) {
-        ::unlink(tmp.c_str());
-        return ec;
+std::error_code WriteFileAtomically(const fs::path& path, std::string_view bytes, WriteTarget target) {
+    if (target == WriteTarget::kReplaceEntry) return ReplaceByRename(path, bytes);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT) return LastError();  // a loop of links, a folder we may not enter
+        // Nothing there, or a link to nothing: the file is made where the links end.
+        fs::path end;
+        if (const std::error_code ec = LinkEnd(path, end)) return ec;
+        return ReplaceByRename(end, bytes);
     }
-    SyncFolder(path);
-    return {};
+    if (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return WriteInto(path, bytes);
+    if (S_ISDIR(st.st_mode)) return {EISDIR, std::generic_category()};
+    if (!S_ISREG(st.st_mode)) return make_error_code(WriteRefusal::kNotAFileToWrite);
+    fs::path end;
+    if (const std::error_code ec = LinkEnd(path, end)) return ec;
+    // The links of /proc/self/fd (and so /dev/stdout) can lead to a file that
+    // has no name left ("/tmp/out (deleted)"); no file is made under that name.
+    struct stat named {};
+    if (::lstat(end.c_str(), &named) != 0 || !S_ISREG(named.st_mode))
+        return make_error_code(WriteRefusal::kLinkLeadsNowhere);
+    return ReplaceByRename(end, bytes);
+}
+
+std::error_code make_error_code(WriteRefusal r) {
+    static const WriteRefusalCategory category;
+    return {static_cast<int>(r), category};
 }
 
 std::error_code RemoveFileDurably(const fs::path& path) {

@@ -29,14 +29,36 @@ struct FileRead {
 // the file is regular, and stops once more than `limit` bytes are there.
 FileRead ReadFileLimited(const std::filesystem::path& path, size_t limit);
 
-// Replaces the file with exactly `bytes`, or leaves it as it was. The bytes go
-// to a temporary file of this write's own beside it (created exclusively, so
-// two writers never share one), are flushed to disk, take the file's place by
-// rename, and the folder is flushed so the rename survives a power cut. An
-// existing file keeps its permissions, plus read and write for its owner so
-// the program can always read back what it wrote; a new file gets the
-// permissions the umask allows. The temporary is removed on any failure.
-std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// How WriteFileAtomically treats what it finds at the path.
+enum class WriteTarget {
+    // A regular file is replaced (a new one created); a symbolic link is
+    // followed and its target replaced there; a device or a pipe is written
+    // into as it is; anything else is refused. What the path names is never
+    // swapped for a file of ours.
+    kFollow,
+    // Whatever file is at the path gives way to a regular file: for a slot
+    // the player asked to erase or restore when it cannot be read as one.
+    kReplaceEntry,
+};
+
+// Writes exactly `bytes`, or leaves the file as it was. The bytes go to a
+// temporary file of this write's own beside the file replaced (created
+// exclusively, so two writers never share one), are flushed to disk, take the
+// file's place by rename, and the folder is flushed so the rename survives a
+// power cut. An existing file keeps its permissions, plus read and write for
+// its owner so the program can always read back what it wrote; a new file
+// gets the permissions the umask allows. The temporary is removed on any
+// failure. A pipe nobody reads is an error, never a wait.
+std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                    WriteTarget target = WriteTarget::kFollow);
+
+// The errors of WriteFileAtomically that no errno names.
+enum class WriteRefusal {
+    kNotAFileToWrite = 1,  // a socket or another kind of file that holds no bytes
+    kPipeWithoutReader,
+    kLinkLeadsNowhere,  // a link whose target has no name to replace (a deleted file)
+};
+std::error_code make_error_code(WriteRefusal);
 
 // Removes the file (a missing one is no failure) and flushes the folder.
 std::error_code RemoveFileDurably(const std::filesystem::path& path);

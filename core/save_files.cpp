@@ -110,15 +110,21 @@ bool SaveFiles::EraseSlot(int slot) const {
     const fs::path path = SlotPath(slot);
     const std::string empty = EncodeSave(SaveData{});
     std::string old;
-    // The player asked for it gone: a file that cannot be read is replaced whole.
-    const std::string content = ReadBeforeReplacing(path, old) ? LaidOver(std::move(old), empty) : empty;
-    if (WriteFileAtomically(path, content)) return false;
+    // The player asked for it gone: a file that cannot be read is replaced
+    // whole, even a pipe or a link to a device that stands in its place.
+    const bool readable = ReadBeforeReplacing(path, old);
+    const std::string content = readable ? LaidOver(std::move(old), empty) : empty;
+    if (WriteFileAtomically(path, content, readable ? WriteTarget::kFollow : WriteTarget::kReplaceEntry)) return false;
     return !RemoveFileDurably(BackupPath(slot));
 }
 
 bool SaveFiles::RestoreBackup(int slot) const {
     const FileRead backup = ReadFileLimited(BackupPath(slot), kLargestDataFile);
-    return backup.status == FileReadStatus::kRead && !WriteFileAtomically(SlotPath(slot), backup.bytes);
+    if (backup.status != FileReadStatus::kRead) return false;
+    // Like erasing, restoring replaces a slot that cannot be read as a file of ours.
+    std::string old;
+    const WriteTarget target = ReadBeforeReplacing(SlotPath(slot), old) ? WriteTarget::kFollow : WriteTarget::kReplaceEntry;
+    return !WriteFileAtomically(SlotPath(slot), backup.bytes, target);
 }
 
 int SaveFiles::RemoveStrayTemporaries() const {

@@ -55,7 +55,8 @@ public:
     // but cannot be read is never written over: its bytes would be lost. The
     // file the save replaces becomes the slot's backup when it holds a used
     // record worth keeping; a save of a free record (the team erased) erases
-    // the backup instead. Returns false when the slot was not replaced.
+    // the backup instead. A slot that is a symbolic link is saved where the
+    // link leads. Returns false when the slot was not replaced.
     bool WriteSlot(int slot, const SaveData& s) const;
     bool WriteSettings(const SystemData& s) const;
     // The empty record over the slot, and its backup removed. A slot that

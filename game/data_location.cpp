@@ -22,4 +22,25 @@ std::filesystem::path ChooseDataFolder(const DataLocationInputs& in) {
     return in.userDataDir / "Data";
 }
 
+DataFolder PrepareDataFolder(const DataLocationInputs& in) {
+    namespace fs = std::filesystem;
+    const fs::path beside = in.programDir / "Data";
+    DataFolder f;
+    f.dir = ChooseDataFolder(in);
+    std::error_code ec;
+    fs::create_directories(f.dir, ec);
+    // A program folder that said it could be written and then could not make
+    // Data/ (a full disk) is no place for saves either.
+    if (f.dir == beside && !FolderIsWritable(beside)) {
+        f.dir = in.userDataDir / "Data";
+        fs::create_directories(f.dir, ec);
+    }
+    // An install without a Data/ of its own keeps its saves with the player
+    // by design; anywhere else the player expects them beside the program.
+    const bool besideExpected = !in.installed || fs::exists(fs::symlink_status(beside, ec));
+    if (f.dir != beside && besideExpected) f.passedOver = beside;
+    f.writable = FolderIsWritable(f.dir);
+    return f;
+}
+
 }  // namespace rm

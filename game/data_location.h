@@ -20,6 +20,18 @@ struct DataLocationInputs {
 // The Data/ folder to use. Does not create it.
 std::filesystem::path ChooseDataFolder(const DataLocationInputs& in);
 
+struct DataFolder {
+    std::filesystem::path dir;  // the Data/ folder of this run
+    // The Data/ beside the program when it was passed over because it cannot
+    // be written (a copy of the game unpacked into a read-only place, or a
+    // Data/ the player has there made read-only); empty otherwise.
+    std::filesystem::path passedOver;
+    bool writable = true;  // whether `dir` can be written
+};
+
+// Chooses the folder and creates it; says whether a game can be saved there.
+DataFolder PrepareDataFolder(const DataLocationInputs& in);
+
 // Whether this user may create and replace files in the folder.
 bool FolderIsWritable(const std::filesystem::path& dir);
 

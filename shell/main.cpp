@@ -33,16 +33,15 @@ int main(int argc, char** argv) {
     QApplication::setFont(font);
 
     const QString programDir = QCoreApplication::applicationDirPath();
-    const std::filesystem::path dataDir = rm::ChooseDataFolder(
+    const rm::DataFolder data = rm::PrepareDataFolder(
         {programDir.toStdString(),
          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString(),
          QDir(programDir + QStringLiteral("/../share/rallymoor")).exists()});
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
     // One copy of the game per data folder, held until the program ends.
     rm::ui::QtScreen startScreen;
-    const std::optional<rm::DataFolderLock> lock = rm::ClaimDataFolder(rm::SaveFiles(dataDir), startScreen);
+    const std::optional<rm::DataFolderLock> lock = rm::ClaimDataFolder(data, startScreen);
     if (!lock) return 1;
+    const std::filesystem::path& dataDir = data.dir;
 
     // The game's random source is seeded from the clock once, here.
     rm::ui::Shell shell(dataDir, rm::ui::kMessageAutoCloseMs, rm::Random::ClockSeed());

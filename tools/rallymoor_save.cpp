@@ -2,9 +2,12 @@
 // check a slot for values the game never stores.
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "core/data_lock.h"
 #include "core/file_io.h"
 #include "core/save_codec.h"
 #include "core/save_files.h"
@@ -18,9 +21,10 @@ constexpr int kError = 2;
 
 constexpr const char* kUsage =
     "usage: rallymoor-save dump slot|settings FILE\n"
-    "       rallymoor-save pack slot|settings JSON FILE\n"
+    "       rallymoor-save pack [--force] slot|settings JSON FILE\n"
     "       rallymoor-save check slot FILE\n"
-    "JSON may be - for standard input.\n";
+    "JSON may be - for standard input. pack refuses a slot the game would refuse\n"
+    "unless --force is given, and never writes into the Data folder of a running game.\n";
 
 // One line on stderr, then the exit code for errors.
 int Error(const std::string& message) {
@@ -90,14 +94,54 @@ int Dump(bool slot, const std::string& file) {
     return std::cout ? 0 : Error("cannot write to standard output");
 }
 
-int Pack(bool slot, const std::string& jsonFile, const std::string& file) {
+// The blocking findings of the save check, in one line; empty when the game
+// would play the record.
+std::string RefusalReasons(const rm::SaveData& s) {
+    std::string reasons;
+    for (const auto& f : rm::FindSaveProblems(s))
+        if (f.blocksPlay) reasons += (reasons.empty() ? "" : "; ") + f.text;
+    return reasons;
+}
+
+// A running game saves over whatever is written into its Data folder, unseen.
+// The lock of each folder the file lies in (by its name, and where its links
+// end) is held through the write, so that no game starts in the middle of it.
+bool ClaimFolders(const std::string& file, std::vector<rm::DataFolderLock>& held, std::string& why) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> folders;
+    std::error_code ec;
+    const fs::path named = fs::absolute(file, ec).parent_path();
+    if (!ec) folders.push_back(named);
+    const fs::path linked = fs::weakly_canonical(file, ec).parent_path();
+    if (!ec && (folders.empty() || !fs::equivalent(linked, named, ec))) folders.push_back(linked);
+    for (const fs::path& folder : folders) {
+        rm::DataFolderLock lock = rm::DataFolderLock::IfPresent(folder);
+        if (lock.state() == rm::DataFolderLock::State::kHeldElsewhere) {
+            why = file + ": a running game uses " + folder.string() + " (" +
+                  rm::DataFolderLock::LockPath(folder).string() + " is locked); quit the game first";
+            return false;
+        }
+        held.push_back(std::move(lock));
+    }
+    return true;
+}
+
+int Pack(bool slot, const std::string& jsonFile, const std::string& file, bool force) {
     std::string text, why;
     if (jsonFile == "-" ? !ReadStandardInput(text, why) : !ReadWholeFile(jsonFile, kLargestJson, text, why))
         return Error(why);
     std::string bytes;
     try {
         const rm::Json j = rm::Json::parse(text);
-        bytes = slot ? rm::EncodeSave(rm::SaveFromJson(j)) : rm::EncodeSettings(rm::SettingsFromJson(j));
+        if (slot) {
+            const rm::SaveData s = rm::SaveFromJson(j);
+            if (const std::string reasons = RefusalReasons(s); !force && !reasons.empty())
+                return Error(jsonFile + ": the game refuses this slot (--force writes it all the same): " +
+                             reasons);
+            bytes = rm::EncodeSave(s);
+        } else {
+            bytes = rm::EncodeSettings(rm::SettingsFromJson(j));
+        }
     } catch (const rm::JsonFieldError& e) {
         return Error(jsonFile + ": " + e.what());
     } catch (const rm::Json::exception& e) {
@@ -106,7 +150,8 @@ int Pack(bool slot, const std::string& jsonFile, const std::string& file) {
     } catch (const std::exception& e) {
         return Error(jsonFile + ": " + e.what());
     }
-    if (!WriteWholeFile(file, bytes, why)) return Error(why);
+    std::vector<rm::DataFolderLock> held;
+    if (!ClaimFolders(file, held, why) || !WriteWholeFile(file, bytes, why)) return Error(why);
     return 0;
 }
 
@@ -126,15 +171,25 @@ int Check(const std::string& file) {
     return findings.empty() ? 0 : kFindings;
 }
 
+// pack's --force, taken out of the arguments wherever it stands after the command.
+bool TakeForce(std::vector<std::string>& args) {
+    const auto before = args.size();
+    if (args.size() > 1 && args[1] == "pack") std::erase(args, "--force");
+    return args.size() != before;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
-    const std::string command = argc > 1 ? argv[1] : "";
-    const std::string kind = argc > 2 ? argv[2] : "";
+    std::vector<std::string> args(argv, argv + argc);
+    const bool force = TakeForce(args);
+    argc = static_cast<int>(args.size());
+    const std::string command = argc > 1 ? args[1] : "";
+    const std::string kind = argc > 2 ? args[2] : "";
     const bool slot = kind == "slot";
-    if (command == "dump" && argc == 4 && (slot || kind == "settings")) return Dump(slot, argv[3]);
-    if (command == "pack" && argc == 5 && (slot || kind == "settings")) return Pack(slot, argv[3], argv[4]);
-    if (command == "check" && argc == 4 && slot) return Check(argv[3]);
+    if (command == "dump" && argc == 4 && (slot || kind == "settings")) return Dump(slot, args[3]);
+    if (command == "pack" && argc == 5 && (slot || kind == "settings")) return Pack(slot, args[3], args[4], force);
+    if (command == "check" && argc == 4 && slot) return Check(args[3]);
     if (command == "--help" || command == "-h") {
         std::cout << kUsage;
         return 0;

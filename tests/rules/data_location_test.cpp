@@ -3,13 +3,18 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "game/data_location.h"
+#include "support/unprivileged.h"
 
 namespace fs = std::filesystem;
 
 namespace rm {
 namespace {
+
+void Put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
 class DataLocation : public ::testing::Test {
 protected:
@@ -20,7 +25,8 @@ protected:
         fs::create_directories(root / "home");
     }
     void TearDown() override {
-        ::chmod((root / "bin").c_str(), 0755);
+        test::SetFolderReadOnly(root / "bin" / "Data", false);
+        test::SetFolderReadOnly(root / "bin", false);
         fs::remove_all(root);
     }
     DataLocationInputs Inputs(bool installed) const { return {root / "bin", root / "home", installed}; }
@@ -43,15 +49,53 @@ TEST_F(DataLocation, ExistingWritableDataBesideAnInstalledProgramIsKept) {
     EXPECT_EQ(ChooseDataFolder(Inputs(true)), root / "bin" / "Data");
 }
 
-TEST_F(DataLocation, ReadOnlyProgramFolderFallsBackToTheUsersFolder) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes through any permission";
-    ::chmod((root / "bin").c_str(), 0555);
-    EXPECT_EQ(ChooseDataFolder(Inputs(false)), root / "home" / "Data");
+TEST_F(DataLocation, ReadOnlyProgramFolderFallsBackToTheUsersFolderAndSaysSo) {
+    // A copy unpacked where it cannot write, and a Data/ made read-only with
+    // the player's saves in it: both once showed four free slots unexplained.
+    fs::create_directory(root / "bin" / "Data");
+    for (const fs::path& readOnly : {root / "bin" / "Data", root / "bin"}) {
+        fs::remove_all(root / "home" / "Data");
+        if (readOnly == root / "bin") fs::remove(root / "bin" / "Data");
+        if (!test::SetFolderReadOnly(readOnly, true)) GTEST_SKIP() << "no read-only folders here";
+        const DataFolder f = PrepareDataFolder(Inputs(false));
+        test::SetFolderReadOnly(readOnly, false);
+        EXPECT_EQ(f.dir, root / "home" / "Data") << readOnly;
+        EXPECT_EQ(f.passedOver, root / "bin" / "Data") << readOnly;
+        EXPECT_TRUE(f.writable) << readOnly;
+        EXPECT_TRUE(fs::is_directory(f.dir)) << readOnly;
+    }
+}
+
+TEST_F(DataLocation, WhatThePlayerIsToldDependsOnWhereTheSavesWereExpected) {
+    const fs::path bin = root / "bin" / "Data", home = root / "home" / "Data";
+    Put(root / "file", "");
+    const struct {
+        const char* what;
+        bool installed, dataIsAFile, homeIsAFile;
+        fs::path dir, passedOver;
+        bool writable;
+    } cases[] = {
+        {"portable copy", false, false, false, bin, {}, true},
+        {"installed", true, false, false, home, {}, true},  // its saves are with the player by design
+        {"portable, Data a file", false, true, false, home, bin, true},
+        {"installed, Data a file", true, true, false, home, bin, true},
+        {"nothing writable", false, true, true, home, bin, false},
+        {"installed, nothing writable", true, false, true, home, {}, false},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(bin);
+        fs::remove_all(root / "home");
+        if (c.dataIsAFile) Put(bin, "");
+        if (c.homeIsAFile) Put(root / "home", "");
+        const DataFolder f = PrepareDataFolder(Inputs(c.installed));
+        EXPECT_EQ(f.dir, c.dir) << c.what;
+        EXPECT_EQ(f.passedOver, c.passedOver) << c.what;
+        EXPECT_EQ(f.writable, c.writable) << c.what;
+    }
 }
 
 TEST_F(DataLocation, AFileNamedDataIsNotAFolderToSaveIn) {
-    std::FILE* f = std::fopen((root / "bin" / "Data").c_str(), "w");
-    std::fclose(f);
+    Put(root / "bin" / "Data", "");
     EXPECT_EQ(ChooseDataFolder(Inputs(false)), root / "home" / "Data");
 }
 

@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,13 +23,15 @@
 #include "game/save_check.h"
 #include "game/start_up.h"
 #include "scripted_screen.h"
+#include "support/unprivileged.h"
 
 namespace rm {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uid_t kNobody = 65534;
+using test::AsUnprivileged;
+using test::kNobody;
 
 SaveData Team(const std::string& name, uint64_t seed = 3) {
     SilentScreen quiet;
@@ -52,21 +57,6 @@ std::vector<std::string> Names(const fs::path& dir) {
     for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-// Runs `body` in a child process as an unprivileged user when this test runs
-// as root (who reads any file whatever its permissions); returns whether the
-// body returned true.
-bool AsUnprivileged(const std::function<bool()>& body) {
-    if (::geteuid() != 0) return body();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const bool ok = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 && body();
-        ::_exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 class SaveFileSafety : public ::testing::Test {
@@ -247,6 +237,68 @@ TEST_F(SaveFileSafety, AWriteKeepsTheFilesModeOrLeavesNothing) {
     EXPECT_EQ(Names(dir), (std::vector<std::string>{"f", "folder"}));
 }
 
+TEST_F(SaveFileSafety, AWriteGoesThroughLinksAndIntoDevicesWithoutReplacingThem) {
+    // What a tool may be pointed at: --out /dev/null, /dev/stdout, a link.
+    Put(dir / "real", "old");
+    fs::create_symlink("real", dir / "link");
+    fs::create_directory(dir / "sub");
+    fs::create_symlink("b", dir / "a");
+    fs::create_symlink(dir / "sub" / "made", dir / "b");  // a chain that ends at nothing yet
+    fs::create_symlink("/dev/null", dir / "to-null");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((dir / "unread").c_str(), 0644), 0);
+    fs::create_symlink("loop", dir / "loop");
+    const bool root = ::geteuid() == 0;
+    // A copy of the null device, so that a write that replaced it harms nothing.
+    if (root) {
+        ASSERT_EQ(::mknod((dir / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+    }
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", (dir / "sock").c_str());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+    const int reader = ::open((dir / "fifo").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+
+    const struct {
+        const char* name;
+        std::error_code error;
+    } cases[] = {
+        {"link", {}},
+        {"a", {}},
+        {"to-null", {}},
+        {"fifo", {}},
+        {"null", {}},
+        {"unread", make_error_code(WriteRefusal::kPipeWithoutReader)},
+        {"sub", {EISDIR, std::generic_category()}},
+        {"sock", make_error_code(WriteRefusal::kNotAFileToWrite)},
+        {"loop", {ELOOP, std::generic_category()}},
+    };
+    for (const auto& c : cases) {
+        if (std::string(c.name) == "null" && !root) continue;
+        EXPECT_EQ(WriteFileAtomically(dir / c.name, "saved"), c.error) << c.name;
+    }
+    EXPECT_EQ(Get(dir / "real"), "saved");
+    EXPECT_EQ(Get(dir / "sub" / "made"), "saved");
+    char got[16] = {};
+    EXPECT_EQ(::read(reader, got, sizeof got), 5);
+    EXPECT_STREQ(got, "saved");
+    ::close(reader);
+    ::close(sock);
+    for (const char* link : {"link", "a", "b", "to-null", "loop"}) EXPECT_TRUE(fs::is_symlink(dir / link)) << link;
+    EXPECT_TRUE(fs::is_fifo(dir / "fifo"));
+    EXPECT_TRUE(fs::is_fifo(dir / "unread"));
+    EXPECT_TRUE(fs::is_socket(dir / "sock"));
+    if (root) {
+        EXPECT_TRUE(fs::is_character_file(dir / "null"));
+        fs::remove(dir / "null");
+    }
+    // Nothing left beside any of them.
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"a", "b", "fifo", "link", "loop", "real", "sock", "sub",
+                                                    "to-null", "unread"}));
+}
+
 TEST_F(SaveFileSafety, BackupIsTheGameASaveReplaced) {
     SaveFiles files(dir, IsPlayable);
     SaveData first = Team("テニス部");
@@ -327,14 +379,14 @@ TEST_F(SaveFileSafety, ASecondCopyIsToldAndTouchesNothing) {
     const auto names = Names(dir);
 
     test::ScriptedScreen first;
-    auto held = ClaimDataFolder(files, first);
+    auto held = ClaimDataFolder(DataFolder{dir, {}, true}, first);
     ASSERT_TRUE(held.has_value());
     EXPECT_TRUE(first.messages.empty());
     EXPECT_FALSE(fs::exists(stray));  // the first copy clears what a crash left
 
     Put(stray, "a write in progress");
     test::ScriptedScreen second;
-    EXPECT_FALSE(ClaimDataFolder(files, second).has_value());
+    EXPECT_FALSE(ClaimDataFolder(DataFolder{dir, {}, true}, second).has_value());
     ASSERT_EQ(second.messages.size(), 1u);
     EXPECT_EQ(second.messages[0].text, kAlreadyRunningText);
     EXPECT_EQ(Get(stray), "a write in progress");

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # rallymoor-save end to end: dump then pack gives back the same bytes, check
-# exits 1 only on findings, and every error is one line on stderr, a non-zero
+# exits 1 only on findings, pack writes into devices and through links without
+# replacing them, refuses a slot the game refuses (unless forced) and the Data
+# folder of a running game, and every error is one line on stderr, a non-zero
 # exit and no file written.
 set -uo pipefail
 tool=$(realpath "$1")
@@ -77,9 +79,9 @@ cmp SaveData.Vexo SaveData2.Vexo || fail "dump then pack changed the settings by
 "$tool" dump slot Save1.Vexo > /dev/null || fail "dump of an empty file"
 "$tool" check slot Save1.Vexo > /dev/null || fail "check of an empty file"
 
-# A damaged game: findings on stdout, exit 1.
+# A damaged game, written only when forced: findings on stdout, exit 1.
 sed 's/"DateData": 15/"DateData": 5000/' game.json > damaged.json
-"$tool" pack slot damaged.json Save2.Vexo || fail "pack of a damaged game"
+"$tool" pack slot --force damaged.json Save2.Vexo || fail "forced pack of a damaged game"
 out=$("$tool" check slot Save2.Vexo); rc=$?
 [ $rc -eq 1 ] || fail "check of a damaged game exited $rc"
 grep -q '^Wilds.DateData = 5000: ' <<<"$out" || fail "check missed the week: $out"
@@ -131,6 +133,54 @@ for odd in pipe.Vexo zero.Vexo large.Vexo; do
 done
 rm pipe.Vexo zero.Vexo large.Vexo
 expect_error "no folder" "$tool" pack slot game.json nowhere/Save0.Vexo
+
+# Records the game refuses are not written, and the reasons are the check's.
+sed 's/"Level": 1,/"Level": 200,/' game.json > level.json
+sed 's/"Shikin": 2500,/"Shikin": 2000000000,/' game.json > rich.json
+sed 's/"DateData": 15,/"DateData": 4765,/' game.json > late.json
+expect_error "Level 200" "$tool" pack slot level.json Save0.Vexo
+grep -q 'refuses this slot (--force writes it all the same): Level = 200: team level outside 1..5$' err.txt ||
+    fail "Level message: $(cat err.txt)"
+expect_error "money 2,000,000,000" "$tool" pack slot rich.json Save0.Vexo
+grep -q 'Shikin = 2000000000: money above 1,000,000,000$' err.txt || fail "money message: $(cat err.txt)"
+expect_error "after the last week" "$tool" pack slot late.json Save0.Vexo
+grep -q 'Wilds.DateData = 4765: week of a game outside 13..4764$' err.txt || fail "week message: $(cat err.txt)"
+"$tool" pack --force slot level.json forced.Vexo || fail "--force before the kind"
+"$tool" check slot forced.Vexo > /dev/null; [ $? -eq 1 ] || fail "the forced slot checks clean"
+
+# A running game holds its Data folder: nothing is written there, forced or not,
+# also through a link; with the game gone, the lock file no longer stands in the way.
+mkdir Data
+cp Save0.Vexo Data/Save0.Vexo
+: > Data/Rallymoor.lock
+ln -s Data/Save0.Vexo linked.Vexo
+for target in Data/Save0.Vexo linked.Vexo Data/Save1.Vexo; do
+    flock Data/Rallymoor.lock "$tool" pack --force slot rich.json $target 2> err.txt; rc=$?
+    [ $rc -eq 2 ] || fail "pack into a running game's $target: exit $rc"
+    grep -q '^rallymoor-save: .*: a running game uses .*Data (.*Data/Rallymoor.lock is locked); quit the game first$' err.txt ||
+        fail "running game message: $(cat err.txt)"
+done
+cmp -s Data/Save0.Vexo Save0.Vexo || fail "a running game's slot changed"
+[ ! -e Data/Save1.Vexo ] || fail "a slot was made in a running game's folder"
+"$tool" pack slot game.json Data/Save1.Vexo || fail "pack once the game has quit"
+
+# Devices, pipes and links are written into, never replaced by a file.
+"$tool" pack slot game.json /dev/stdout | cmp -s - Save0.Vexo || fail "pack onto /dev/stdout, a pipe"
+"$tool" pack slot game.json /dev/stdout > stdout.Vexo || fail "pack onto /dev/stdout, a file"
+cmp -s stdout.Vexo Save0.Vexo || fail "pack onto /dev/stdout wrote other bytes into the file"
+"$tool" pack slot game.json linked.Vexo || fail "pack through a link"
+[ -L linked.Vexo ] || fail "pack replaced the link"
+mkfifo unread.Vexo
+expect_error "pipe nobody reads" timeout 10 "$tool" pack slot game.json unread.Vexo
+grep -q 'a pipe that nothing reads' err.txt || fail "pipe message: $(cat err.txt)"
+[ -p unread.Vexo ] || fail "pack replaced the pipe"
+rm unread.Vexo
+# As root, a null device of our own: a write that replaced it harms nothing else.
+if mknod null c 1 3 2> /dev/null; then
+    "$tool" pack slot game.json null || fail "pack onto a null device"
+    [ -c null ] || fail "pack replaced the null device"
+    rm null
+fi
 expect_error "bad JSON, new file" "$tool" pack settings broken.json New.Vexo
 [ ! -e New.Vexo ] || fail "a refused pack created its file"
 ls | grep -q '\.Vexo\.' && fail "a temporary file was left: $(ls)"

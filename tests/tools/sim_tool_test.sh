@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # rallymoor-sim end to end: a seed gives the same output and the same slot
 # file byte for byte, the slot file passes rallymoor-save's check, the
-# many-seed output does not depend on the number of jobs, and every bad
-# argument gets the usage and exit code 2.
+# many-seed output does not depend on the number of jobs, the files it writes
+# leave links, pipes and devices in place, and every bad argument gets the
+# usage and exit code 2.
 set -uo pipefail
 sim=$(realpath "$1")
 save=$(realpath "$2")
@@ -31,6 +32,22 @@ cmp -s one.txt two.txt || fail "one and two jobs printed differently"
 cmp -s one.csv two.csv || fail "one and two jobs wrote different CSV"
 [ "$(head -1 one.csv)" = "seed,season,level,money,players,wins,losses,prize" ] || fail "CSV header"
 [ "$(wc -l < one.csv)" -eq 4 ] || fail "expected three season lines in the CSV"
+
+# --out and --csv write through a link and into a pipe or a device, never
+# replacing them; a pipe nobody reads is one line of error, not a wait.
+ln -s seasons.csv link.csv
+"$sim" --seeds 1-3 --seasons 1 --jobs 1 --csv link.csv > /dev/null 2>&1 || fail "--csv through a link"
+[ -L link.csv ] && cmp -s seasons.csv one.csv || fail "--csv replaced the link or wrote elsewhere"
+mkfifo pipe.csv
+timeout 10 "$sim" --seeds 1-3 --seasons 1 --csv pipe.csv > /dev/null 2> err.txt; rc=$?
+[ $rc -eq 1 ] || fail "--csv onto a pipe nobody reads exited $rc"
+[ "$(grep -c 'rallymoor-sim: cannot write pipe.csv: a pipe that nothing reads' err.txt)" -eq 1 ] ||
+    fail "--csv onto a pipe: $(cat err.txt)"
+[ -p pipe.csv ] || fail "--csv replaced the pipe"
+if mknod null c 1 3 2> /dev/null; then  # as root: a null device of our own
+    "$sim" --seed 4 --seasons 1 --out null > /dev/null 2>&1 || fail "--out onto a null device"
+    [ -c null ] || fail "--out replaced the null device"
+fi
 
 "$sim" match --code 3 --level 120 --quick-at 1 --count 10 > quick.json || fail "match --quick-at 1"
 grep -q '"ticks_mean": 0' quick.json || fail "a quick result at bout 1 took ticks: $(cat quick.json)"
