@@ -58,7 +58,7 @@ std::string InvariantProblem(const SaveData& s) {
     if (s.Shikin > kMoneyCap) return "Shikin = " + std::to_string(s.Shikin) + " above 1,000,000,000";
     int hired = 0;
     for (int c = kFirstCoach; c <= kLastCoach; ++c) hired += s.Coaches[static_cast<size_t>(c)].Elects != 0;
-    if (hired > 1) return std::to_string(hired) + " coaches hired";
+    if (hired != 1) return hired == 0 ? "no coach hired" : std::to_string(hired) + " coaches hired";
     for (int i = 0; i < kPlots; ++i) {
         const TennisCoat& c = s.CoatData[static_cast<size_t>(i)];
         if (c.CoatKind != kBuildingSite) continue;

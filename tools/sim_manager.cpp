@@ -157,10 +157,20 @@ void Manager::Morning() {
 
 void Manager::ChooseCoachAndMenus() {
     HireBestAffordableCoach();
-    // The settings window cannot be left without a coach: take the cheapest.
-    if (HiredCoach(g().Saves) == 0) HireCoach(g(), kFirstCoach);
     SetMenus();
 }
+
+namespace {
+
+// The pool's cheapest coach; the lower slot on a tie.
+int CheapestCoach(const SaveData& s) {
+    int cheapest = kFirstCoach;
+    for (int c = kFirstCoach + 1; c <= kLastCoach; ++c)
+        if (s.Coaches[static_cast<size_t>(c)].PaySlary < s.Coaches[static_cast<size_t>(cheapest)].PaySlary) cheapest = c;
+    return cheapest;
+}
+
+}  // namespace
 
 void Manager::HireBestAffordableCoach() {
     SaveData& s = g().Saves;
@@ -179,11 +189,15 @@ void Manager::HireBestAffordableCoach() {
     const int16_t current = hired ? s.Coaches[static_cast<size_t>(hired)].Point[kCoachAbility] : -1;
     if (best != 0 && s.Coaches[static_cast<size_t>(best)].Point[kCoachAbility] > current) {
         HireCoach(g(), best);
-    } else if (best == 0 && hired != 0) {
-        // No coach is affordable: the menus stay as they are set, and the
-        // salary keeps the club afloat longer.
-        DismissCoach(s);
+        return;
     }
+    // Without a coach the menus cannot be changed, so the club always keeps
+    // one: when even the one it has is beyond its means, the cheapest.
+    const int cheapest = CheapestCoach(s);
+    const bool overBudget = hired == 0 || s.Coaches[static_cast<size_t>(hired)].PaySlary > budget;
+    if (best == 0 && overBudget && cheapest != hired &&
+        (hired == 0 || s.Coaches[static_cast<size_t>(cheapest)].PaySlary < s.Coaches[static_cast<size_t>(hired)].PaySlary))
+        HireCoach(g(), cheapest);
 }
 
 void Manager::SetMenus() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/calendar.h"
 #include "core/save_codec.h"
 #include "game/new_game.h"
@@ -71,6 +73,26 @@ TEST(Simulator, BankruptcyStopsTheGame) {
     EXPECT_TRUE(run.record.TeamName.empty());
 }
 
+// A club that can pay no coach keeps one all the same, the cheapest, so
+// its practice menus can still be set.
+TEST(Simulator, AClubThatCanPayNoCoachKeepsTheCheapest) {
+    GameOptions o;
+    o.seed = 5;
+    o.seasons = 1;
+    o.adjust = [](SaveData& s) {
+        s.Shikin = -500000;
+        for (int c = kFirstCoach; c <= kLastCoach; ++c) s.Coaches[static_cast<size_t>(c)].PaySlary = 5000;
+        s.Coaches[6].PaySlary = 100;
+    };
+    std::set<int> hired;
+    o.check = [&](const SaveData& s) {
+        if (CurrentDate(s) > kFirstWeek) hired.insert(HiredCoach(s));
+        return std::string();
+    };
+    PlayGame(o);
+    EXPECT_EQ(hired, std::set<int>{6});
+}
+
 // The end of the 99th season ends the game without a bankruptcy, even when
 // more seasons were asked for; the record is saved freed, as the game does.
 TEST(Simulator, TheLastSeasonEndsTheGame) {
@@ -89,6 +111,7 @@ TEST(Simulator, BrokenInvariantsAreNamed) {
     SilentScreen screen;
     Game g(screen, 1);
     NewGame(g);
+    g.Saves.Coaches[3].Elects = kTrue;  // the practice settings are left with a coach
     const SaveData good = g.Saves;
     ASSERT_EQ(InvariantProblem(good), "");
     struct Case {
@@ -105,7 +128,8 @@ TEST(Simulator, BrokenInvariantsAreNamed) {
         {"strength below 0", [](SaveData& s) { s.Players[3].Point[kStrength] = -1; }, "Players(3): strength -1 outside 0..200"},
         {"coach points", [](SaveData& s) { s.Wilds.CoachPoint = 10001; }, "CoachPoint = 10001 outside 0..10000"},
         {"money", [](SaveData& s) { s.Shikin = 1000000001; }, "Shikin = 1000000001 above 1,000,000,000"},
-        {"two coaches", [](SaveData& s) { s.Coaches[2].Elects = s.Coaches[7].Elects = kTrue; }, "2 coaches hired"},
+        {"two coaches", [](SaveData& s) { s.Coaches[7].Elects = kTrue; }, "2 coaches hired"},
+        {"no coach", [](SaveData& s) { s.Coaches[3].Elects = kFalse; }, "no coach hired"},
         {"a site of no kind", [](SaveData& s) { s.CoatData[0] = {kBuildingSite, SiteCondition(1, 6)}; }, "CoatData(0): building site 16"},
         {"a site too long", [](SaveData& s) { s.CoatData[4] = {kBuildingSite, SiteCondition(3, 1)}; }, "CoatData(4): building site 31"},
         {"before the first week", [](SaveData& s) { s.Wilds.DateData = 12; }, "DateData = 12 outside 13..4764"},
