@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "core/calendar.h"
@@ -91,6 +92,23 @@ TEST(Simulator, AClubThatCanPayNoCoachKeepsTheCheapest) {
     };
     PlayGame(o);
     EXPECT_EQ(hired, std::set<int>{6});
+}
+
+// A season's prize is what it paid, also once the game's prize totals have
+// stopped at the largest 32-bit value: they decide nothing else, so the same
+// seed plays the same season.
+TEST(Simulator, TheSeasonsPrizeOutlivesTheStoppedTotals) {
+    GameOptions o;
+    o.seed = 11;
+    o.seasons = 1;
+    const GameRun plain = PlayGame(o);
+    ASSERT_EQ(plain.seasons.size(), 1u);
+    ASSERT_GT(plain.seasons[0].prize, 0);
+    o.adjust = [](SaveData& s) {
+        for (GameData& d : s.Games) d.Shokin = std::numeric_limits<int32_t>::max();
+    };
+    const GameRun stopped = PlayGame(o);
+    EXPECT_EQ(Lines(stopped), Lines(plain));
 }
 
 // The end of the 99th season ends the game without a bankruptcy, even when
