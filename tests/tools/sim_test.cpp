@@ -218,6 +218,8 @@ TEST(MatchStatistics, CountsAddUp) {
     const MatchStats st = PlayMatches(o);
     EXPECT_EQ(st.wins, 20);
     EXPECT_GE(st.pointsInCompletedGames, 4 * st.completedGames);
+    EXPECT_GE(st.points, st.pointsInCompletedGames);
+    EXPECT_LE(st.aces + st.doubleFaults, st.points);
     EXPECT_GE(st.completedGames, 20 * 3 * 3);  // three bouts of three games at least
     int scored = 0;
     for (const auto& [score, n] : st.scores) {
@@ -246,6 +248,7 @@ TEST(MatchStatistics, FixedSeedGivesFixedStatistics) {
   "points_per_game_mean": 6.09,
   "deuce_game_fraction": 0.2183,
   "aces_mean": 49.725,
+  "ace_fraction": 0.4456,
   "double_faults_mean": 3.45,
   "bout_win_fraction": 0.5153,
   "match_scores": {
