@@ -191,13 +191,13 @@ void Manager::HireBestAffordableCoach() {
         HireCoach(g(), best);
         return;
     }
-    // Without a coach the menus cannot be changed, so the club always keeps
-    // one: when even the one it has is beyond its means, the cheapest.
+    if (best != 0) return;
+    // No other coach is affordable. Without a coach the menus cannot be
+    // changed, so the club always keeps one: the cheapest, when it has none or
+    // cannot pay the one it has.
+    const auto pay = [&](int coach) { return s.Coaches[static_cast<size_t>(coach)].PaySlary; };
     const int cheapest = CheapestCoach(s);
-    const bool overBudget = hired == 0 || s.Coaches[static_cast<size_t>(hired)].PaySlary > budget;
-    if (best == 0 && overBudget && cheapest != hired &&
-        (hired == 0 || s.Coaches[static_cast<size_t>(cheapest)].PaySlary < s.Coaches[static_cast<size_t>(hired)].PaySlary))
-        HireCoach(g(), cheapest);
+    if (hired == 0 || (pay(hired) > budget && pay(cheapest) < pay(hired))) HireCoach(g(), cheapest);
 }
 
 void Manager::SetMenus() {
