@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
         std::printf("hour step + RefreshAll: %.3f ms\n", t.nsecsElapsed() / 1e6 / hours);
     }
 
-    // Day part (6 -> 22) and night (22 -> 6) at the designed intervals.
+    // Day part (6 -> 22) and night (22 -> 6) at the clock's own intervals.
     game->Saves.Wilds.TimesDate = 6;
     double dayMs = 0, nightMs = 0;
     QElapsedTimer t;
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     });
     app.exec();
     // The first hour of a freshly opened date window takes 21 ticks.
-    std::printf("day part: %.0f ms (designed 6400)\nnight: %.0f ms (designed 800)\n", dayMs, nightMs);
+    std::printf("day part: %.0f ms (goal 6400)\nnight: %.0f ms (goal 800)\n", dayMs, nightMs);
     const bool ok = std::abs(dayMs - 6400) <= 320 + 20 && std::abs(nightMs - 800) <= 40;
     if (frame) frame->close();
     return ok ? 0 : 1;

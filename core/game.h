@@ -48,6 +48,10 @@ public:
     // Per player slot: a level rose since the last evening report. Not saved.
     std::array<Flag, 21> Improved{};
     GameHooks hooks;
+    // Prize money paid since this game was made. The records' totals stop at
+    // the largest 32-bit value; this goes on, so a season's prize can still be
+    // told after they have stopped. Not saved.
+    int64_t PrizesPaid = 0;
     // The player has been told once in this run that the settings could not
     // be written; telling again at every close would only nag.
     bool SettingsFailureTold = false;

@@ -8,7 +8,7 @@ bool IsSpeedChoice(int ms) {
     return false;
 }
 
-int MatchTimerMs(const SystemData& sys) { return sys.GameSpeed > 0 ? sys.GameSpeed : kNormalSpeed; }
+int16_t MatchTimerMs(const SystemData& sys) { return IsSpeedChoice(sys.GameSpeed) ? sys.GameSpeed : kNormalSpeed; }
 
 std::optional<int16_t> BeginSpeedSetting(SystemData& sys) {
     if (IsSpeedChoice(sys.GameSpeed)) return sys.GameSpeed;

@@ -21,9 +21,10 @@ constexpr int16_t kNormalSpeed = 50;
 
 bool IsSpeedChoice(int ms);
 
-// The match window's timer interval. A fresh settings file holds 0, which
-// stands for normal speed; so does any other value no timer can run at.
-int MatchTimerMs(const SystemData& sys);
+// The match window's timer interval for the stored speed. A fresh settings
+// file holds 0, which stands for normal speed; so does any value no button
+// offers.
+int16_t MatchTimerMs(const SystemData& sys);
 
 // Opening the speed window: the stored speed, shown as the selected button.
 // A stored value that no button stands for becomes normal at once, and no

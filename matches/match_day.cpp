@@ -1,6 +1,7 @@
 #include "matches/match_day.h"
 
 #include "core/calendar.h"
+#include "core/match_speed.h"
 #include "matches/line_up.h"
 #include "matches/match_codes.h"
 #include "matches/match_engine.h"
@@ -22,12 +23,6 @@ public:
 
 }  // namespace
 
-bool IsMatchSpeed(int ms) { return ms == kFastestMatchSpeed || ms == kFastMatchSpeed || ms == kNormalMatchSpeed; }
-
-int16_t OpeningMatchSpeed(const SystemData& sys) {
-    return IsMatchSpeed(sys.GameSpeed) ? sys.GameSpeed : kNormalMatchSpeed;
-}
-
 bool IsMatchDay(const SaveData& s) { return NextAfterWin(TodaysMatchCode(s)) != AfterWin::None; }
 
 void RunMatchDay(Game& g, MatchDayStages& stages) {
@@ -43,7 +38,7 @@ void RunMatchDay(Game& g, MatchDayStages& stages) {
 }
 
 void LeaveMatchWindow(Game& g, int16_t matchSpeed) {
-    if (IsMatchSpeed(matchSpeed)) g.SystemSaves.GameSpeed = matchSpeed;
+    if (IsSpeedChoice(matchSpeed)) g.SystemSaves.GameSpeed = matchSpeed;
     g.Saves.Wilds.TimesDate = kHourAfterMatch;
 }
 

@@ -12,14 +12,6 @@ namespace rm {
 
 constexpr int16_t kHourAfterMatch = 16;  // the clock goes on from here
 
-// Match window intervals in ms: 高速, 速い, 普通.
-constexpr int16_t kFastestMatchSpeed = 3;
-constexpr int16_t kFastMatchSpeed = 20;
-constexpr int16_t kNormalMatchSpeed = 50;
-bool IsMatchSpeed(int ms);
-// The interval the match window opens with; an unset or unknown setting is 普通.
-int16_t OpeningMatchSpeed(const SystemData& sys);
-
 // Today's cell holds a code a match is played at (not 0, 99 or a champion's marker).
 bool IsMatchDay(const SaveData& s);
 

@@ -1,8 +1,11 @@
 // rallymoor-sim: whole games played by the built-in manager, without windows,
 // for balance work, benchmarks and the soak. Everything on standard output
-// depends only on the arguments; the time taken goes to standard error.
+// depends only on the arguments; the time taken goes to standard error once
+// everything is written, and a failure is one line there instead.
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -36,6 +39,17 @@ int Usage(const std::string& why) {
     return kUsageError;
 }
 
+// Whatever was printed has reached standard output: a full disk is told, not
+// hidden behind the exit status.
+bool StandardOutputWritten() {
+    std::cout.flush();
+    if (std::cout) return true;
+    const int e = errno;
+    std::cerr << "rallymoor-sim: cannot write standard output" << (e != 0 ? std::string(": ") + std::strerror(e) : "")
+              << "\n";
+    return false;
+}
+
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -46,6 +60,14 @@ std::string WeeklyCheck(const rm::SaveData& s) {
     for (const rm::SaveFinding& f : rm::FindSaveProblems(s))
         if (f.blocksPlay) return "save check: " + f.text;
     return "";
+}
+
+bool WriteBytes(const std::string& path, std::string_view bytes) {
+    if (const std::error_code ec = rm::WriteFileAtomically(path, bytes)) {
+        std::cerr << "rallymoor-sim: cannot write " << path << ": " << ec.message() << "\n";
+        return false;
+    }
+    return true;
 }
 
 int PlayOne(const std::vector<std::string_view>& args) {
@@ -89,6 +111,7 @@ int PlayOne(const std::vector<std::string_view>& args) {
     }
     const double seconds = SecondsSince(start);
 
+    errno = 0;
     std::cout << rm::sim::SeasonHeader() << "\n";
     int wins = 0, losses = 0;
     long long prize = 0;
@@ -101,27 +124,14 @@ int PlayOne(const std::vector<std::string_view>& args) {
     if (run.bankrupt) std::cout << "bankrupt at the end of season " << run.seasons.back().season << "\n";
     std::cout << "total: " << run.seasons.size() << " seasons, " << wins << " wins, " << losses << " losses, prize "
               << prize << "\n";
-    std::cout.flush();
+    if (!StandardOutputWritten()) return kFailure;
+    if (!out.empty() && !WriteBytes(out, rm::EncodeSave(run.record))) return kFailure;
+
     char timing[96];
     std::snprintf(timing, sizeof timing, "time: %.3f s, %.1f seasons/s\n", seconds,
                   seconds > 0 ? static_cast<double>(run.seasons.size()) / seconds : 0.0);
     std::cerr << timing;
-
-    if (!out.empty()) {
-        if (const std::error_code ec = rm::WriteFileAtomically(out, rm::EncodeSave(run.record))) {
-            std::cerr << "rallymoor-sim: cannot write " << out << ": " << ec.message() << "\n";
-            return kFailure;
-        }
-    }
-    return std::cout ? 0 : kFailure;
-}
-
-bool WriteText(const std::string& path, const std::string& text) {
-    if (const std::error_code ec = rm::WriteFileAtomically(path, text)) {
-        std::cerr << "rallymoor-sim: cannot write " << path << ": " << ec.message() << "\n";
-        return false;
-    }
-    return true;
+    return 0;
 }
 
 int PlaySeeds(const std::vector<std::string_view>& args) {
@@ -164,25 +174,28 @@ int PlaySeeds(const std::vector<std::string_view>& args) {
     const std::vector<rm::sim::SeedGame> games = rm::sim::PlaySeeds(range.first, range.last, seasons, jobs);
     const double seconds = SecondsSince(start);
     size_t played = 0;
+    errno = 0;
     for (const auto& g : games) {
         std::cout << rm::sim::SeedLineText(g) << "\n";
         played += g.seasons.size();
     }
     std::cout << rm::sim::SeedSummaryText(games);
-    std::cout.flush();
+    if (!StandardOutputWritten()) return kFailure;
+    if (!csv.empty() && !WriteBytes(csv, rm::sim::SeasonsCsv(games))) return kFailure;
+    if (!plot.empty()) {
+        std::string png;
+        if (const std::string why = rm::sim::DrawSeedsPng(games, png); !why.empty()) {
+            std::cerr << "rallymoor-sim: cannot draw " << plot << ": " << why << "\n";
+            return kFailure;
+        }
+        if (!WriteBytes(plot, png)) return kFailure;
+    }
+
     char timing[128];
     std::snprintf(timing, sizeof timing, "time: %.3f s on %d jobs, %.1f seasons/s\n", seconds, jobs,
                   seconds > 0 ? static_cast<double>(played) / seconds : 0.0);
     std::cerr << timing;
-
-    if (!csv.empty() && !WriteText(csv, rm::sim::SeasonsCsv(games))) return kFailure;
-    if (!plot.empty()) {
-        if (const std::string why = rm::sim::PlotSeeds(games, plot); !why.empty()) {
-            std::cerr << "rallymoor-sim: " << why << "\n";
-            return kFailure;
-        }
-    }
-    return std::cout ? 0 : kFailure;
+    return 0;
 }
 
 int MatchStatistics(const std::vector<std::string_view>& args) {
@@ -224,9 +237,10 @@ int MatchStatistics(const std::vector<std::string_view>& args) {
         }
     }
     if (!haveCode || !haveLevel) return Usage("match needs --code and --level");
-    std::cout << rm::sim::MatchStatsJson(rm::sim::PlayMatches(o)) << "\n";
-    std::cout.flush();
-    return std::cout ? 0 : kFailure;
+    const rm::sim::MatchStats stats = rm::sim::PlayMatches(o);
+    errno = 0;
+    std::cout << rm::sim::MatchStatsJson(stats) << "\n";
+    return StandardOutputWritten() ? 0 : kFailure;
 }
 
 }  // namespace

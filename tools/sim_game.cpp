@@ -22,7 +22,11 @@ constexpr int32_t kMoneyCap = 1000000000;
 
 std::string At(const char* what, int i) { return std::string(what) + "(" + std::to_string(i) + ")"; }
 
-SeasonLine LineOf(const SaveData& s, int season, const GameData& before) {
+// The prize is what was paid during the season: the record's prize total
+// stops at the largest 32-bit value, for a club that keeps beating ？？？
+// some twenty seasons before the game ends.
+SeasonLine LineOf(const Game& g, int season, const GameData& before, int64_t prizeBefore) {
+    const SaveData& s = g.Saves;
     const GameData& all = s.Games[kAllCompetitions];
     return {season,
             s.Level,
@@ -30,7 +34,7 @@ SeasonLine LineOf(const SaveData& s, int season, const GameData& before) {
             CountPlayers(s),
             all.Wins - before.Wins,
             all.Lose - before.Lose,
-            int64_t{all.Shokin} - before.Shokin};
+            g.PrizesPaid - prizeBefore};
 }
 
 }  // namespace
@@ -58,7 +62,7 @@ std::string InvariantProblem(const SaveData& s) {
     if (s.Shikin > kMoneyCap) return "Shikin = " + std::to_string(s.Shikin) + " above 1,000,000,000";
     int hired = 0;
     for (int c = kFirstCoach; c <= kLastCoach; ++c) hired += s.Coaches[static_cast<size_t>(c)].Elects != 0;
-    if (hired > 1) return std::to_string(hired) + " coaches hired";
+    if (hired != 1) return hired == 0 ? "no coach hired" : std::to_string(hired) + " coaches hired";
     for (int i = 0; i < kPlots; ++i) {
         const TennisCoat& c = s.CoatData[static_cast<size_t>(i)];
         if (c.CoatKind != kBuildingSite) continue;
@@ -85,6 +89,7 @@ GameRun PlayGame(const GameOptions& o) {
     const int seasons = o.seasons < 1 ? 1 : (o.seasons > kMostSeasons ? kMostSeasons : o.seasons);
     ClockState clock;
     GameData before = s.Games[kAllCompetitions];
+    int64_t prizeBefore = g->PrizesPaid;
     int season = YearOf(CurrentDate(s));
     while (true) {
         if (o.check) {
@@ -98,8 +103,9 @@ GameRun PlayGame(const GameOptions& o) {
         const bool over = s.TeamName.empty();
         const int now = over ? season + 1 : YearOf(CurrentDate(s));
         if (now != season) {
-            run.seasons.push_back(LineOf(s, season, before));
+            run.seasons.push_back(LineOf(*g, season, before, prizeBefore));
             before = s.Games[kAllCompetitions];
+            prizeBefore = g->PrizesPaid;
             season = now;
         }
         if (over) {

@@ -58,7 +58,7 @@ GameRun PlayGame(const GameOptions& o);
 
 // What a record in play always keeps: the team in slots 0..n-1 with 5 <= n
 // <= 20, levels 0..255, strength 0..max, coach points 0..10000, money at most
-// 1,000,000,000, one hired coach at most, valid building sites, the week in
+// 1,000,000,000, exactly one hired coach, valid building sites, the week in
 // 13..4764. Empty when all hold, else the first that does not.
 std::string InvariantProblem(const SaveData& s);
 

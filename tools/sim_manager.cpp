@@ -157,10 +157,20 @@ void Manager::Morning() {
 
 void Manager::ChooseCoachAndMenus() {
     HireBestAffordableCoach();
-    // The settings window cannot be left without a coach: take the cheapest.
-    if (HiredCoach(g().Saves) == 0) HireCoach(g(), kFirstCoach);
     SetMenus();
 }
+
+namespace {
+
+// The pool's cheapest coach; the lower slot on a tie.
+int CheapestCoach(const SaveData& s) {
+    int cheapest = kFirstCoach;
+    for (int c = kFirstCoach + 1; c <= kLastCoach; ++c)
+        if (s.Coaches[static_cast<size_t>(c)].PaySlary < s.Coaches[static_cast<size_t>(cheapest)].PaySlary) cheapest = c;
+    return cheapest;
+}
+
+}  // namespace
 
 void Manager::HireBestAffordableCoach() {
     SaveData& s = g().Saves;
@@ -179,11 +189,15 @@ void Manager::HireBestAffordableCoach() {
     const int16_t current = hired ? s.Coaches[static_cast<size_t>(hired)].Point[kCoachAbility] : -1;
     if (best != 0 && s.Coaches[static_cast<size_t>(best)].Point[kCoachAbility] > current) {
         HireCoach(g(), best);
-    } else if (best == 0 && hired != 0) {
-        // No coach is affordable: the menus stay as they are set, and the
-        // salary keeps the club afloat longer.
-        DismissCoach(s);
+        return;
     }
+    if (best != 0) return;
+    // No other coach is affordable. Without a coach the menus cannot be
+    // changed, so the club always keeps one: the cheapest, when it has none or
+    // cannot pay the one it has.
+    const auto pay = [&](int coach) { return s.Coaches[static_cast<size_t>(coach)].PaySlary; };
+    const int cheapest = CheapestCoach(s);
+    if (hired == 0 || (pay(hired) > budget && pay(cheapest) < pay(hired))) HireCoach(g(), cheapest);
 }
 
 void Manager::SetMenus() {

@@ -35,6 +35,7 @@ public:
         // "敗北" close a bout, and a first-serve fault is no point.
         if (std::strcmp(text, ShotCallText(kind)) != 0 || kind == kFault) return;
         ++pointsInGame_;
+        ++st_.points;
         if (kind == kFirstServeIn || kind == kSecondServeIn) ++st_.aces;
         if (kind == kDoubleFault) ++st_.doubleFaults;
     }
@@ -151,6 +152,7 @@ std::string MatchStatsJson(const MatchStats& st) {
     j["points_per_game_mean"] = r4(ratio(static_cast<double>(st.pointsInCompletedGames), static_cast<double>(st.completedGames)));
     j["deuce_game_fraction"] = r4(ratio(static_cast<double>(st.deuceGames), static_cast<double>(st.completedGames)));
     j["aces_mean"] = r4(ratio(static_cast<double>(st.aces), st.matches));
+    j["ace_fraction"] = r4(ratio(static_cast<double>(st.aces), static_cast<double>(st.points)));
     j["double_faults_mean"] = r4(ratio(static_cast<double>(st.doubleFaults), st.matches));
     j["bout_win_fraction"] = r4(ratio(static_cast<double>(st.boutsWon), static_cast<double>(st.boutsDecided)));
     nlohmann::ordered_json scores = nlohmann::ordered_json::object();

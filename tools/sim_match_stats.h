@@ -23,7 +23,7 @@ struct MatchStats {
     int wins = 0;
     double ticksMean = 0, ticksSd = 0;
     int64_t completedGames = 0, pointsInCompletedGames = 0, deuceGames = 0;
-    int64_t aces = 0, doubleFaults = 0;
+    int64_t points = 0, aces = 0, doubleFaults = 0;
     int64_t boutsWon = 0, boutsDecided = 0;
     std::map<std::string, int> scores;  // "3-1" -> matches
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QAreaSeries>
+#include <QBuffer>
 #include <QChart>
 #include <QGraphicsScene>
 #include <QImage>
@@ -108,9 +109,15 @@ void ShowLevelsAndClubs(QChart* chart, const std::vector<SeedGame>& games, size_
 
 }  // namespace
 
-std::string PlotSeeds(const std::vector<SeedGame>& games, const std::string& path) {
+std::string DrawSeedsPng(const std::vector<SeedGame>& games, std::string& png) {
     // Charts are widgets of a graphics scene; they need an application, not a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // What the platform says about a display it does without (no runtime
+    // folder, no window manager) is no news to whoever asked for a picture.
+    struct QuietQt {
+        QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        ~QuietQt() { qInstallMessageHandler(before); }
+    } quiet;
     std::unique_ptr<QApplication> app;
     if (!QApplication::instance()) {
         static int argc = 1;
@@ -141,7 +148,11 @@ std::string PlotSeeds(const std::vector<SeedGame>& games, const std::string& pat
         ++row;
     }
     painter.end();
-    if (!image.save(QString::fromStdString(path), "PNG")) return "cannot write " + path;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return "the PNG could not be encoded";
+    png.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
     return "";
 }
 

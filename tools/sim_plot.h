@@ -8,9 +8,9 @@
 
 namespace rm::sim {
 
-// Writes a PNG of two charts, money and level per season: the median of the
-// games still playing that season, with the middle half shaded. Drawn without
-// a display. Empty on success, else why it failed.
-std::string PlotSeeds(const std::vector<SeedGame>& games, const std::string& path);
+// A PNG of two charts, money and level per season: the median of the games
+// still playing that season, with the middle half shaded, into `png`. Drawn
+// without a display. Empty on success, else why it could not be drawn.
+std::string DrawSeedsPng(const std::vector<SeedGame>& games, std::string& png);
 
 }  // namespace rm::sim

@@ -148,7 +148,7 @@ GameWindows::GameWindows(AppContext& app, MatchState& m, QWidget* parent)
     connect(&GameTimer, &QTimer::timeout, this, &GameWindows::OnTimer);
 
     SystemData& sys = app_.game.SystemSaves;
-    sys.GameSpeed = OpeningMatchSpeed(sys);
+    sys.GameSpeed = MatchTimerMs(sys);
     matchSpeed_ = sys.GameSpeed;
     GameTimer.setInterval(matchSpeed_);
     if (QPushButton* b = Option1(matchSpeed_)) b->setChecked(true);
@@ -198,7 +198,7 @@ void GameWindows::RestartPace() {
 }
 
 void GameWindows::SetSpeed(int ms) {
-    if (!IsMatchSpeed(ms)) return;
+    if (!IsSpeedChoice(ms)) return;
     matchSpeed_ = static_cast<int16_t>(ms);
     GameTimer.setInterval(ms);
     RestartPace();

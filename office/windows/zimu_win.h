@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace rm::ui {
 
-// Salas(n) by the design's numbers.
+// Salas(n): the labels keep their numbers, 1 left free.
 enum SalasIndex : int { kSalaries = 0, kUpkeep = 2, kTenantCost = 3, kBudget = 4 };
 
 class ZimuWin : public PlacedDialog {

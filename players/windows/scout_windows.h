@@ -29,7 +29,7 @@ public:
     std::array<QRadioButton*, kScoutAgeBands> Ages{};
     QLabel* Hiyous = nullptr;
     QPushButton* Command1 = nullptr;      // 依頼する
-    QPushButton* IraiWinButton = nullptr;  // 依頼しない (the design names it after the window)
+    QPushButton* IraiWinButton = nullptr;  // 依頼しない (named after the window it closes)
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/match_speed.h"
 #include "game/new_game.h"
 #include "game/rules_wiring.h"
 #include "game/save_check.h"
@@ -107,7 +108,7 @@ TEST(MatchWindowRules, SpeedAndClosing) {
     struct Case { int16_t stored, opening; };
     for (Case c : {Case{0, 50}, Case{3, 3}, Case{20, 20}, Case{50, 50}, Case{7, 50}, Case{-3, 50}}) {
         g.SystemSaves.GameSpeed = c.stored;
-        EXPECT_EQ(OpeningMatchSpeed(g.SystemSaves), c.opening) << c.stored;
+        EXPECT_EQ(MatchTimerMs(g.SystemSaves), c.opening) << c.stored;
     }
     g.Saves.Wilds.TimesDate = 9;
     LeaveMatchWindow(g, 3);

@@ -76,8 +76,10 @@ TEST(StartNewGame, IntroductionThenPracticeThatMustBeConfirmed) {
 TEST(MatchSpeed, ZeroMeansNormalAndOnlyTheThreeSpeedsCanBeSet) {
     SystemData sys;
     EXPECT_EQ(MatchTimerMs(sys), 50);  // a fresh settings file
-    sys.GameSpeed = -3;
-    EXPECT_EQ(MatchTimerMs(sys), 50);
+    for (int16_t unknown : {-3, 7, 51}) {
+        sys.GameSpeed = unknown;
+        EXPECT_EQ(MatchTimerMs(sys), 50) << unknown;  // no button offers it
+    }
     sys.GameSpeed = 20;
     EXPECT_EQ(MatchTimerMs(sys), 20);
 

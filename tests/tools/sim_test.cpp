@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <set>
+
 #include "core/calendar.h"
 #include "core/save_codec.h"
 #include "game/new_game.h"
@@ -71,6 +74,43 @@ TEST(Simulator, BankruptcyStopsTheGame) {
     EXPECT_TRUE(run.record.TeamName.empty());
 }
 
+// A club that can pay no coach keeps one all the same, the cheapest, so
+// its practice menus can still be set.
+TEST(Simulator, AClubThatCanPayNoCoachKeepsTheCheapest) {
+    GameOptions o;
+    o.seed = 5;
+    o.seasons = 1;
+    o.adjust = [](SaveData& s) {
+        s.Shikin = -500000;
+        for (int c = kFirstCoach; c <= kLastCoach; ++c) s.Coaches[static_cast<size_t>(c)].PaySlary = 5000;
+        s.Coaches[6].PaySlary = 100;
+    };
+    std::set<int> hired;
+    o.check = [&](const SaveData& s) {
+        if (CurrentDate(s) > kFirstWeek) hired.insert(HiredCoach(s));
+        return std::string();
+    };
+    PlayGame(o);
+    EXPECT_EQ(hired, std::set<int>{6});
+}
+
+// A season's prize is what it paid, also once the game's prize totals have
+// stopped at the largest 32-bit value: they decide nothing else, so the same
+// seed plays the same season.
+TEST(Simulator, TheSeasonsPrizeOutlivesTheStoppedTotals) {
+    GameOptions o;
+    o.seed = 11;
+    o.seasons = 1;
+    const GameRun plain = PlayGame(o);
+    ASSERT_EQ(plain.seasons.size(), 1u);
+    ASSERT_GT(plain.seasons[0].prize, 0);
+    o.adjust = [](SaveData& s) {
+        for (GameData& d : s.Games) d.Shokin = std::numeric_limits<int32_t>::max();
+    };
+    const GameRun stopped = PlayGame(o);
+    EXPECT_EQ(Lines(stopped), Lines(plain));
+}
+
 // The end of the 99th season ends the game without a bankruptcy, even when
 // more seasons were asked for; the record is saved freed, as the game does.
 TEST(Simulator, TheLastSeasonEndsTheGame) {
@@ -89,6 +129,7 @@ TEST(Simulator, BrokenInvariantsAreNamed) {
     SilentScreen screen;
     Game g(screen, 1);
     NewGame(g);
+    g.Saves.Coaches[3].Elects = kTrue;  // the practice settings are left with a coach
     const SaveData good = g.Saves;
     ASSERT_EQ(InvariantProblem(good), "");
     struct Case {
@@ -105,7 +146,8 @@ TEST(Simulator, BrokenInvariantsAreNamed) {
         {"strength below 0", [](SaveData& s) { s.Players[3].Point[kStrength] = -1; }, "Players(3): strength -1 outside 0..200"},
         {"coach points", [](SaveData& s) { s.Wilds.CoachPoint = 10001; }, "CoachPoint = 10001 outside 0..10000"},
         {"money", [](SaveData& s) { s.Shikin = 1000000001; }, "Shikin = 1000000001 above 1,000,000,000"},
-        {"two coaches", [](SaveData& s) { s.Coaches[2].Elects = s.Coaches[7].Elects = kTrue; }, "2 coaches hired"},
+        {"two coaches", [](SaveData& s) { s.Coaches[7].Elects = kTrue; }, "2 coaches hired"},
+        {"no coach", [](SaveData& s) { s.Coaches[3].Elects = kFalse; }, "no coach hired"},
         {"a site of no kind", [](SaveData& s) { s.CoatData[0] = {kBuildingSite, SiteCondition(1, 6)}; }, "CoatData(0): building site 16"},
         {"a site too long", [](SaveData& s) { s.CoatData[4] = {kBuildingSite, SiteCondition(3, 1)}; }, "CoatData(4): building site 31"},
         {"before the first week", [](SaveData& s) { s.Wilds.DateData = 12; }, "DateData = 12 outside 13..4764"},
@@ -176,6 +218,8 @@ TEST(MatchStatistics, CountsAddUp) {
     const MatchStats st = PlayMatches(o);
     EXPECT_EQ(st.wins, 20);
     EXPECT_GE(st.pointsInCompletedGames, 4 * st.completedGames);
+    EXPECT_GE(st.points, st.pointsInCompletedGames);
+    EXPECT_LE(st.aces + st.doubleFaults, st.points);
     EXPECT_GE(st.completedGames, 20 * 3 * 3);  // three bouts of three games at least
     int scored = 0;
     for (const auto& [score, n] : st.scores) {
@@ -204,6 +248,7 @@ TEST(MatchStatistics, FixedSeedGivesFixedStatistics) {
   "points_per_game_mean": 6.09,
   "deuce_game_fraction": 0.2183,
   "aces_mean": 49.725,
+  "ace_fraction": 0.4456,
   "double_faults_mean": 3.45,
   "bout_win_fraction": 0.5153,
   "match_scores": {

@@ -52,6 +52,30 @@ fi
 "$sim" match --code 3 --level 120 --quick-at 1 --count 10 > quick.json || fail "match --quick-at 1"
 grep -q '"ticks_mean": 0' quick.json || fail "a quick result at bout 1 took ticks: $(cat quick.json)"
 
+# A failure to write is one line on stderr saying what failed, and exit 1.
+one_failure_line() {  # what the line must name, then the command
+    local what=$1
+    shift
+    "$@" > /dev/null 2> err.txt
+    rc=$?
+    [ $rc -eq 1 ] || fail "'$*' exited $rc, not 1"
+    [ "$(wc -l < err.txt)" -eq 1 ] || fail "'$*' wrote more than one line on stderr: $(cat err.txt)"
+    grep -q "^rallymoor-sim: .*$what" err.txt || fail "'$*' did not name $what: $(cat err.txt)"
+}
+if [ -w /dev/full ]; then
+    for args in "--seed 1 --seasons 1" "--seeds 1-2 --seasons 1" "match --code 1 --level 100 --count 2"; do
+        # shellcheck disable=SC2086
+        "$sim" $args > /dev/full 2> err.txt
+        rc=$?
+        [ $rc -eq 1 ] || fail "'$args' onto a full disk exited $rc, not 1"
+        [ "$(cat err.txt)" = "rallymoor-sim: cannot write standard output: No space left on device" ] ||
+            fail "'$args' onto a full disk said: $(cat err.txt)"
+    done
+fi
+one_failure_line "missing/seeds.png" "$sim" --seeds 1-2 --seasons 1 --plot missing/seeds.png
+one_failure_line "missing/seeds.csv" "$sim" --seeds 1-2 --seasons 1 --csv missing/seeds.csv
+one_failure_line "missing/a.vexo" "$sim" --seed 1 --seasons 1 --out missing/a.vexo
+
 bad=(
     "--seed" "--seed -1" "--seed x" "--seasons 0" "--seasons 100" "--seasons 3x" "--out" "--frobnicate"
     "--seeds 5-4" "--seeds 1-2 --jobs 0" "--seeds 1-2 --seasons 0" "--seeds x"

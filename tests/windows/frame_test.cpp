@@ -189,13 +189,13 @@ void FrameTest::toolbarReleaseOutsideRunsCommand() {
     QCOMPARE(frame->Home()->Clock().intervalMs, 20);
 }
 
-// A sheet drawn at twice the density, brought back to the designed size, is
-// the designed sheet: the same faces in the same places, only sharper.
+// A sheet drawn at twice the density, brought back to the plain size, is
+// the plain sheet: the same faces in the same places, only sharper.
 void FrameTest::sheetsForDenseScreensKeepTheirPlaces() {
-    auto closeTo = [](const QImage& designed, const QImage& dense) {
-        QImage down = dense.scaled(designed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    auto closeTo = [](const QImage& plain, const QImage& dense) {
+        QImage down = dense.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                           .convertToFormat(QImage::Format_ARGB32);
-        const QImage one = designed.convertToFormat(QImage::Format_ARGB32);
+        const QImage one = plain.convertToFormat(QImage::Format_ARGB32);
         double diff = 0;
         for (int y = 0; y < one.height(); ++y)
             for (int x = 0; x < one.width(); ++x) {

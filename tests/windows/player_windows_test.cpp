@@ -389,7 +389,7 @@ void PlayerWindowsTest::windowsLeaveNothingClipped() {
     auto* report = qobject_cast<PrahoukokuWin*>(frame->Child(kPrahoukokuWin));
     QCOMPARE(report->CoachPoint()->text(), QStringLiteral("10000P"));
     QVERIFY(!report->CoachPoint()->geometry().intersects(report->Command1()->geometry()));
-    // The chart at its designed 2400 units, inside the window.
+    // The chart at its full 2400 units, inside the window.
     auto* grid = qobject_cast<SensyuShosaiWin*>(frame->Child(kSensyuShosaiWin));
     QCOMPARE(grid->Graphs()->size(), QSize(160, 160));
     QVERIFY(grid->rect().contains(grid->Graphs()->geometry()));
