@@ -236,7 +236,7 @@ void GameWindows::ShowBout(const MatchState& m) {
         for (const auto& [label, kind] : grades) {
             const std::string text = MatchGradeText(p, kind);
             Suchi(label)->setText(Qs(text));
-            SetForeground(Suchi(label), ToQColor(GradeColor(text)));
+            SetLetterColour(Suchi(label), ToQColor(GradeColor(text)));
         }
     }
 }

@@ -11,6 +11,7 @@
 
 #include "../support/team.h"
 #include "frame_fixture.h"
+#include "letter_ground.h"
 #include "matches/match_day.h"
 #include "matches/match_scoring.h"
 #include "matches/match_state.h"
@@ -330,6 +331,26 @@ private slots:
             if (l->text().isEmpty()) continue;
             QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->text()));
             QVERIFY2(w.rect().contains(l->geometry()), qPrintable(l->text()));
+        }
+        w.Command1->click();
+    }
+
+    // Players of level 210 are graded A (cyan) in all three ratings: the
+    // grades read on the window's pale ground.
+    void gradesReadOnTheMatchGround() {
+        MatchFixture f(6, 210);
+        f.Today(1);
+        MatchState m;
+        GameWindows w(f.app, m);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.GameTimer.stop();
+        using W = GameWindows;
+        for (int i : {W::kOurServe, W::kOurStroke, W::kOurTenacity}) {
+            const QLabel* l = w.Suchi(i);
+            QVERIFY2(l->text().endsWith(QStringLiteral("A")), qPrintable(l->text()));
+            const QColor letter = l->palette().color(QPalette::WindowText);
+            QVERIFY2(test::Contrast(letter, test::GroundBehind(&w, l)) >= 3, qPrintable(l->text()));
         }
         w.Command1->click();
     }
