@@ -66,6 +66,7 @@ private slots:
     void doubleClickAndEveryoneRest();
     void selectionFollowsClicksAndKeypad();
     void clickBeyondLastPlayerOnlyRefreshesDetails();
+    void dismissedPlayerLeavesTheGrid();
     void hiddenKeysNeedTheSequence();
     void gridButtonsOpenTheirWindows();
     void detailsArrowsAndRestToggle();
@@ -251,6 +252,31 @@ void PlayerWindowsTest::clickBeyondLastPlayerOnlyRefreshesDetails() {
     QCOMPARE(grid->Graphs()->Lines(), chart);
     QCOMPARE(details->PlayerIndNum(), int16_t(3));
     QCOMPARE(details->Force(15)->text(), QStringLiteral("状態　ケガ"));  // but refilled
+}
+
+// The selected last player is dismissed: his chart and labels go with him,
+// and the last player left is shown.
+void PlayerWindowsTest::dismissedPlayerLeavesTheGrid() {
+    FrameFixture f;
+    SaveData& s = f.game.Saves;
+    MakeTeam(s, 7);
+    s.Players[5].Trouble = 1;
+    s.Players[5].Point[kAgility] = 250;
+    auto* frame = f.Open();
+    auto* grid = qobject_cast<SensyuShosaiWin*>(frame->OpenChild(kSensyuShosaiWin));
+    QTest::mouseClick(grid->NameSection(6), Qt::LeftButton);
+    const auto dismissedChart = grid->Graphs()->Lines();
+    QCOMPARE(grid->Force(0)->text(), QStringLiteral("状態　普通"));
+
+    s.Players[6] = TennisPlayer{};
+    frame->RefreshAll();
+    QCOMPARE(grid->SelectedPlayer(), int16_t(5));
+    QVERIFY(Shown(grid->Elected(5)));
+    QVERIFY(!Shown(grid->Elected(6)));
+    QCOMPARE(grid->Force(0)->text(), QStringLiteral("状態　ケガ"));
+    QVERIFY(grid->Graphs()->Lines() != dismissedChart);
+    // Agility 250 reaches the frame's bottom corner: 1200 + 950.
+    QCOMPARE(grid->Graphs()->Lines()[2].y, 2150.0);
 }
 
 void PlayerWindowsTest::hiddenKeysNeedTheSequence() {
