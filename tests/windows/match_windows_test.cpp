@@ -548,7 +548,7 @@ private slots:
         QCOMPARE(w.GameKind[1]->text(), QStringLiteral("地区大会を辞退する"));
         QCOMPARE(w.Zyokenn[1]->text(), QStringLiteral("常時出場中"));
         QVERIFY(w.GameKind[1]->isEnabled());
-        const char* captions[] = {"", "", "関東選抜に申込む", "日本選手権に申込む", "ワールドテニスをに申込む"};
+        const char* captions[] = {"", "", "関東選抜に申込む", "日本選手権に申込む", "ワールドテニスに申込む"};
         for (int k = 2; k <= 4; ++k) {
             QCOMPARE(w.GameKind[static_cast<size_t>(k)]->text(), QString::fromUtf8(captions[k]));
             QVERIFY(!w.GameKind[static_cast<size_t>(k)]->isEnabled());
