@@ -30,14 +30,16 @@ public:
         if (!label || label->text().isEmpty() ||
             !IsLightLetterColour(label->palette().color(QPalette::WindowText)))
             return false;
-        const QSize text = label->fontMetrics().size(0, label->text());
-        const QRect at = QStyle::alignedRect(label->layoutDirection(), label->alignment(), text,
-                                             label->contentsRect());
+        const QFontMetrics fm = label->fontMetrics();
+        const QRect at = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                             fm.size(0, label->text()), label->contentsRect());
+        // Round the letters themselves, not the line they stand on.
+        const QRect ink = fm.tightBoundingRect(label->text()).translated(at.left(), at.top() + fm.ascent());
         QPainter p(label);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(kLightLetterChip);
-        p.drawRoundedRect(QRectF(at.adjusted(-3, 0, 3, 0)).intersected(QRectF(label->rect())), 3, 3);
+        p.drawRoundedRect(QRectF(ink.adjusted(-3, -2, 3, 2)).intersected(QRectF(label->rect())), 3, 3);
         return false;
     }
 };

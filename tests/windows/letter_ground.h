@@ -12,11 +12,15 @@
 
 namespace rm::test {
 
-// The colour most of the label's text box shows besides the letter colour.
+// The colour that most of the box round the label's letters shows besides
+// the letter colour.
 inline QColor GroundBehind(QWidget* window, const QLabel* l) {
     const QImage shot = window->grab().toImage();
-    const QSize text = l->fontMetrics().size(0, l->text());
-    const QRect box = QStyle::alignedRect(l->layoutDirection(), l->alignment(), text, l->contentsRect())
+    const QFontMetrics fm = l->fontMetrics();
+    const QRect line = QStyle::alignedRect(l->layoutDirection(), l->alignment(), fm.size(0, l->text()),
+                                           l->contentsRect());
+    const QRect box = fm.tightBoundingRect(l->text())
+                          .translated(line.left(), line.top() + fm.ascent())
                           .translated(l->mapTo(window, QPoint(0, 0)));
     const QRgb letter = l->palette().color(QPalette::WindowText).rgb();
     QHash<QRgb, int> counts;
