@@ -29,9 +29,9 @@ std::string ResultsFileName(const std::string& teamName);
 bool WriteResultsFile(const SaveData& s, const std::filesystem::path& folder);
 
 // Ends the game: the farewell, the results file (a game run without a folder,
-// as tools and benchmarks run it, keeps none), then the slot becomes free. A
-// file that cannot be written is reported with the results themselves, so the
-// code is not lost, and the game still ends.
+// as tools and benchmarks run it, keeps none) and where it went, then the
+// slot becomes free. A file that cannot be written is reported with the
+// results themselves, so the code is not lost, and the game still ends.
 void GameEnd(Game& g, const std::filesystem::path& resultsFolder);
 
 }  // namespace rm
