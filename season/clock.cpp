@@ -4,6 +4,7 @@
 
 #include "core/calendar.h"
 #include "season/events.h"
+#include "season/week_save.h"
 
 namespace rm {
 
@@ -32,6 +33,7 @@ bool ClockTickStep(Game& g, ClockState& clock) {
 
 void HourlyStep(Game& g, ClockState& clock) {
     SaveData& s = g.Saves;
+    TellWeekSaves(g);
     s.Wilds.TimesDate = static_cast<int16_t>(s.Wilds.TimesDate + 1);
     switch (s.Wilds.TimesDate) {
         case 6: clock.intervalMs = kClockStopped; break;
@@ -47,6 +49,8 @@ void HourlyStep(Game& g, ClockState& clock) {
         case 24:
             s.Wilds.TimesDate = 0;
             WeekChange(g);
+            // A game that has just ended is saved by the close, with its slot freed.
+            if (!s.TeamName.empty()) SaveTheWeek(g);
             break;
         default: break;
     }
