@@ -2,8 +2,9 @@
 // (Xvfb), the date window's timer at day and night speed, the cost of one
 // hour step with every status window open, and the nights with and without
 // the week's save. Prints the figures and exits 1 when the pace is off by
-// more than 5 %, or when the nights that save tick more than 2 % slower on
-// average than those that do not.
+// more than 5 %, when the nights that save tick more than 2 % slower on
+// average than those that do not, or when the save adds a millisecond to the
+// step that changes the week.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -139,25 +140,38 @@ int main(int argc, char** argv) {
         written += ok;
         return ok;
     });
-    {
-        const int n = 200;
+    // The step that changes the week, on the clock's thread, without and with
+    // the save: a save written there would add the whole write to it.
+    auto weekStepMs = [&](bool saving) {
+        game->slotWriter = saving ? &writer : nullptr;
+        ClockState clock{kNightSpeedMs, 1};
+        std::vector<double> ms;
+        for (int i = 0; i < 15; ++i) {
+            game->Saves.Wilds.TimesDate = 23;
+            QElapsedTimer t;
+            t.start();
+            HourlyStep(*game, clock);
+            ms.push_back(t.nsecsElapsed() / 1e6);
+            writer.Settle();  // each week's save written before the next week is timed
+        }
+        std::sort(ms.begin(), ms.end());
+        return ms[ms.size() / 2];
+    };
+    const double stepWithout = weekStepMs(false);
+    const double stepWith = weekStepMs(true);
+    std::vector<double> writes;
+    for (int i = 0; i < 15; ++i) {
+        ++game->Saves.Wilds.DateData;  // a new week each time, so its backup is written too
         QElapsedTimer t;
         t.start();
-        for (int i = 0; i < n; ++i) writer.Save(0, game->Saves);
-        const double handUs = t.nsecsElapsed() / 1e3 / n;
-        writer.Settle();
-        std::vector<double> writes;
-        for (int i = 0; i < 15; ++i) {
-            ++game->Saves.Wilds.DateData;  // a new week each time, so its backup is written too
-            t.restart();
-            measured.files.WriteSlot(0, game->Saves);
-            writes.push_back(t.nsecsElapsed() / 1e6);
-        }
-        std::sort(writes.begin(), writes.end());
-        std::printf("the week's save on the clock's thread: %.1f us to hand over; the write itself: median %.1f ms, "
-                    "longest %.1f ms\n",
-                    handUs, writes[writes.size() / 2], writes.back());
+        measured.files.WriteSlot(0, game->Saves);
+        writes.push_back(t.nsecsElapsed() / 1e6);
     }
+    std::sort(writes.begin(), writes.end());
+    std::printf("the step that changes the week (median): %.1f us without the save, %.1f us with it; "
+                "the write itself, on the writer's thread: median %.1f ms, longest %.1f ms\n",
+                stepWithout * 1000, stepWith * 1000, writes[writes.size() / 2], writes.back());
+    ok = ok && stepWith - stepWithout < 1;
 
     // Nights in turns without and with the week's save.
     constexpr int kTurns = 4;
