@@ -140,14 +140,14 @@ int main(int argc, char** argv) {
         written += ok;
         return ok;
     });
-    // The step that changes the week, on the clock's thread, without and with
+    // The step to the new week's morning, on the clock's thread, without and with
     // the save: a save written there would add the whole write to it.
     auto weekStepMs = [&](bool saving) {
         game->slotWriter = saving ? &writer : nullptr;
         ClockState clock{kNightSpeedMs, 1};
         std::vector<double> ms;
         for (int i = 0; i < 15; ++i) {
-            game->Saves.Wilds.TimesDate = 23;
+            game->Saves.Wilds.TimesDate = 5;  // the step to the morning, which saves
             QElapsedTimer t;
             t.start();
             HourlyStep(*game, clock);
@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
         writes.push_back(t.nsecsElapsed() / 1e6);
     }
     std::sort(writes.begin(), writes.end());
-    std::printf("the step that changes the week (median): %.1f us without the save, %.1f us with it; "
+    std::printf("the step to the new week's morning (median): %.1f us without the save, %.1f us with it; "
                 "the write itself, on the writer's thread: median %.1f ms, longest %.1f ms\n",
                 stepWithout * 1000, stepWith * 1000, writes[writes.size() / 2], writes.back());
     ok = ok && stepWith - stepWithout < 1;

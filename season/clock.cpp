@@ -36,7 +36,13 @@ void HourlyStep(Game& g, ClockState& clock) {
     TellWeekSaves(g);
     s.Wilds.TimesDate = static_cast<int16_t>(s.Wilds.TimesDate + 1);
     switch (s.Wilds.TimesDate) {
-        case 6: clock.intervalMs = kClockStopped; break;
+        case 6:
+            clock.intervalMs = kClockStopped;
+            // The new week's morning, where the clock waits for the player: a
+            // game continued after a crash opens here, as a close would have
+            // left it. Nothing happens between midnight and six.
+            SaveTheWeek(g);
+            break;
         case 7: GyoziAct(g); break;
         case 9:
             if (s.DiaryCell(CurrentDate(s)).Kind != 0) RunHook(g, g.hooks.MatchDayCheck);
@@ -49,8 +55,6 @@ void HourlyStep(Game& g, ClockState& clock) {
         case 24:
             s.Wilds.TimesDate = 0;
             WeekChange(g);
-            // A game that has just ended is saved by the close, with its slot freed.
-            if (!s.TeamName.empty()) SaveTheWeek(g);
             break;
         default: break;
     }

@@ -5,7 +5,8 @@
 namespace rm {
 
 void SaveTheWeek(Game& g) {
-    if (g.slotWriter) g.slotWriter->Save(g.SystemSaves.GameNumber, g.Saves);
+    // A game that has ended is saved by the close, with its slot freed.
+    if (g.slotWriter && !g.Saves.TeamName.empty()) g.slotWriter->Save(g.SystemSaves.GameNumber, g.Saves);
 }
 
 void TellWeekSaves(Game& g) {

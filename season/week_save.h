@@ -1,5 +1,6 @@
-// The slot saved at every change of week, so that a crash, a kill or a power
-// cut loses at most the week in play. The close still saves as before.
+// The slot saved at every change of week, on the new week's morning when the
+// clock stops, so that a crash, a kill or a power cut loses at most the week
+// in play. The close still saves as before.
 #pragma once
 
 #include "core/game.h"

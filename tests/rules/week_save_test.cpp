@@ -96,10 +96,11 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // The step that ends the week, then the one after it, when whatever the
-    // week's save came to is told.
+    // The step to the new week's morning, then the one after it, when
+    // whatever the week's save came to is told.
     void EndWeek() {
-        g.Saves.Wilds.TimesDate = 23;
+        ++g.Saves.Wilds.DateData;
+        g.Saves.Wilds.TimesDate = 5;
         HourlyStep(g, clock);
         writer.Settle();
         HourlyStep(g, clock);
@@ -129,12 +130,19 @@ TEST_F(WeekSaveTest, TheChangeOfWeekWritesTheSlotAndNoOtherHourDoes) {
     writer.Settle();
     EXPECT_TRUE(files.ReadSlot(1).TeamName.empty());
 
+    // Midnight changes the week; the slot is written when the clock stops
+    // on the new week's morning.
+    for (int hour = 24; hour <= 29; ++hour) {
+        EXPECT_TRUE(files.ReadSlot(1).TeamName.empty()) << "hour " << hour % 24;
+        HourlyStep(g, clock);
+        writer.Settle();
+    }
     HourlyStep(g, clock);
     writer.Settle();
     const SaveData saved = files.ReadSlot(1);
     EXPECT_EQ(saved.TeamName, "東京");
     EXPECT_EQ(saved.Wilds.DateData, Week(1, 5, 3));
-    EXPECT_EQ(saved.Wilds.TimesDate, 0);
+    EXPECT_EQ(saved.Wilds.TimesDate, 6);
     EXPECT_EQ(saved.Wilds.WeatherData, g.Saves.Wilds.WeatherData);
     EXPECT_TRUE(screen.messages.empty());
 

@@ -168,15 +168,16 @@ private slots:
         auto* home = qobject_cast<HomeWin*>(shell_->FrameWindow()->OpenChild(kHomeWin));
         QVERIFY(home);
 
-        // The last hour of 4月1週 on the date window's own clock.
+        // The last hour of 4月1週 on the date window's own clock, through the
+        // night to the next morning's stop.
         shell_->game().Saves.Wilds.TimesDate = 23;
-        while (shell_->game().Saves.Wilds.TimesDate != 0) home->Tick();
+        while (shell_->game().Saves.Wilds.TimesDate != 6) home->Tick();
         QVERIFY(shell_->game().slotWriter);
         shell_->game().slotWriter->Settle();
         const SaveData saved = shell_->files().ReadSlot(1);
         QCOMPARE(saved.TeamName, std::string("テニス部"));
         QCOMPARE(saved.Wilds.DateData, int16_t(14));
-        QCOMPARE(saved.Wilds.TimesDate, int16_t(0));
+        QCOMPARE(saved.Wilds.TimesDate, int16_t(6));
         // The settings wait for the close.
         QCOMPARE(fs::file_size(shell_->files().SettingsPath()), uintmax_t(0));
     }
