@@ -151,11 +151,6 @@ private slots:
 
     void placesRoundTripInTwips() {
         SystemData sys;
-        QWidget never;
-        never.resize(200, 100);
-        RestoreFormPosition(&never, sys, kZimuWin);
-        QCOMPARE(never.pos(), QPoint(0, 0));
-
         QWidget w;
         w.resize(200, 100);
         w.move(123, 45);
@@ -166,6 +161,35 @@ private slots:
         again.resize(200, 100);
         RestoreFormPosition(&again, sys, kZimuWin);
         QCOMPARE(again.pos(), QPoint(123, 45));
+    }
+
+    // A new settings file holds 0, 0 for every place: such a window opens
+    // centred over the window in front (on the 800 x 800 offscreen screen),
+    // and wholly on the screen when that window reaches past its edge.
+    void neverPlacedOpensCentredOverTheWindowInFront() {
+        SystemData sys;
+        QWidget alone;
+        alone.resize(200, 100);
+        RestoreFormPosition(&alone, sys, kZimuWin);
+        QCOMPARE(alone.pos(), QPoint(300, 350));
+
+        const struct {
+            QRect front;
+            QPoint expected;
+        } cases[] = {
+            {{50, 60, 400, 300}, {150, 160}},
+            {{500, 600, 400, 300}, {600, 700}},  // centred it would reach x 800, y 800
+        };
+        for (const auto& c : cases) {
+            QWidget front;
+            front.setGeometry(c.front);
+            front.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&front));
+            QWidget dialog(&front, Qt::Dialog);
+            dialog.resize(200, 100);
+            RestoreFormPosition(&dialog, sys, kZimuWin);
+            QCOMPARE(dialog.pos(), c.expected);
+        }
     }
 
     void placeOffEveryScreenComesBack_data() {
@@ -206,9 +230,16 @@ private slots:
         StoreFormPosition(&child, sys, kHomeWin);
         QCOMPARE(sys.FormPosition[0][kHomeWin], 70 * kTwipsPerPixel);
 
-        sys.FormPosition[0][kHomeWin] = 5000 * kTwipsPerPixel;  // beyond the parent
+        // Beyond a parent made small, but where a frame as large as the
+        // screen shows it: kept, the frame scrolls to it.
+        sys.FormPosition[0][kHomeWin] = 600 * kTwipsPerPixel;
+        sys.FormPosition[1][kHomeWin] = 500 * kTwipsPerPixel;
         RestoreFormPosition(&child, sys, kHomeWin);
-        QVERIFY(parent.rect().contains(child.geometry()));
+        QCOMPARE(child.pos(), QPoint(600, 500));
+        // Beyond any frame on the 800 x 800 screen (a damaged file): brought back.
+        sys.FormPosition[0][kHomeWin] = 5000 * kTwipsPerPixel;
+        RestoreFormPosition(&child, sys, kHomeWin);
+        QCOMPARE(child.pos(), QPoint(700, 500));
     }
 
     void tallWindowPlacedLowComesWhollyOnScreen() {
