@@ -16,6 +16,7 @@
 #include "shell/window_catalogue.h"
 #include "ui/fonts.h"
 #include "ui/qt_screen.h"
+#include "ui/screen_scale.h"
 #include "ui/versions_window.h"
 #include "ui/web_address.h"
 #include "ui/window_places.h"
@@ -189,6 +190,35 @@ private slots:
             dialog.resize(200, 100);
             RestoreFormPosition(&dialog, sys, kZimuWin);
             QCOMPARE(dialog.pos(), c.expected);
+        }
+    }
+
+    // What Qt makes of a desktop at its first start (whole factors, rounded)
+    // and the factor the game takes: the frame with room for a caption
+    // (1040 x 768 logical pixels) must fit the screen's available pixels.
+    void scaleIsWholeAndLetsTheFrameFit() {
+        const struct {
+            const char* desktop;
+            double ratio, dpi;
+            QSize available;
+            ScaleChoice expected;
+        } cases[] = {
+            {"1920x1080 at 100 %", 1, 96, {1920, 1080}, {1, false}},
+            {"1920x1080 at 125 %", 1, 120, {1920, 1080}, {1, true}},
+            {"1920x1080 at 150 %", 2, 72, {960, 540}, {1, true}},
+            {"1920x1080 at 200 %", 2, 96, {960, 540}, {1, true}},
+            {"1366x768 at 100 %", 1, 96, {1366, 768}, {1, false}},
+            {"2560x1440 at 200 %", 2, 96, {1280, 720}, {1, true}},
+            {"3840x2160 at 150 %", 2, 72, {1920, 1080}, {2, true}},
+            {"3840x2160 at 175 %", 2, 84, {1920, 1080}, {2, true}},
+            {"3840x2160 at 200 %", 2, 96, {1920, 1080}, {2, false}},
+            {"3840x2160 with a panel at 200 %", 2, 96, {1920, 1040}, {2, false}},
+            {"5120x2880 at 300 %", 3, 96, {1706, 960}, {3, false}},
+            {"3840x2160 at 300 %", 3, 96, {1280, 720}, {2, true}},
+        };
+        for (const auto& c : cases) {
+            const ScaleChoice got = ChooseScale(c.ratio, c.dpi, c.available);
+            QVERIFY2(got.factor == c.expected.factor && got.startAgain == c.expected.startAgain, c.desktop);
         }
     }
 
