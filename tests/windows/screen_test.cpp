@@ -15,6 +15,7 @@
 #include "modal_replies.h"
 #include "shell/window_catalogue.h"
 #include "ui/fonts.h"
+#include "ui/line_breaks.h"
 #include "ui/qt_screen.h"
 #include "ui/screen_scale.h"
 #include "ui/versions_window.h"
@@ -220,6 +221,24 @@ private slots:
             const ScaleChoice got = ChooseScale(c.ratio, c.dpi, c.available);
             QVERIFY2(got.factor == c.expected.factor && got.startAgain == c.expected.startAgain, c.desktop);
         }
+    }
+
+    // Texts too wide for a label's line break after their sentences, or else
+    // into even lines; none leaves one or two letters on a line of their own.
+    void longTextsBreakAtSensiblePlaces() {
+        const QFont font = DisplayFaceFont(9);  // 12 pixels a letter
+        const int width = QFontMetrics(font).horizontalAdvance(QString(17, QChar(0x3042)));
+        QCOMPARE(BreakForWidth(QStringLiteral("売り地です。"), font, width), QStringLiteral("売り地です。"));
+        QCOMPARE(BreakForWidth(QStringLiteral("屋外のコートです。雨の日は使えません。"), font, width),
+                 QStringLiteral("屋外のコートです。\n雨の日は使えません。"));
+        QCOMPARE(BreakForWidth(QStringLiteral("工事をしています。もうすぐ完成します\n照明付き"), font, width),
+                 QStringLiteral("工事をしています。\nもうすぐ完成します\n照明付き"));
+        // One sentence of 35 letters: three lines, as Qt would need, of about 12.
+        const QString sentence = QStringLiteral("トレーニング室で特別トレーニングを行うことによって練習効果が上がります。");
+        const QStringList lines = BreakForWidth(sentence, font, width).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.join(QString()), sentence);
+        for (const QString& line : lines) QVERIFY2(line.size() >= 10 && line.size() <= 14, qPrintable(line));
     }
 
     void placeOffEveryScreenComesBack_data() {
