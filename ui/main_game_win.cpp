@@ -15,6 +15,7 @@
 #include "core/money.h"
 #include "game/leave_game.h"
 #include "ui/home_win.h"
+#include "ui/screen_scale.h"
 #include "ui/toolbar.h"
 #include "ui/web_address.h"
 #include "ui/window_places.h"
@@ -193,9 +194,11 @@ void MainGameWIn::PlaceOnScreen() {
     if (wanted.width() <= 0 || wanted.height() <= 0) wanted = {kDefaultWidth, kDefaultHeight};
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect avail = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), wanted);
-    // A screen smaller than the size kept shrinks the frame for this run
-    // only; the status area scrolls to what no longer shows.
-    const QSize fitted = wanted.boundedTo(avail.size());
+    // A screen smaller than the size kept, with room left for the window
+    // manager's caption and borders, shrinks the frame for this run only; the
+    // status area scrolls to what no longer shows.
+    const QSize decorations = RoomForFrame() - QSize(kDefaultWidth, kDefaultHeight);
+    const QSize fitted = wanted.boundedTo(avail.size() - decorations);
     if (fitted != wanted) forcedSize_ = fitted;
     resize(fitted);
     move(avail.center() - QPoint(fitted.width() / 2, fitted.height() / 2));

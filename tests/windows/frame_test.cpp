@@ -95,12 +95,13 @@ void FrameTest::sizeIsKeptOnlyWhereTheFrameFits() {
 }
 
 // The offscreen screen (800 x 800) is narrower than the frame's first size:
-// the frame opens 800 wide for this run, and the settings keep 1024 x 720.
+// the frame opens as wide as the screen less room for a caption and borders
+// (16 x 48) for this run, and the settings keep 1024 x 720.
 void FrameTest::sizeForcedBySmallScreenIsNotKept() {
     FrameFixture f;
     f.game.SystemSaves.FormSize = {1024 * 15, 720 * 15, 0};
     auto* frame = f.Open();
-    QCOMPARE(frame->size(), QSize(800, 720));
+    QCOMPARE(frame->size(), QSize(784, 720));
     f.screen.answers = {true};
     QVERIFY(frame->close());
     QCOMPARE(f.files.ReadSettings().FormSize, (std::array<int32_t, 3>{1024 * 15, 720 * 15, 0}));
