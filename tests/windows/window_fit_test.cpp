@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -93,6 +92,23 @@ public:
         picture.save(QDir(folder).filePath(QStringLiteral("%1-%2-%3.png").arg(DensityPercent()).arg(++shots_).arg(name)));
     }
 
+    // A window's texts change with what is picked in it (a plot, a tenant,
+    // a coach, a category, a speed): each choice is picked once and the
+    // window measured again. Picking selects; nothing is bought by it.
+    void Explore(QWidget* w) {
+        QList<QPointer<QWidget>> choices;
+        for (ClickLabel* label : w->findChildren<ClickLabel*>()) choices << label;
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (b->isCheckable()) choices << b;
+        if (auto* land = qobject_cast<TochiWin*>(w))
+            for (QPushButton* plot : land->TochiS) choices << plot;
+        for (const QPointer<QWidget>& choice : choices) {
+            if (!choice || !choice->isVisible() || !choice->isEnabled() || !w->isVisible()) continue;
+            QTest::mouseClick(choice, Qt::LeftButton, {}, choice->rect().center());
+            if (w->isVisible()) Measure(w);
+        }
+    }
+
 private:
     static inline int shots_ = 0;
     QHash<const QWidget*, QImage> lastShot_;
@@ -148,23 +164,6 @@ private:
         }
         if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
         else w->close();
-    }
-
-    // A window's texts change with what is picked in it (a plot, a tenant,
-    // a coach, a category, a speed): each choice is picked once and the
-    // window measured again. Picking selects; nothing is bought by it.
-    void Explore(QWidget* w) {
-        QList<QPointer<QWidget>> choices;
-        for (ClickLabel* label : w->findChildren<ClickLabel*>()) choices << label;
-        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
-            if (b->isCheckable()) choices << b;
-        if (auto* land = qobject_cast<TochiWin*>(w))
-            for (QPushButton* plot : land->TochiS) choices << plot;
-        for (const QPointer<QWidget>& choice : choices) {
-            if (!choice || !choice->isVisible() || !choice->isEnabled() || !w->isVisible()) continue;
-            QTest::mouseClick(choice, Qt::LeftButton, {}, choice->rect().center());
-            if (w->isVisible()) Measure(w);
-        }
     }
 
     struct Tried {
@@ -307,13 +306,14 @@ private slots:
         }
         QVERIFY(Frame() && Frame()->isVisible());
 
-        // The frame with every status window open, the grid's first player
-        // picked, at the frame's first size.
+        // The frame at its first size with every status window open, each
+        // player of the grid and each category of the results picked.
         for (int n = kFirstChildWindow; n <= kLastChildWindow; ++n) Frame()->OpenChild(n);
         QCoreApplication::processEvents();
         {
             Inspector seen(G());
             seen.Measure(Frame());
+            seen.Explore(Frame());
             Expect(seen, QStringLiteral("the frame"));
         }
 
