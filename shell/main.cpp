@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 #include <QTranslator>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "game/data_location.h"
@@ -11,12 +12,12 @@
 #include "shell/shell.h"
 #include "ui/app_icon.h"
 #include "ui/fonts.h"
+#include "ui/screen_scale.h"
 
 int main(int argc, char** argv) {
-    // Whole scale factors only: the drawn sheets (toolbar, clock, court, map)
-    // then grow by whole pixels and stay sharp instead of smearing at 125 %.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    QApplication app(argc, argv);
+    // At the desktop's whole factor, or the largest at which the frame fits,
+    // with fonts as at 96 dots per inch times that factor.
+    const std::unique_ptr<QApplication> app = rm::ui::StartApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rallymoor"));
     QApplication::setWindowIcon(rm::ui::AppIcon());
     // The launcher's entry, so the desktop ties our windows to it.
@@ -27,10 +28,7 @@ int main(int argc, char** argv) {
     if (qtJapanese.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtJapanese);
-    // Widgets that set no font of their own still show Japanese in one face.
-    QFont font = QApplication::font();
-    font.setFamilies({rm::ui::JapaneseFamily(rm::ui::kDisplayFace), QStringLiteral("Noto Sans CJK JP")});
-    QApplication::setFont(font);
+    rm::ui::UseJapaneseFaceByDefault();
 
     const QString programDir = QCoreApplication::applicationDirPath();
     const rm::DataFolder data = rm::PrepareDataFolder(

@@ -62,15 +62,24 @@ std::vector<WindowDescription> WindowCatalogue() {
         UnplacedModal<RegurarSetWin>(WindowId::RegurarSetWin, kNoWindowNumber),
         ModalSequence(WindowId::MatchDay, RunMatchDayWindows),
 
-        // Status windows inside the frame: their number, where they first open.
+        // Status windows inside the frame: their number, where they first
+        // open. On the frame at its first size (1024 x 720, a status area of
+        // about 1024 x 656) the date, the land information and the map,
+        // which every game opens, lie side by side with the practice report,
+        // the player grid and the week's plan: a top row and, below it, a
+        // left column beside the map in the lower right. The eight do not
+        // fit that area together. The results open a little below the
+        // week's plan, leaving its caption free; the player details, opened
+        // from the grid, stand over the grid's names and reach the middle
+        // of the map's caption bar, never its picture's plots.
         ChildOfFrame<HomeWin>(kHomeWin, {0, 0}),
-        ChildOfFrame<ThisWeekWin>(kThisWeekWin, {0, 256}),
-        ChildOfFrame<PrahoukokuWin>(kPrahoukokuWin, {192, 0}),
-        ChildOfFrame<SensyuShosaiWin>(kSensyuShosaiWin, {444, 0}),
-        ChildOfFrame<SensyuWin>(kSensyuWin, {444, 236}),
-        ChildOfFrame<TochiInfoWin>(kTochiInfoWin, {0, 380}),
-        ChildOfFrame<VisualWindow>(kVisualWindow, {444, 510}),
-        ChildOfFrame<GameSeisekiWin>(kGameSeisekiWin, {192, 256}),
+        ChildOfFrame<PrahoukokuWin>(kPrahoukokuWin, {188, 0}),
+        ChildOfFrame<SensyuShosaiWin>(kSensyuShosaiWin, {442, 0}),
+        ChildOfFrame<TochiInfoWin>(kTochiInfoWin, {0, 268}),
+        ChildOfFrame<ThisWeekWin>(kThisWeekWin, {0, 472}),
+        ChildOfFrame<VisualWindow>(kVisualWindow, {332, 268}),
+        ChildOfFrame<GameSeisekiWin>(kGameSeisekiWin, {16, 498}),
+        ChildOfFrame<SensyuWin>(kSensyuWin, {442, 0}),
     };
 }
 

@@ -1,6 +1,9 @@
 #include "ui/fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QStringList>
 
 namespace rm::ui {
@@ -43,6 +46,21 @@ QString JapaneseFamily(const QString& wanted) {
         if (QFontDatabase::hasFamily(f) && CoversJapanese(f)) return f;
     const QStringList any = QFontDatabase::families(QFontDatabase::Japanese);
     return any.isEmpty() ? wanted : any.first();
+}
+
+void UseJapaneseFaceByDefault() {
+    QFont font = QApplication::font();
+    font.setFamilies({JapaneseFamily(kDisplayFace), QStringLiteral("Noto Sans CJK JP")});
+    QApplication::setFont(font);
+}
+
+void ShowWithin(QLabel* label, const QString& text, qreal pointSize, qreal smallest) {
+    const int room = label->contentsRect().width();
+    QFont font = DisplayFont(pointSize);
+    while (font.pointSizeF() > smallest && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
+    label->setText(text);
 }
 
 QFont GothicFont(qreal pointSize) {

@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QString>
 
+class QLabel;
+
 namespace rm::ui {
 
 inline const QString kGothicFace = QStringLiteral("HGS創英角ｺﾞｼｯｸUB");
@@ -15,11 +17,20 @@ inline const QString kDisplayFace = QStringLiteral("HGP創英角ﾎﾟｯﾌﾟ�
 // The first of the wanted face and the system's Japanese faces that is installed.
 QString JapaneseFamily(const QString& wanted);
 
+// Widgets that set no font of their own show Japanese in one face too: the
+// application's font, at the desktop's size.
+void UseJapaneseFaceByDefault();
+
 // Messages and questions.
 QFont GothicFont(qreal pointSize);
 // Titles, labels and buttons of most windows. The pop face is heavy by
 // itself; a stand-in face is made bold to come closer to it.
 QFont DisplayFont(qreal pointSize);
+// Shows a one-line text in the display face at `pointSize`, or at the
+// largest size down to `smallest` (in quarter points) at which it is no
+// wider than the label: for amounts that can grow past the room kept for them.
+void ShowWithin(QLabel* label, const QString& text, qreal pointSize, qreal smallest);
+
 // The display face at the weight asked, stand-in or not: the practice and
 // player windows set plain captions beside bold grade letters, and a stand-in
 // made bold throughout would blur that difference.

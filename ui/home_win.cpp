@@ -106,6 +106,7 @@ HomeWin::HomeWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame) 
     DateSuchi_[kFundsBox]->setText(QStringLiteral("資金 -10兆0000億円"));
     const QSize need = layout->sizeHint();
     setFixedSize(std::max(kWidth, need.width()), std::max(kHeight, need.height()));
+    layout->activate();  // the funds label's width, which its text is fitted to
 
     QPalette blue = DateSuchi_[kDateBox]->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
@@ -121,7 +122,8 @@ HomeWin::HomeWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame) 
 void HomeWin::Refill() {
     const SaveData& s = app_.game.Saves;
     DateSuchi_[kDateBox]->setText(ScreenText(DateSuchiText(s)));
-    DateSuchi_[kFundsBox]->setText(ScreenText(FundsText(s)));
+    // Sums of 100億 and more take a smaller size rather than a wider window.
+    ShowWithin(DateSuchi_[kFundsBox], ScreenText(FundsText(s)), 14.25, 10);
     QPalette pal = DateSuchi_[kFundsBox]->palette();
     pal.setColor(QPalette::WindowText, s.Shikin < 0 ? QColor(255, 0, 0) : QColor(0, 0, 0));
     DateSuchi_[kFundsBox]->setPalette(pal);

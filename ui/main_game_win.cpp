@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include "core/money.h"
 #include "game/leave_game.h"
 #include "ui/home_win.h"
+#include "ui/screen_scale.h"
 #include "ui/toolbar.h"
 #include "ui/web_address.h"
 #include "ui/window_places.h"
@@ -95,6 +97,9 @@ MainGameWIn::MainGameWIn(AppContext& app, std::function<void()> showTitle, QWidg
     layout->setSpacing(0);
     toolbar_ = new ToolbarStrip(client);
     area_ = new QMdiArea(client);
+    // A frame smaller than the status windows' places scrolls to them.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(toolbar_);
     layout->addWidget(area_, 1);
     setCentralWidget(client);
@@ -130,6 +135,7 @@ void MainGameWIn::BuildMenus() {
     m.FErase = file->addAction(QStringLiteral("このチームを消す"));
     connect(m.FErase, &QAction::triggered, this, &MainGameWIn::EraseTeam);
     m.FSave = file->addAction(QStringLiteral("セーブして終了する"));
+    m.FSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(m.FSave, &QAction::triggered, this, &QWidget::close);
     file->addSeparator();
     m.FSet = modal(file, "設定", WindowId::SetWIn);
@@ -158,6 +164,10 @@ void MainGameWIn::BuildMenus() {
     m.Iver = modal(info, "バージョン", WindowId::Versions);
     m.IHP = info->addAction(QStringLiteral("ＨＰ"));
     connect(m.IHP, &QAction::triggered, this, [this] { OpenHelpPage(app_.game); });
+    // The same page under the name players look for, on the key they press.
+    m.IHelp = info->addAction(QStringLiteral("ヘルプ"));
+    m.IHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(m.IHelp, &QAction::triggered, m.IHP, &QAction::trigger);
 
     for (QMenu* menu : {file, game, players, land, other, info})
         connect(menu, &QMenu::aboutToShow, this, &MainGameWIn::UpdateMenuStates);
@@ -172,20 +182,26 @@ void MainGameWIn::UpdateMenuStates() {
     for (auto& [action, number] : childItems_) action->setEnabled(app_.windows.HasChild(number));
 }
 
+bool KeepsFrameSize(QSize frame, QSize forced, QSize decorations, QSize available) {
+    const QSize designed = QSize(MainGameWIn::kDefaultWidth, MainGameWIn::kDefaultHeight) + decorations;
+    const bool designFits = designed.width() <= available.width() && designed.height() <= available.height();
+    return designFits && frame != forced;
+}
+
 void MainGameWIn::PlaceOnScreen() {
     const auto& size = app_.game.SystemSaves.FormSize;
-    int w = size[0] / kTwipsPerPixel;
-    int h = size[1] / kTwipsPerPixel;
-    if (w <= 0 || h <= 0) {
-        w = kDefaultWidth;
-        h = kDefaultHeight;
-    }
+    QSize wanted(size[0] / kTwipsPerPixel, size[1] / kTwipsPerPixel);
+    if (wanted.width() <= 0 || wanted.height() <= 0) wanted = {kDefaultWidth, kDefaultHeight};
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, w, h);
-    w = std::min(w, avail.width());
-    h = std::min(h, avail.height());
-    resize(w, h);
-    move(avail.center() - QPoint(w / 2, h / 2));
+    const QRect avail = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), wanted);
+    // A screen smaller than the size kept, with room left for the window
+    // manager's caption and borders, shrinks the frame for this run only; the
+    // status area scrolls to what no longer shows.
+    const QSize decorations = RoomForFrame() - QSize(kDefaultWidth, kDefaultHeight);
+    const QSize fitted = wanted.boundedTo(avail.size() - decorations);
+    if (fitted != wanted) forcedSize_ = fitted;
+    resize(fitted);
+    move(avail.center() - QPoint(fitted.width() / 2, fitted.height() / 2));
     // A frame left minimized opens normal: a game that starts out of sight
     // looks as if it never started.
     if (size[2] == 2) setWindowState(Qt::WindowMaximized);
@@ -193,8 +209,12 @@ void MainGameWIn::PlaceOnScreen() {
 
 void MainGameWIn::StoreFrameSize() {
     auto& size = app_.game.SystemSaves.FormSize;
-    size[0] = width() * kTwipsPerPixel;
-    size[1] = height() * kTwipsPerPixel;
+    const QScreen* screen = this->screen();
+    const QSize decorations = frameGeometry().size() - geometry().size();
+    if (!screen || KeepsFrameSize(this->size(), forcedSize_, decorations, screen->availableGeometry().size())) {
+        size[0] = width() * kTwipsPerPixel;
+        size[1] = height() * kTwipsPerPixel;
+    }
     size[2] = isMinimized() ? 1 : isMaximized() ? 2 : 0;
 }
 

@@ -12,6 +12,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QSize>
 
 #include "ui/app_context.h"
 #include "ui/child_window.h"
@@ -30,6 +31,12 @@ std::string FrameCaption(const SaveData& s);
 
 // What the toolbar button opens (button 0, 翌週, starts the clock instead).
 WindowId ToolbarWindow(int button);
+
+// Whether the frame's size at a close is the player's to keep: only on a
+// screen that holds the frame at its designed size (with the window
+// manager's decorations), and not while it is still the size a smaller
+// screen forced on it at opening (`forced`, empty when none was).
+bool KeepsFrameSize(QSize frame, QSize forced, QSize decorations, QSize available);
 
 // The menu items under their own names.
 struct GameMenus {
@@ -53,6 +60,7 @@ struct GameMenus {
     QAction* WYotei = nullptr;
     QAction* Iver = nullptr;
     QAction* IHP = nullptr;
+    QAction* IHelp = nullptr;  // ヘルプ (F1): the page of ＨＰ
 };
 
 class MainGameWIn : public QMainWindow {
@@ -138,6 +146,8 @@ private:
     std::map<int, QPointer<QMdiSubWindow>> children_;
     bool clockEnabled_ = false;
     bool placedOnShow_ = false;
+    // The size a screen smaller than the kept size gave the frame at opening.
+    QSize forcedSize_;
     bool closed_ = false;
 };
 

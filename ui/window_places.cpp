@@ -1,7 +1,9 @@
 #include "ui/window_places.h"
 
-#include <QGuiApplication>
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QWidget>
 #include <algorithm>
 #include <cassert>
@@ -66,6 +68,42 @@ QPoint BringOnto(const QRect& window, const QList<QRect>& areas) {
     return Inside(window, *best);
 }
 
+// How far the scroll area a child window lies in is scrolled: its content's
+// corner is where places count from.
+QPoint ScrollOffset(const QWidget* child) {
+    const QWidget* viewport = child->parentWidget();
+    const auto* area = viewport ? qobject_cast<const QAbstractScrollArea*>(viewport->parentWidget()) : nullptr;
+    if (!area || area->viewport() != viewport) return {};
+    return {area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()};
+}
+
+// The room a child window's place may lie in: its parent, or as much as a
+// screen holds when the parent is smaller (a frame made small, or not yet
+// laid out), since the parent scrolls.
+QRect ChildRoom(const QWidget* child) {
+    QSize room;
+    if (const QWidget* parent = child->parentWidget()) room = parent->size();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        room = room.expandedTo(screen->availableGeometry().size());
+    return {QPoint(0, 0), room};
+}
+
+// The window the new one opens over: its parent's window, or else the one
+// the player is working in.
+const QWidget* WindowInFront(const QWidget* w) {
+    if (const QWidget* parent = w->parentWidget(); parent && parent->window()->isVisible()) return parent->window();
+    if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != w) return modal;
+    if (const QWidget* active = QApplication::activeWindow(); active && active != w) return active;
+    return nullptr;
+}
+
+QPoint CentredOver(const QWidget* w, const QSize& size) {
+    QRect r(QPoint(0, 0), size);
+    if (const QWidget* front = WindowInFront(w)) r.moveCenter(front->frameGeometry().center());
+    else if (const QScreen* screen = QGuiApplication::primaryScreen()) r.moveCenter(screen->availableGeometry().center());
+    return r.topLeft();
+}
+
 }  // namespace
 
 Flag& FormVisibleOf(SystemData& sys, int number) { return sys.FormVisible[FlagIndex(number)]; }
@@ -75,26 +113,21 @@ void RestoreFormPosition(QWidget* w, const SystemData& sys, int number) {
     if (!IsPlaceNumber(number)) return;
     const size_t n = static_cast<size_t>(number);
     const QPoint wanted(PixelsFromTwips(sys.FormPosition[0][n]), PixelsFromTwips(sys.FormPosition[1][n]));
-    const QRect rect(wanted, w->isWindow() ? w->frameGeometry().size() : w->size());
-    QList<QRect> areas;
-    if (w->isWindow()) {
-        for (const QScreen* s : QGuiApplication::screens()) areas.append(s->availableGeometry());
-    } else if (const QWidget* parent = w->parentWidget(); parent && parent->isVisible()) {
-        // A child measures from its parent's client area.
-        areas.append(parent->rect());
-    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        // Before the parent is laid out its size says nothing; it will not be
-        // larger than the screen, so a place beyond that (a damaged settings
-        // file) is pulled back at least that far.
-        areas.append(QRect(QPoint(0, 0), screen->availableGeometry().size()));
+    if (!w->isWindow()) {
+        w->move(BringOnto(QRect(wanted, w->size()), {ChildRoom(w)}) - ScrollOffset(w));
+        return;
     }
-    w->move(BringOnto(rect, areas));
+    const QSize size = w->frameGeometry().size();
+    const QPoint start = wanted == QPoint(0, 0) ? CentredOver(w, size) : wanted;
+    QList<QRect> areas;
+    for (const QScreen* s : QGuiApplication::screens()) areas.append(s->availableGeometry());
+    w->move(BringOnto(QRect(start, size), areas));
 }
 
 void StoreFormPosition(const QWidget* w, SystemData& sys, int number) {
     if (!IsPlaceNumber(number)) return;
     const size_t n = static_cast<size_t>(number);
-    const QPoint p = w->pos();
+    const QPoint p = w->isWindow() ? w->pos() : w->pos() + ScrollOffset(w);
     sys.FormPosition[0][n] = TwipsFromPixels(p.x());
     sys.FormPosition[1][n] = TwipsFromPixels(p.y());
 }

@@ -38,7 +38,11 @@ constexpr int kTwipsPerPixel = 15;
 // area for a child window, from the screen otherwise). A window that would
 // not lie wholly on a screen there is moved the least distance that brings
 // all of it onto the nearest screen; one larger than that screen keeps its
-// top-left corner on it.
+// top-left corner on it. A window never placed (0, 0, as a new settings file
+// holds) opens centred over the window in front, wholly on the screen.
+// A child window keeps its place however small its parent is now (the
+// parent scrolls to it); only a place beyond any screen's size is brought
+// back, and the places of a scrolled parent count from its content's corner.
 void RestoreFormPosition(QWidget* w, const SystemData& sys, int number);
 void StoreFormPosition(const QWidget* w, SystemData& sys, int number);
 

@@ -8,6 +8,8 @@
 #include "grounds/plot_selection.h"
 #include "grounds/repair.h"
 #include "ui/fonts.h"
+#include "ui/line_breaks.h"
+#include "ui/screen_text.h"
 
 namespace rm::ui {
 
@@ -87,7 +89,7 @@ void TochiWin::SelectPlot(int i) {
     Suchi[0]->setText(Qs(info.number));
     Suchi[2]->setText(Qs(info.usable));
     Suchi[3]->setText(Qs(info.name));
-    Suchi[4]->setText(Qs(info.comment));
+    Suchi[4]->setText(BreakForWidth(ScreenText(info.comment), Suchi[4]->font(), Suchi[4]->contentsRect().width()));
     Suchi[5]->setText(Qs(info.upkeep));
     bar_.Show(info.bar);
     Command3->setEnabled(Offered(CanRepair(s, OnlyPlot(i))));

@@ -23,8 +23,8 @@ CoachList::CoachList(QWidget* parent) : QWidget(parent) {
     for (int col = 0; col < 2; ++col) {
         const int x = col * (kCellWidth + 8);
         const char* heads[] = {"名前", "能力", "年俸"};
-        const int headX[] = {4, 124, 156};
-        const int headW[] = {116, 30, 80};
+        const int headX[] = {4, 120, 150};
+        const int headW[] = {116, 30, 86};
         for (int h = 0; h < 3; ++h) {
             auto* head = new QLabel(QString::fromUtf8(heads[h]), this);
             head->setGeometry(x + headX[h], 0, headW[h], kHeadHeight);
@@ -41,11 +41,12 @@ CoachList::CoachList(QWidget* parent) : QWidget(parent) {
         CName[c] = new QLabel(this);
         CName[c]->setGeometry(x + 4, y, 116, kRowHeight);
         CRank[c] = new QLabel(this);
-        CRank[c]->setGeometry(x + 124, y, 30, kRowHeight);
+        CRank[c]->setGeometry(x + 120, y, 30, kRowHeight);
         CRank[c]->setAlignment(Qt::AlignCenter);
         CRank[c]->setFont(DisplayFaceFont(11, true));
         CSala[c] = new QLabel(this);
-        CSala[c]->setGeometry(x + 156, y, 80, kRowHeight);
+        // Wide enough for the dearest coach, 10億0000万円.
+        CSala[c]->setGeometry(x + 150, y, 86, kRowHeight);
         CSala[c]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         El[c] = new ClickLabel(this);
         El[c]->setGeometry(x, y, kCellWidth, kRowHeight);

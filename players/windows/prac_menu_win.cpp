@@ -34,7 +34,8 @@ constexpr Column kMenu{470, 146};
 
 QLabel* VerticalCaption(const char* text, int x, QWidget* parent) {
     auto* l = new QLabel(QString::fromUtf8(text).replace("\r\n", "\n"), parent);
-    l->setGeometry(x, 4, 16, 66);
+    // Four lines of 9 points are taller than the buttons beside them.
+    l->setGeometry(x, 0, 16, 74);
     l->setAlignment(Qt::AlignCenter);
     l->setFont(DisplayFaceFont(9));
     return l;

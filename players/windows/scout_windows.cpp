@@ -35,8 +35,8 @@ constexpr std::array<Column, 11> kColumns{{{"状態", 2, 48},
                                            {"パワー", 378, 40},
                                            {"技術", 420, 34},
                                            {"敏捷", 456, 34},
-                                           {"ショット", 492, 46},
-                                           {"ボレー", 540, 40}}};
+                                           {"ショット", 492, 48},
+                                           {"ボレー", 542, 40}}};
 // Narrow enough for an 800-pixel screen with room to move the window.
 constexpr int kListWidth = 582;
 

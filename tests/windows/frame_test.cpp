@@ -2,6 +2,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "core/save_codec.h"
@@ -32,6 +33,10 @@ private slots:
     void anotherProgramDoesNotPauseClock();
     void gameEndedByClockClosesFrame();
     void helpMenuWithoutItsPageSaysWhereItShouldBe();
+    void keysPlayersExpect();
+    void sizeIsKeptOnlyWhereTheFrameFits();
+    void sizeForcedBySmallScreenIsNotKept();
+    void smallFrameScrollsToItsStatusWindows();
 };
 
 // A test program has no help page beside it.
@@ -41,6 +46,89 @@ void FrameTest::helpMenuWithoutItsPageSaysWhereItShouldBe() {
     frame->Menus().IHP->trigger();
     QCOMPARE(f.screen.messages.size(), size_t{1});
     QVERIFY(f.screen.messages[0].text.find("help/index.html") != std::string::npos);
+}
+
+// Ctrl+Q leaves as セーブして終了する does (asking first), F1 opens the help
+// page as ＨＰ does, from an item that says it is help.
+void FrameTest::keysPlayersExpect() {
+    FrameFixture f;
+    auto* frame = f.Open();
+    const ui::GameMenus& m = frame->Menus();
+    QCOMPARE(m.IHelp->text(), QStringLiteral("ヘルプ"));
+    QCOMPARE(m.IHP->text(), QStringLiteral("ＨＰ"));
+    QCOMPARE(m.IHelp->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(m.FSave->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+
+    f.screen.answers = {false};
+    QTest::keyClick(frame, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(f.screen.questions.size(), size_t{1});
+    QCOMPARE(f.screen.questions[0].text, std::string("保存して終了しますか？"));
+    QVERIFY(frame->isVisible());
+
+    QTest::keyClick(frame, Qt::Key_F1);
+    QCOMPARE(f.screen.messages.size(), size_t{1});
+    QVERIFY(f.screen.messages[0].text.find("help/index.html") != std::string::npos);
+}
+
+// Sizes in logical pixels; decorations of 10 x 30 as a window manager adds.
+void FrameTest::sizeIsKeptOnlyWhereTheFrameFits() {
+    const QSize decorations(10, 30);
+    const struct {
+        QSize frame, forced, available;
+        bool kept;
+    } cases[] = {
+        {{1100, 800}, {}, {1920, 1050}, true},             // the player's size on a large screen
+        {{800, 560}, {}, {1920, 1050}, true},              // made small there by the player
+        {{1034, 750}, {}, {1034, 750}, true},              // the design with its decorations just fits
+        {{1024, 720}, {}, {1033, 750}, false},             // a pixel too narrow for it
+        {{1024, 720}, {}, {1366, 700}, false},             // a laptop with a panel
+        {{1366, 700}, {1366, 700}, {1366, 700}, false},    // shrunk to that screen
+        {{1920, 1050}, {1920, 1050}, {1920, 1050}, false}, // a larger size kept from a larger screen
+        {{1500, 900}, {1920, 1050}, {1920, 1050}, true},   // changed by the player since
+    };
+    for (const auto& c : cases)
+        QVERIFY2(ui::KeepsFrameSize(c.frame, c.forced, decorations, c.available) == c.kept,
+                 qPrintable(QString("%1x%2 on %3x%4").arg(c.frame.width()).arg(c.frame.height())
+                                .arg(c.available.width()).arg(c.available.height())));
+}
+
+// The offscreen screen (800 x 800) is narrower than the frame's first size:
+// the frame opens as wide as the screen less room for a caption and borders
+// (16 x 48) for this run, and the settings keep 1024 x 720.
+void FrameTest::sizeForcedBySmallScreenIsNotKept() {
+    FrameFixture f;
+    f.game.SystemSaves.FormSize = {1024 * 15, 720 * 15, 0};
+    auto* frame = f.Open();
+    QCOMPARE(frame->size(), QSize(784, 720));
+    f.screen.answers = {true};
+    QVERIFY(frame->close());
+    QCOMPARE(f.files.ReadSettings().FormSize, (std::array<int32_t, 3>{1024 * 15, 720 * 15, 0}));
+}
+
+// A frame smaller than the status windows' places scrolls to them, and a
+// place kept while scrolled is the place in the whole status area.
+void FrameTest::smallFrameScrollsToItsStatusWindows() {
+    FrameFixture f;
+    SystemData& sys = f.game.SystemSaves;
+    f.game.SystemSaves.FormSize = {500 * 15, 400 * 15, 0};
+    ui::FormVisibleOf(sys, ui::kThisWeekWin) = kTrue;
+    sys.FormPosition[0][ui::kThisWeekWin] = 600 * 15;
+    sys.FormPosition[1][ui::kThisWeekWin] = 450 * 15;
+    auto* frame = f.Open();
+    QCoreApplication::processEvents();
+    QMdiArea* area = frame->ClientArea();
+    QMdiSubWindow* week = frame->ChildFrameOf(ui::kThisWeekWin);
+    QVERIFY(week);
+    QVERIFY(area->horizontalScrollBar()->isVisible() && area->verticalScrollBar()->isVisible());
+    QCOMPARE(week->pos(), QPoint(600, 450));
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QVERIFY(area->viewport()->rect().contains(week->geometry()));
+    week->close();
+    QCOMPARE(sys.FormPosition[0][ui::kThisWeekWin], 600 * 15);
+    QCOMPARE(sys.FormPosition[1][ui::kThisWeekWin], 450 * 15);
 }
 
 void FrameTest::captionShowsTeamDateAndFunds() {
@@ -73,6 +161,7 @@ void FrameTest::opensWithStoredSizeCentred() {
 
 void FrameTest::closeWhileClockRunsIsRefused() {
     FrameFixture f;
+    f.game.SystemSaves.FormSize = {640 * 15, 480 * 15, 0};
     auto* frame = f.Open();
     frame->RunToolbarCommand(0);  // 翌週
     QVERIFY(frame->ClockRunning());
@@ -85,10 +174,10 @@ void FrameTest::closeWhileClockRunsIsRefused() {
     QCOMPARE(f.screen.messages[0].caption, std::string("ゲーム進行中"));
     QCOMPARE(f.screen.messages[0].fontSize, 12);
     QCOMPARE(f.titleShown, 0);
-    // The settings were written all the same, with the frame's size.
+    // The settings were written all the same.
     const SystemData onDisk = f.files.ReadSettings();
-    QCOMPARE(onDisk.FormSize[0], frame->width() * 15);
-    QCOMPARE(onDisk.FormSize[1], frame->height() * 15);
+    QCOMPARE(onDisk.FormSize[0], 640 * 15);
+    QCOMPARE(onDisk.FormSize[1], 480 * 15);
     QCOMPARE(f.files.ReadSlot(2).TeamName, std::string());
 }
 

@@ -298,7 +298,8 @@ void GroundsWindowsTest::landManagementButtonsFollowThePlot() {
     }
     w.TochiS[3]->click();
     QCOMPARE(w.Suchi[3]->text(), QStringLiteral("室内コート"));
-    QCOMPARE(w.Suchi[4]->text(), QStringLiteral("屋内のコートです。夜も雨の日も使えます。"));
+    // Too long for one line of the label: a sentence to a line.
+    QCOMPARE(w.Suchi[4]->text(), QStringLiteral("屋内のコートです。\n夜も雨の日も使えます。"));
     QCOMPARE(w.Suchi[2]->text(), QStringLiteral("使用不可"));
 }
 

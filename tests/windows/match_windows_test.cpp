@@ -610,8 +610,6 @@ private slots:
         s.Games[0] = {3, 1, 430, kTrue, kFalse};
         s.Games[1].Wins = 2;
         s.Games[5] = {5, 1, 430, kFalse, kFalse};
-        // It first opens beside the practice report, under the date window's column.
-        QCOMPARE(f.windows.FindChild(kGameSeisekiWin)->firstPlace, QPoint(192, 256));
         auto* frame = f.Open();
         QVERIFY(frame->Menus().WSS->isEnabled());
         frame->Menus().WSS->trigger();

@@ -15,7 +15,9 @@
 #include "modal_replies.h"
 #include "shell/window_catalogue.h"
 #include "ui/fonts.h"
+#include "ui/line_breaks.h"
 #include "ui/qt_screen.h"
+#include "ui/screen_scale.h"
 #include "ui/versions_window.h"
 #include "ui/web_address.h"
 #include "ui/window_places.h"
@@ -151,11 +153,6 @@ private slots:
 
     void placesRoundTripInTwips() {
         SystemData sys;
-        QWidget never;
-        never.resize(200, 100);
-        RestoreFormPosition(&never, sys, kZimuWin);
-        QCOMPARE(never.pos(), QPoint(0, 0));
-
         QWidget w;
         w.resize(200, 100);
         w.move(123, 45);
@@ -166,6 +163,82 @@ private slots:
         again.resize(200, 100);
         RestoreFormPosition(&again, sys, kZimuWin);
         QCOMPARE(again.pos(), QPoint(123, 45));
+    }
+
+    // A new settings file holds 0, 0 for every place: such a window opens
+    // centred over the window in front (on the 800 x 800 offscreen screen),
+    // and wholly on the screen when that window reaches past its edge.
+    void neverPlacedOpensCentredOverTheWindowInFront() {
+        SystemData sys;
+        QWidget alone;
+        alone.resize(200, 100);
+        RestoreFormPosition(&alone, sys, kZimuWin);
+        QCOMPARE(alone.pos(), QPoint(300, 350));
+
+        const struct {
+            QRect front;
+            QPoint expected;
+        } cases[] = {
+            {{50, 60, 400, 300}, {150, 160}},
+            {{500, 600, 400, 300}, {600, 700}},  // centred it would reach x 800, y 800
+        };
+        for (const auto& c : cases) {
+            QWidget front;
+            front.setGeometry(c.front);
+            front.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&front));
+            QWidget dialog(&front, Qt::Dialog);
+            dialog.resize(200, 100);
+            RestoreFormPosition(&dialog, sys, kZimuWin);
+            QCOMPARE(dialog.pos(), c.expected);
+        }
+    }
+
+    // What Qt makes of a desktop at its first start (whole factors, rounded)
+    // and the factor the game takes: the frame with room for a caption
+    // (1040 x 768 logical pixels) must fit the screen's available pixels.
+    void scaleIsWholeAndLetsTheFrameFit() {
+        const struct {
+            const char* desktop;
+            double ratio, dpi;
+            QSize available;
+            ScaleChoice expected;
+        } cases[] = {
+            {"1920x1080 at 100 %", 1, 96, {1920, 1080}, {1, false}},
+            {"1920x1080 at 125 %", 1, 120, {1920, 1080}, {1, true}},
+            {"1920x1080 at 150 %", 2, 72, {960, 540}, {1, true}},
+            {"1920x1080 at 200 %", 2, 96, {960, 540}, {1, true}},
+            {"1366x768 at 100 %", 1, 96, {1366, 768}, {1, false}},
+            {"2560x1440 at 200 %", 2, 96, {1280, 720}, {1, true}},
+            {"3840x2160 at 150 %", 2, 72, {1920, 1080}, {2, true}},
+            {"3840x2160 at 175 %", 2, 84, {1920, 1080}, {2, true}},
+            {"3840x2160 at 200 %", 2, 96, {1920, 1080}, {2, false}},
+            {"3840x2160 with a panel at 200 %", 2, 96, {1920, 1040}, {2, false}},
+            {"5120x2880 at 300 %", 3, 96, {1706, 960}, {3, false}},
+            {"3840x2160 at 300 %", 3, 96, {1280, 720}, {2, true}},
+        };
+        for (const auto& c : cases) {
+            const ScaleChoice got = ChooseScale(c.ratio, c.dpi, c.available);
+            QVERIFY2(got.factor == c.expected.factor && got.startAgain == c.expected.startAgain, c.desktop);
+        }
+    }
+
+    // Texts too wide for a label's line break after their sentences, or else
+    // into even lines; none leaves one or two letters on a line of their own.
+    void longTextsBreakAtSensiblePlaces() {
+        const QFont font = DisplayFaceFont(9);  // 12 pixels a letter
+        const int width = QFontMetrics(font).horizontalAdvance(QString(17, QChar(0x3042)));
+        QCOMPARE(BreakForWidth(QStringLiteral("売り地です。"), font, width), QStringLiteral("売り地です。"));
+        QCOMPARE(BreakForWidth(QStringLiteral("屋外のコートです。雨の日は使えません。"), font, width),
+                 QStringLiteral("屋外のコートです。\n雨の日は使えません。"));
+        QCOMPARE(BreakForWidth(QStringLiteral("工事をしています。もうすぐ完成します\n照明付き"), font, width),
+                 QStringLiteral("工事をしています。\nもうすぐ完成します\n照明付き"));
+        // One sentence of 35 letters: three lines, as Qt would need, of about 12.
+        const QString sentence = QStringLiteral("トレーニング室で特別トレーニングを行うことによって練習効果が上がります。");
+        const QStringList lines = BreakForWidth(sentence, font, width).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.join(QString()), sentence);
+        for (const QString& line : lines) QVERIFY2(line.size() >= 10 && line.size() <= 14, qPrintable(line));
     }
 
     void placeOffEveryScreenComesBack_data() {
@@ -206,9 +279,16 @@ private slots:
         StoreFormPosition(&child, sys, kHomeWin);
         QCOMPARE(sys.FormPosition[0][kHomeWin], 70 * kTwipsPerPixel);
 
-        sys.FormPosition[0][kHomeWin] = 5000 * kTwipsPerPixel;  // beyond the parent
+        // Beyond a parent made small, but where a frame as large as the
+        // screen shows it: kept, the frame scrolls to it.
+        sys.FormPosition[0][kHomeWin] = 600 * kTwipsPerPixel;
+        sys.FormPosition[1][kHomeWin] = 500 * kTwipsPerPixel;
         RestoreFormPosition(&child, sys, kHomeWin);
-        QVERIFY(parent.rect().contains(child.geometry()));
+        QCOMPARE(child.pos(), QPoint(600, 500));
+        // Beyond any frame on the 800 x 800 screen (a damaged file): brought back.
+        sys.FormPosition[0][kHomeWin] = 5000 * kTwipsPerPixel;
+        RestoreFormPosition(&child, sys, kHomeWin);
+        QCOMPARE(child.pos(), QPoint(700, 500));
     }
 
     void tallWindowPlacedLowComesWhollyOnScreen() {

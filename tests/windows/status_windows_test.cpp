@@ -1,6 +1,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QtTest>
+#include <map>
 
 #include "frame_fixture.h"
 #include "ui/home_win.h"
@@ -23,6 +24,7 @@ private slots:
     void damagedPlacesComeBackIntoTheFrame();
     void closingDateWindowStopsClock();
     void hourOfClockRefreshesStatus();
+    void firstPlacesOnTheFirstFrame();
 };
 
 // Walks every status window the game has so far; later windows join the walk
@@ -234,3 +236,28 @@ void StatusWindowsTest::hourOfClockRefreshesStatus() {
 
 QTEST_MAIN(StatusWindowsTest)
 #include "status_windows_test.moc"
+
+// Where the status windows first open, at their real sizes, on the frame at
+// its first size (1024 x 720; the status area is what the menu bar and the
+// toolbar leave of its height). The three every game opens and the three
+// after them lie side by side; the results cover none of the three.
+void StatusWindowsTest::firstPlacesOnTheFirstFrame() {
+    FrameFixture f;
+    auto* frame = f.Open();
+    QCOMPARE(frame->height(), 720);
+    const QRect area(0, 0, 1024, frame->ClientArea()->height());
+    QVERIFY(area.height() >= 640);
+    std::map<int, QRect> first;
+    for (int n = ui::kFirstChildWindow; n <= ui::kLastChildWindow; ++n) {
+        frame->OpenChild(n);
+        first[n] = QRect(f.windows.FindChild(n)->firstPlace, frame->ChildFrameOf(n)->size());
+        QVERIFY2(area.contains(first[n]), qPrintable(QString::number(n)));
+    }
+    const int sideBySide[] = {ui::kHomeWin, ui::kTochiInfoWin, ui::kVisualWindow,
+                              ui::kPrahoukokuWin, ui::kSensyuShosaiWin, ui::kThisWeekWin};
+    for (int a : sideBySide)
+        for (int b : sideBySide)
+            QVERIFY2(a == b || !first[a].intersects(first[b]), qPrintable(QString("%1 and %2").arg(a).arg(b)));
+    for (int n : {ui::kHomeWin, ui::kTochiInfoWin, ui::kVisualWindow})
+        QVERIFY2(!first[ui::kGameSeisekiWin].intersects(first[n]), qPrintable(QString::number(n)));
+}
