@@ -183,9 +183,9 @@ void MainGameWIn::UpdateMenuStates() {
 }
 
 bool KeepsFrameSize(QSize frame, QSize forced, QSize decorations, QSize available) {
-    const QSize designed = QSize(MainGameWIn::kDefaultWidth, MainGameWIn::kDefaultHeight) + decorations;
-    const bool designFits = designed.width() <= available.width() && designed.height() <= available.height();
-    return designFits && frame != forced;
+    const QSize fullSize = QSize(MainGameWIn::kDefaultWidth, MainGameWIn::kDefaultHeight) + decorations;
+    const bool fullSizeFits = fullSize.width() <= available.width() && fullSize.height() <= available.height();
+    return fullSizeFits && frame != forced;
 }
 
 void MainGameWIn::PlaceOnScreen() {

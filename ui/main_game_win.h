@@ -33,7 +33,7 @@ std::string FrameCaption(const SaveData& s);
 WindowId ToolbarWindow(int button);
 
 // Whether the frame's size at a close is the player's to keep: only on a
-// screen that holds the frame at its designed size (with the window
+// screen that holds the frame at its full first size (with the window
 // manager's decorations), and not while it is still the size a smaller
 // screen forced on it at opening (`forced`, empty when none was).
 bool KeepsFrameSize(QSize frame, QSize forced, QSize decorations, QSize available);

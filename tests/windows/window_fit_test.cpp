@@ -44,6 +44,7 @@
 #include "ui/click_label.h"
 #include "ui/fonts.h"
 #include "ui/main_game_win.h"
+#include "ui/message_windows.h"
 #include "ui/screen_scale.h"
 #include "ui/window_registry.h"
 
@@ -63,8 +64,8 @@ int DensityPercent() {
 }
 
 // Collects the misfits of every window it is shown, once each, and answers
-// every modal window the way a player who only wants out does: Escape (yes
-// to a question), a coach hired where the practice settings need one, a
+// every modal window the way a player who only wants out does: はい to a
+// question, Escape to the rest, a coach hired where the practice settings need one, a
 // building where bought land needs one. The match window is measured while
 // it plays for a while, then ended by the quick result.
 class Inspector : public QObject {
@@ -160,6 +161,10 @@ private:
                 return;
             }
             match->Command1->click();
+            return;
+        }
+        if (auto* question = dynamic_cast<MesQWin*>(w)) {
+            question->Yes->click();
             return;
         }
         if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
