@@ -7,6 +7,7 @@
 #include "core/cp932.h"
 #include "core/money.h"
 #include "core/file_io.h"
+#include "season/season_history.h"
 
 namespace rm {
 
@@ -72,7 +73,7 @@ std::string ResultsText(const SaveData& s) {
            "パスワード　" + ResultCode(s);
 }
 
-std::string ResultsFileName(const std::string& teamName) {
+std::string ResultsFileName(const std::string& teamName, std::string_view suffix) {
     std::string stem;
     for (size_t i = 0; i < teamName.size();) {
         char32_t cp = 0;
@@ -99,7 +100,7 @@ std::string ResultsFileName(const std::string& teamName) {
         if (i == 0 || end - i >= 2) stem.replace(i, end - i, end - i, '_');
         i = end;
     }
-    return stem + kResultsSuffix;
+    return stem + std::string(suffix);
 }
 
 bool WriteResultsFile(const SaveData& s, const std::filesystem::path& folder) {
@@ -115,6 +116,8 @@ void GameEnd(Game& g, const std::filesystem::path& resultsFolder) {
                           kCrLf + kCrLf + ResultsText(s),
                       "お疲れ様。", 12);
     }
+    if (!resultsFolder.empty() && !WriteHistoryBeside(g, resultsFolder))
+        g.ShowMessage("年度成績のファイルを書き込めませんでした。", "お疲れ様。", 12);
     s.TeamName.clear();
 }
 
