@@ -19,6 +19,12 @@ namespace rm {
 // The history of a finished game, beside its results file.
 inline constexpr const char* kHistorySuffix = "の年度成績.csv";
 
+// What the history window says instead of rows it cannot show.
+inline constexpr const char* kHistoryUnreadable =
+    "年度成績のファイルを読み込めませんでした。\r\n次の年度の終わりから新しく記録します。";
+inline constexpr const char* kHistoryEmpty =
+    "終わった年度はまだありません。\r\n年度の終わりごとに、ここに成績が記録されます。";
+
 constexpr int kHistoryColumns = 11;
 using HistoryTexts = std::array<std::string, kHistoryColumns>;
 
