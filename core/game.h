@@ -16,6 +16,7 @@
 namespace rm {
 
 class Game;
+class SlotWriter;
 
 // Work that the hourly step hands to subjects built on top of the clock. Each
 // subject connects its operation in ConnectRules (game/rules_wiring.cpp),
@@ -59,6 +60,12 @@ public:
     // The player has been told once in this run that the settings could not
     // be written; telling again at every close would only nag.
     bool SettingsFailureTold = false;
+    // Where the slot is saved at every change of week; none in the tools, the
+    // simulator and the tests that keep no slot.
+    SlotWriter* slotWriter = nullptr;
+    // A failed save of the week has been told, and no save has succeeded
+    // since: the player hears of it once, not every week.
+    bool WeekSaveFailureTold = false;
 
     int32_t RandomBetween(int32_t high, int32_t low) { return rng.RandomBetween(high, low); }
     bool RandomChance(double n) { return rng.RandomChance(n); }

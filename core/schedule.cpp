@@ -8,6 +8,9 @@ namespace rm {
 
 namespace {
 
+constexpr int kScoutResultWeek = 21;    // June week 1
+constexpr int kStudentReturnWeek = 25;  // July week 1
+
 struct YearlyWeek {
     int first;
     int last;
@@ -20,10 +23,17 @@ constexpr std::array<YearlyWeek, 8> kYearlyWeeks{{
     {16, 16, YearlyEvent::CampChoice},
     {17, 19, YearlyEvent::Camp},
     {20, 20, YearlyEvent::CampEnds},
-    {21, 21, YearlyEvent::ScoutResult},
-    {25, 25, YearlyEvent::StudentReturns},
+    {kScoutResultWeek, kScoutResultWeek, YearlyEvent::ScoutResult},
+    {kStudentReturnWeek, kStudentReturnWeek, YearlyEvent::StudentReturns},
     {30, 30, YearlyEvent::StudyAbroad},
 }};
+
+// The first week after `date` that is week `weekOfYear` of its year.
+int NextWeekOfYear(int date, int weekOfYear) {
+    int step = (weekOfYear - WeekOfYear(date)) % 48;
+    if (step <= 0) step += 48;
+    return date + step;
+}
 
 }  // namespace
 
@@ -39,6 +49,14 @@ YearlyEvent YearlyEventAt(int weekOfYear) {
         if (weekOfYear >= y.first && weekOfYear <= y.last) return y.event;
     return YearlyEvent::None;
 }
+
+int ScoutResultWeek(int requestWeek) { return NextWeekOfYear(requestWeek, kScoutResultWeek); }
+
+int StudentReturnWeek(int departureWeek) { return NextWeekOfYear(departureWeek, kStudentReturnWeek); }
+
+bool ScoutResultInGame(int requestWeek) { return ScoutResultWeek(requestWeek) <= kLastWeek; }
+
+bool StudentReturnInGame(int departureWeek) { return StudentReturnWeek(departureWeek) <= kLastWeek; }
 
 void EnterGame(SaveData& s, int16_t date, bool custom, uint8_t matchCode) {
     int d = date;
@@ -56,7 +74,8 @@ void EnterGame(SaveData& s, int16_t date, bool custom, uint8_t matchCode) {
 std::string GyoziName(const SaveData& s, int date) {
     const int season = YearOf(CurrentDate(s));
     switch (YearlyEventAt(WeekOfYear(date))) {
-        case YearlyEvent::ScoutRequest: return season >= 2 ? "スカウト依頼日" : "なし";
+        case YearlyEvent::ScoutRequest:
+            return season >= 2 && ScoutResultInGame(date) ? "スカウト依頼日" : "なし";
         case YearlyEvent::ContractRenewal: return "契約更新日";
         case YearlyEvent::CampChoice: return "合宿地決定";
         case YearlyEvent::Camp: return s.Wilds.Gashuku > 0 ? "合宿" : "なし";
@@ -64,7 +83,8 @@ std::string GyoziName(const SaveData& s, int date) {
         case YearlyEvent::StudentReturns: return s.Ryugakusei.NameNum[0] > 0 ? "留学生帰国" : "なし";
         // One student at a time: while one is abroad (he may be waiting for a
         // place in a full team) no other can leave.
-        case YearlyEvent::StudyAbroad: return season >= 3 && s.Ryugakusei.NameNum[0] == 0 ? "留学生出国" : "なし";
+        case YearlyEvent::StudyAbroad:
+            return season >= 3 && s.Ryugakusei.NameNum[0] == 0 && StudentReturnInGame(date) ? "留学生出国" : "なし";
         case YearlyEvent::CampEnds:
         case YearlyEvent::None: return "なし";
     }

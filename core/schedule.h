@@ -29,6 +29,15 @@ enum class YearlyEvent {
 };
 YearlyEvent YearlyEventAt(int weekOfYear);
 
+// A scout request and a departure abroad are answered the season after: the
+// candidates are shown in June week 1, the student comes back in July week 1.
+int ScoutResultWeek(int requestWeek);
+int StudentReturnWeek(int departureWeek);
+// Near the end of the game that answer would come after the last week, and
+// then neither is offered: the fee would buy nothing.
+bool ScoutResultInGame(int requestWeek);
+bool StudentReturnInGame(int departureWeek);
+
 // The label of the yearly event of week `date`, as the week's plan shows it.
 std::string GyoziName(const SaveData& s, int date);
 

@@ -1,5 +1,6 @@
 #include "game/leave_game.h"
 
+#include "core/slot_writer.h"
 #include "game/settings_write.h"
 
 namespace rm {
@@ -14,9 +15,19 @@ bool LeaveGame(Game& g, const SaveFiles& files, bool clockRunning) {
     if (Refused(g, CanLeaveGame(g.Saves, clockRunning))) return false;
     const bool named = !g.Saves.TeamName.empty();
     if (named && !g.AskYesNo(kSaveQuestion, "", 12)) return false;
+    // A week's save still under way would otherwise land after this one and
+    // put the slot back a week (or bring back a team just erased). What the
+    // week's saves came to no longer matters: this save speaks for the slot.
+    if (g.slotWriter) {
+        g.slotWriter->Settle();
+        g.slotWriter->TakeFinished();
+    }
+    const bool saved = files.WriteSlot(g.SystemSaves.GameNumber, g.Saves);
+    // A failure just told counts as the week's failure told.
+    g.WeekSaveFailureTold = !saved && named;
     // An erased team that cannot be written leaves all the same: the slot
     // keeps the old game, which is less than was asked but loses nothing.
-    if (!files.WriteSlot(g.SystemSaves.GameNumber, g.Saves) && named) {
+    if (!saved && named) {
         g.ShowMessage(kSaveFailed, "", 12);
         return false;
     }

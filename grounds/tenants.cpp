@@ -97,8 +97,8 @@ bool AttractTenant(Game& g, int kind, const ChooseTenantPlace& choosePlace) {
         place = choosePlace ? choosePlace() : kNoTenantPlace;
         if (place < 0 || place >= kTenantPlaces) return false;
     }
-    const std::string question = std::string("誘致しますします。") + kCrLf + "よろしいですか？" + kCrLf +
-                                 "誘致は誘致は年一回しか" + kCrLf + "することができません";
+    const std::string question = std::string("誘致します。") + kCrLf + "よろしいですか？" + kCrLf +
+                                 "誘致は年一回しか" + kCrLf + "することができません";
     if (!g.AskYesNo(question, "購入の確認", 12)) return false;
     const int32_t price = TenantPrice(kind);
     g.Saves.Wilds.Tenant[static_cast<size_t>(place)] = static_cast<uint8_t>(kind);

@@ -84,6 +84,9 @@ bool IsServePhase(int shotKind) {
 bool IsNetPlayer(const TennisPlayer& p) { return p.Point[kPosition] == kNetPlayer; }
 
 void DrawAtServeLanes(MatchState& m) {
+    // A fresh court: the last frame of the rally before (or of the bout
+    // before) must not stay under the two figures.
+    m.view->DrawCourt();
     const int server = m.UsServing ? 0 : 1;
     DrawSide(m, 1 - server, m.Sides[static_cast<size_t>(1 - server)].ServeLane, false, false);
     DrawSide(m, server, m.Sides[static_cast<size_t>(server)].ServeLane, false, false);

@@ -48,7 +48,7 @@ bool BookPracticeMatch(Game& g, int level) {
 
 EntryButton OfficialEntryButton(const SaveData& s, int k) {
     static const char* const kCaptions[] = {"", "地区大会に申込む", "関東選抜に申込む", "日本選手権に申込む",
-                                            "ワールドテニスをに申込む"};
+                                            "ワールドテニスに申込む"};
     static const char* const kConditions[] = {"", "条件　なし", "条件　春・秋季大会でベスト4", "条件　春・秋季大会で優勝",
                                               "条件　日本選手権で優勝"};
     if (!IsCompetition(k)) return {};

@@ -75,6 +75,7 @@ void CheckMatchEnd(Game& g, MatchState& m) {
     const int16_t lost = BoutsWon(m, 1);
     s.DiaryCell(CurrentDate(s)).Activates = static_cast<uint8_t>(4 + won - lost);
     const int code = TodaysMatchCode(s);
+    if (won >= kWinningCount || lost >= kWinningCount) m.view->ShowFinalScore(m);
     if (won >= kWinningCount) {
         m.closed = true;
         const std::string round = RoundName(code);
@@ -105,6 +106,8 @@ void DecideRemainingBouts(Game& g, MatchState& m) {
             if (g.RandomChance(Nearest(d * 20 / 3.0 + 4950))) ++tests;
         }
         m.Sides[tests >= 2 ? 0 : 1].BoutGames[bout] = kWinningCount;
+        // The bout in hand is the one the scoreboard shows at the end.
+        m.CurrentBout = static_cast<int16_t>(b);
     }
     CheckMatchEnd(g, m);
 }

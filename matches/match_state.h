@@ -63,6 +63,9 @@ public:
     virtual void DrawPlayer(int /*row*/, bool /*nearNet*/, bool /*leftSide*/, bool /*secondPose*/) {}
     // Offsets from the centre of the court: x along it, y across it.
     virtual void DrawBall(int /*x*/, int /*y*/) {}
+    // The match is decided, before its result is told: the bouts each side
+    // has won and the bout that decided it, with its players and games.
+    virtual void ShowFinalScore(const MatchState&) {}
     // The match is over: the window closes (after the step that said so).
     virtual void Close() {}
 };

@@ -53,6 +53,11 @@ GridSelection GridSelectionOf(const SaveData& s, int i) {
     return i < CountPlayers(s) ? GridSelection::Select : GridSelection::KeepSelection;
 }
 
+int KeptGridSelection(const SaveData& s, int selected) {
+    const int n = CountPlayers(s);
+    return selected >= 0 && selected < n ? selected : std::max(n - 1, 0);
+}
+
 int GridMoveTarget(int selected, GridMove move) {
     switch (move) {
         case GridMove::Up: return selected - 1;

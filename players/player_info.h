@@ -66,6 +66,10 @@ enum class GridSelection {
     Select,         // a player: chart, labels, green frame and SelectedPlayer move to i
 };
 GridSelection GridSelectionOf(const SaveData& s, int i);
+// The slot the grid shows when it is refilled: the selected one while it
+// still holds a player, otherwise (its player was dismissed or sent abroad)
+// the last player of the team.
+int KeptGridSelection(const SaveData& s, int selected);
 
 // Numeric keypad 8, 2, 4, 6 move the selection through the five-row grid.
 enum class GridMove { Up, Down, Left, Right };

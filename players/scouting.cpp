@@ -2,6 +2,7 @@
 
 #include "core/calendar.h"
 #include "core/money.h"
+#include "core/schedule.h"
 #include "grounds/ground_queries.h"
 
 namespace rm {
@@ -98,14 +99,16 @@ void DrawScoutCandidates(Game& g, const ScoutRequestChoice& c) {
     const RankRow& rank = kRanks[c.rank];
     const AgeRow& age = kAgeBands[c.ageBand];
     const int16_t bonus = HasTenant(s, kApartments) ? kApartmentBonus : 0;
-    const int16_t season = YearOf(CurrentDate(s));
+    // The age band is the age the candidates have when they are shown, in
+    // June of the next season, not in February when they are drawn.
+    const int16_t shownSeason = YearOf(ScoutResultWeek(CurrentDate(s)));
     DiscardScoutCandidates(s);
     const int slots = ScoutCandidateSlots(s);
     for (int i = 0; i < slots; ++i) {
         TennisPlayer p{};
         p.Point[kStrength] = 200;
         p.Skill[kStrength] = 200;
-        p.Age = static_cast<int16_t>(season - g.RandomBetween(age.high, age.low));
+        p.Age = static_cast<int16_t>(shownSeason - g.RandomBetween(age.high, age.low));
         p.NameNum[0] = static_cast<int16_t>(g.RandomBetween(50, 1));
         p.NameNum[1] = static_cast<int16_t>(g.RandomBetween(66, 1));
         int32_t sum = 0;

@@ -4,6 +4,7 @@
 
 #include "core/calendar.h"
 #include "core/money.h"
+#include "core/schedule.h"
 
 namespace rm {
 
@@ -69,7 +70,8 @@ AbilityLevels AbroadChartLevels(const SaveData& s, int slot) {
 bool IsAbroad(const SaveData& s) { return s.Ryugakusei.NameNum[0] != 0; }
 
 bool StudyAbroadOffered(const SaveData& s) {
-    return YearOf(CurrentDate(s)) >= kFirstAbroadSeason && CountPlayers(s) > 5 && !IsAbroad(s);
+    return YearOf(CurrentDate(s)) >= kFirstAbroadSeason && CountPlayers(s) > 5 && !IsAbroad(s) &&
+           StudentReturnInGame(CurrentDate(s));
 }
 
 Verdict CanSendAbroad(const SaveData& s, const AbroadChoice& c) {

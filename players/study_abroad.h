@@ -41,8 +41,8 @@ AbilityLevels AbroadChartLevels(const SaveData& s, int slot);
 
 bool IsAbroad(const SaveData& s);
 // Whether August's offer comes this year: from season 3, with more than five
-// players, and only while nobody is abroad (a second student would replace the
-// first).
+// players, only while nobody is abroad (a second student would replace the
+// first), and not when he would come back after the game has ended.
 bool StudyAbroadOffered(const SaveData& s);
 
 // "留学させる". The fee is paid without looking at the balance.

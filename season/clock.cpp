@@ -4,6 +4,7 @@
 
 #include "core/calendar.h"
 #include "season/events.h"
+#include "season/week_save.h"
 
 namespace rm {
 
@@ -32,9 +33,16 @@ bool ClockTickStep(Game& g, ClockState& clock) {
 
 void HourlyStep(Game& g, ClockState& clock) {
     SaveData& s = g.Saves;
+    TellWeekSaves(g);
     s.Wilds.TimesDate = static_cast<int16_t>(s.Wilds.TimesDate + 1);
     switch (s.Wilds.TimesDate) {
-        case 6: clock.intervalMs = kClockStopped; break;
+        case 6:
+            clock.intervalMs = kClockStopped;
+            // The new week's morning, where the clock waits for the player: a
+            // game continued after a crash opens here, as a close would have
+            // left it. Nothing happens between midnight and six.
+            SaveTheWeek(g);
+            break;
         case 7: GyoziAct(g); break;
         case 9:
             if (s.DiaryCell(CurrentDate(s)).Kind != 0) RunHook(g, g.hooks.MatchDayCheck);

@@ -23,7 +23,7 @@ void GyoziAct(Game& g) {
     switch (YearlyEventAt(WeekOfYear(now))) {
         case YearlyEvent::ScoutRequest:
             // No request window: no request, as if "依頼しない" were pressed.
-            if (YearOf(now) >= 2 && CanOpen(g, WindowId::IraiWin)) {
+            if (YearOf(now) >= 2 && ScoutResultInGame(now) && CanOpen(g, WindowId::IraiWin)) {
                 g.ShowMessage("スカウトに選手獲得依頼をします。\r\n選手が必要ならば依頼してください\r\n結果は6月1週です。",
                               "スカウトへの依頼", 10);
                 g.OpenWindow(WindowId::IraiWin);

@@ -32,9 +32,9 @@ bool WriteResultsFile(const SaveData& s, const std::filesystem::path& folder);
 
 // Ends the game: the farewell, the results file and the season history beside
 // it (a game run without a folder, as tools and benchmarks run it, keeps
-// none), then the slot becomes free. A results file that cannot be written is
-// reported with the results themselves, so the code is not lost, a history
-// that cannot be written is told, and the game still ends.
+// none) and where they went, then the slot becomes free. A results file that
+// cannot be written is reported with the results themselves, so the code is
+// not lost, a history that cannot be written is told, and the game still ends.
 void GameEnd(Game& g, const std::filesystem::path& resultsFolder);
 
 }  // namespace rm

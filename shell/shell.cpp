@@ -16,9 +16,11 @@ Shell::Shell(std::filesystem::path dataDir, int messageAutoCloseMs, uint64_t see
     : screen_(messageAutoCloseMs),
       game_(MakeGame(screen_, seed, dataDir.parent_path())),
       files_(std::move(dataDir), SlotIsPlayable),
+      slotWriter_([this](int slot, const SaveData& s) { return files_.WriteSlot(slot, s); }),
       windows_(WindowCatalogue()),
       app_{game_, files_, windows_} {
     screen_.SetApp(&app_);
+    game_.slotWriter = &slotWriter_;
 }
 
 Shell::~Shell() {

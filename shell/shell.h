@@ -7,6 +7,7 @@
 
 #include "core/game.h"
 #include "core/save_files.h"
+#include "core/slot_writer.h"
 #include "ui/app_context.h"
 #include "ui/qt_screen.h"
 #include "ui/window_registry.h"
@@ -53,6 +54,9 @@ private:
     QtScreen screen_;
     Game game_;
     SaveFiles files_;
+    // The week's saves; after files_, so it has written everything before
+    // the files go.
+    SlotWriter slotWriter_;
     WindowRegistry windows_;
     AppContext app_;
     QPointer<BeginForm> title_;

@@ -36,10 +36,17 @@ inline const QColor kBarFieldColour(224, 224, 224);
 inline constexpr std::array<const char*, 6> kAbilityCaptions{"スタミナ", "パワー", "技術", "敏捷", "ショット", "ボレー"};
 inline constexpr std::array<const char*, 3> kRatingCaptions{"サーブ", "ストローク", "粘り"};
 
+// Letters keep their colours, but the light ones (A's cyan, 契約's green)
+// vanish on the pale grounds and on the selection bar: such a text is drawn
+// on a dark chip that hugs it, the others straight on the ground.
+inline const QColor kLightLetterChip(32, 40, 64);
+bool IsLightLetterColour(QColor c);
+void SetLetterColour(QLabel* label, QColor colour);
+
 // A grade letter in its colour.
 inline void ShowGrade(QLabel* label, const std::string& grade) {
     label->setText(Qs(grade));
-    SetForeground(label, ToQColor(GradeColor(grade)));
+    SetLetterColour(label, ToQColor(GradeColor(grade)));
 }
 
 }  // namespace rm::ui

@@ -1,6 +1,7 @@
 #include "ui/hexa_graph.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QPainter>
 
@@ -37,10 +38,27 @@ void HexaGraph::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), kChartBlue);
     p.setRenderHint(QPainter::Antialiasing);
 
-    // Chart units to pixels; pens and text stay in pixels.
-    const double sx = width() / double(kRadarSize), sy = height() / double(kRadarSize);
-    auto px = [&](const RadarPoint& r) { return QPointF(r.x * sx, r.y * sy); };
-    const QPointF centre = px({kRadarCentre, kRadarCentre});
+    // Captions are bold and set off by a dark edge, since pink on blue is
+    // hard to read small. They keep their share of the chart, as the frame
+    // does, down to the smallest that still reads.
+    const double fontPx = std::max(10.0, height() / 13.0);
+    const double lineH = fontPx * 1.3;
+
+    // Chart units to pixels; pens and text stay in pixels. A chart smaller
+    // than the one its captions belong to draws a smaller frame, so that each
+    // caption keeps the distance from its corner that it has there: the side
+    // corners move in by what the chart lacks in width, and the top and the
+    // bottom keep a whole caption band.
+    const double share = double(kRadarRadius) / kRadarSize;
+    const double captionsFor = fontPx * 13;
+    const double radius = std::min({share * std::min(width(), height()),
+                                    share * captionsFor - (captionsFor - width()) / std::sqrt(3.0),
+                                    height() / 2.0 - (0.5 - share) * captionsFor});
+    const double scale = radius / kRadarRadius;
+    const QPointF centre(width() / 2.0, height() / 2.0);
+    auto px = [&](const RadarPoint& r) {
+        return centre + QPointF((r.x - kRadarCentre) * scale, (r.y - kRadarCentre) * scale);
+    };
     const auto frame = RadarFrameCorners();
 
     QPen spoke(Qt::white, 1, Qt::DotLine);
@@ -55,16 +73,12 @@ void HexaGraph::paintEvent(QPaintEvent*) {
 
     // Captions sit outside the frame corners: stamina above, agility below,
     // the slanted axes beside their corners towards the top and bottom edge.
-    // Pink on blue is hard to read small, so they are bold, no smaller than
-    // the windows' own small print, and set off by a dark edge.
-    const double fontPx = std::max(11.0, height() / 13.0);
     QFont f = DisplayFaceFont(8, true);
     f.setPixelSize(int(fontPx));
     p.setFont(f);
     const double w = width();
     const double top = px(frame[5]).y(), bottom = px(frame[2]).y();
     const double upper = px(frame[0]).y(), lower = px(frame[1]).y();
-    const double lineH = fontPx * 1.3;
     struct Caption { const char* text; QRectF box; Qt::Alignment align; };
     const Caption captions[] = {
         {"スタミナ", {0, 0, w, top}, Qt::AlignCenter},

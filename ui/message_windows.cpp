@@ -110,7 +110,9 @@ MesQWin::MesQWin(const QString& text, const QString& caption, int fontSize, QWid
     Finish({Yes, No});
 }
 
-void MesQWin::reject() { Answered(true); }
+// Escape is the key every program cancels with: it must never be the yes that
+// erases a team or spends money.
+void MesQWin::reject() { Answered(false); }
 
 void MesQWin::closeEvent(QCloseEvent* e) {
     // A question is answered with a button, never with the close box.

@@ -46,8 +46,8 @@ class MesQWin : public MessageLook {
 public:
     MesQWin(const QString& text, const QString& caption, int fontSize, QWidget* parent);
 
-    QPushButton* Yes = nullptr;  // "はい": default, and Escape answers it too
-    QPushButton* No = nullptr;   // "いいえ"
+    QPushButton* Yes = nullptr;  // "はい": default (Enter)
+    QPushButton* No = nullptr;   // "いいえ", which Escape answers too
     bool Answer() const { return answer_; }
 
     void reject() override;  // Escape

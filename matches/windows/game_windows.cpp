@@ -236,7 +236,7 @@ void GameWindows::ShowBout(const MatchState& m) {
         for (const auto& [label, kind] : grades) {
             const std::string text = MatchGradeText(p, kind);
             Suchi(label)->setText(Qs(text));
-            SetForeground(Suchi(label), ToQColor(GradeColor(text)));
+            SetLetterColour(Suchi(label), ToQColor(GradeColor(text)));
         }
     }
 }
@@ -261,15 +261,27 @@ void GameWindows::ShowCall(const char* text) {
 
 void GameWindows::HideCall() { HanteiLab->hide(); }
 
-void GameWindows::DrawCourt() { DrawMatchCourt(surface_); }
+// Every drawing asks for the court to be shown again: between two points, and
+// when a new bout begins, the figures are drawn without a ball moving after
+// them.
+void GameWindows::DrawCourt() {
+    DrawMatchCourt(surface_);
+    update(kCourtArea);
+}
 
 void GameWindows::DrawPlayer(int row, bool nearNet, bool leftSide, bool secondPose) {
     DrawPlayerSprite(surface_, row, nearNet, leftSide, secondPose);
+    update(kCourtArea);
 }
 
 void GameWindows::DrawBall(int x, int y) {
     ui::DrawBall(surface_, x, y);
     update(kCourtArea);
+}
+
+void GameWindows::ShowFinalScore(const MatchState& m) {
+    ShowBout(m);
+    ShowGames(m);
 }
 
 void GameWindows::Close() {

@@ -69,6 +69,7 @@ public:
     void DrawCourt() override;
     void DrawPlayer(int row, bool nearNet, bool leftSide, bool secondPose) override;
     void DrawBall(int x, int y) override;
+    void ShowFinalScore(const MatchState& m) override;
     void Close() override;
 
     static constexpr int kWidth = 600;

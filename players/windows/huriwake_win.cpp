@@ -126,8 +126,9 @@ HuriwakeWin::HuriwakeWin(AppContext& app, QWidget* parent) : PlacedDialog(parent
 }
 
 void HuriwakeWin::SelectSlot(int i) {
-    if (i < 0 || i >= kMaxPlayers) return;
     const SaveData& s = app_.game.Saves;
+    // An empty cell holds nobody to show or to raise: the click is ignored.
+    if (GridSelectionOf(s, i) != GridSelection::Select) return;
     const PlayerCardTexts c = PlayerCard(s, i);
     Force[card::kHeading]->setText(Qs(c.heading));
     Force[card::kPosition]->setText(Qs(c.position));

@@ -15,7 +15,10 @@ namespace {
 constexpr int kHeadHeight = 22;
 constexpr int kRowStep = 24;  // 360 of 1/1440 inch
 constexpr int kRowHeight = 22;
-const QColor kHighlight(128, 255, 255);
+// The selection: a pale cyan bar with a frame, pale enough that every grade
+// letter on it reads as well as on the white rows.
+const QColor kHighlight(224, 255, 255);
+const QColor kHighlightFrame(0, 150, 190);
 
 struct Column {
     const char* head;
@@ -47,6 +50,9 @@ PlayerRows::PlayerRows(const SaveData& s, QWidget* parent) : QWidget(parent), s_
     }
     PNamePre = new QLabel(this);
     SetBackground(PNamePre, kHighlight);
+    PNamePre->setFrameStyle(QFrame::Box | QFrame::Plain);
+    PNamePre->setLineWidth(2);
+    SetForeground(PNamePre, kHighlightFrame);
     std::array<std::array<QLabel*, kPlayerListRows>*, 9> cells{&PName, &PAge, &PSala, &PTyp, &PSuta,
                                                                &PPow,  &PTec, &PRap,  &PSB};
     for (int r = 0; r < kPlayerListRows; ++r) {

@@ -158,7 +158,7 @@ void SkList::Prev() {
     for (size_t i = 0; i < rows.size(); ++i) {
         const ScoutRow& row = rows[i];
         PlJo[i]->setText(Qs(row.mark));
-        SetForeground(PlJo[i], ToQColor(row.markColour));
+        SetLetterColour(PlJo[i], ToQColor(row.markColour));
         PlNames[i]->setText(Qs(row.name));
         PlNenpous[i]->setText(Qs(row.salary));
         PlAge[i]->setText(Qs(row.age));

@@ -183,8 +183,10 @@ void SensyuShosaiWin::Refill() {
     MakePlayerWin();
     // The selection is shown again, but an open details window keeps the
     // player it was stepped to: it refills itself in the same refresh, and
-    // following the grid here would undo its arrows and its rest button.
-    ShowSelection(SelectedPlayer_);
+    // following the grid here would undo its arrows and its rest button. A
+    // selected player who has left gives way to the last one, so his chart
+    // does not stay.
+    ShowSelection(KeptGridSelection(app_.game.Saves, SelectedPlayer_));
 }
 
 void SensyuShosaiWin::MakePlayerWin() {

@@ -195,6 +195,7 @@ void NendoSeisekiWin::Display() {
     }
     // A single season is a point, not a line.
     moneyLine->setPointsVisible(rows.size() <= kMarkedSeasons);
+    moneyLine->setMarkerSize(8);
     QValueAxis* x = SeasonAxis(first, last);
     auto* y = new QValueAxis;
     y->setTitleText(QString::fromUtf8(unit.title));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/save_codec.h"
@@ -242,6 +243,43 @@ TEST_F(CampAbroadTest, YearlyEventsOpenTheirWindows) {
     s.Wilds.DateData = kFebruaryWeek2;
     GyoziAct(g);
     EXPECT_EQ(screen.opened.back(), WindowId::IraiWin);
+}
+
+// The game ends with March week 4 of season 99 (week 4764). A request in
+// February of season 99 would be answered in June of season 100 (week 4773),
+// a student leaving in August of season 99 would be back in July of season
+// 100 (week 4777): neither is offered, and nothing is paid. In season 98 both
+// are answered in season 99 (weeks 4725 and 4729).
+TEST_F(CampAbroadTest, NoOfferWhoseAnswerComesAfterTheLastWeek) {
+    struct Case {
+        int week;
+        const char* label;
+        std::optional<WindowId> window;  // none: nothing is offered
+    };
+    const Case cases[] = {
+        {test::Week(98, 2, 2), "スカウト依頼日", WindowId::IraiWin},
+        {test::Week(98, 8, 2), "留学生出国", WindowId::ChRyugaku},
+        {test::Week(99, 2, 2), "なし", {}},
+        {test::Week(99, 8, 2), "なし", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.week);
+        Team(8);
+        screen.messages.clear();
+        screen.opened.clear();
+        s.Wilds.DateData = static_cast<int16_t>(c.week);
+        EXPECT_EQ(GyoziName(s, c.week), c.label);
+        GyoziAct(g);
+        if (!c.window) {
+            EXPECT_TRUE(screen.messages.empty());
+            EXPECT_TRUE(screen.opened.empty());
+            EXPECT_FALSE(StudyAbroadOffered(s));
+        } else {
+            ASSERT_EQ(screen.opened.size(), 1u);
+            EXPECT_EQ(screen.opened[0], *c.window);
+        }
+        EXPECT_EQ(s.Shikin, 100000);
+    }
 }
 
 // A screen without the events' windows takes the choice each window starts

@@ -97,7 +97,7 @@ TEST_F(EntryTest, OfficialButtons) {
     EXPECT_EQ(CanEnterCompetition(s, 2), Greyed("条件　春・秋季大会でベスト4"));
     EXPECT_TRUE(OfficialEntryButton(s, 3).enabled);
     EXPECT_EQ(OfficialEntryButton(s, 3).condition, "条件　春・秋季大会で優勝");
-    EXPECT_EQ(OfficialEntryButton(s, 4).caption, "ワールドテニスをに申込む");
+    EXPECT_EQ(OfficialEntryButton(s, 4).caption, "ワールドテニスに申込む");
     EXPECT_EQ(OfficialEntryButton(s, 4).condition, "条件　日本選手権で優勝");
     EXPECT_FALSE(OfficialEntryButton(s, 0).enabled);
     EXPECT_FALSE(OfficialEntryButton(s, 5).enabled);

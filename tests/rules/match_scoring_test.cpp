@@ -12,14 +12,25 @@
 namespace rm {
 namespace {
 
-// Remembers the calls and how often the window was told to close.
+// Remembers the calls, the final score shown and how often the window was
+// told to close.
 class RecordingView : public MatchView {
 public:
     std::vector<std::string> calls;
     int closes = 0;
     int bouts = 0;
+    // The scoreboard at the end: "bout N: won-lost, games us-them", and how
+    // many messages had been told by then.
+    std::vector<std::string> finals;
+    const test::ScriptedScreen* screen = nullptr;
     void ShowCall(const char* text) override { calls.emplace_back(text); }
     void ShowBout(const MatchState&) override { ++bouts; }
+    void ShowFinalScore(const MatchState& m) override {
+        finals.push_back("bout " + std::to_string(m.CurrentBout) + ": " + std::to_string(BoutsWon(m, 0)) + "-" +
+                         std::to_string(BoutsWon(m, 1)) + ", games " + std::to_string(m.Sides[0].BoutGames[m.Bout()]) +
+                         "-" + std::to_string(m.Sides[1].BoutGames[m.Bout()]) + ", told " +
+                         std::to_string(screen->messages.size()));
+    }
     void Close() override { ++closes; }
 };
 
@@ -32,6 +43,7 @@ protected:
     MatchState m{view};
 
     void SetUp() override {
+        view.screen = &screen;
         test::BuildTeam(s, {.players = 6, .level = 150});
         s.Wilds.DateData = 300;
         Today(1);
@@ -118,14 +130,22 @@ TEST_F(ScoringTest, ServeLanesFlipEveryPointAcrossGames) {
 }
 
 TEST_F(ScoringTest, MatchEndsAtThreeBoutsAndRecordsTheDay) {
-    struct Case { std::vector<int> bouts; int code; uint8_t activates; const char* message; const char* caption; };
+    struct Case {
+        std::vector<int> bouts;
+        int code;
+        uint8_t activates;
+        const char* message;
+        const char* caption;
+        const char* finalScore;  // shown before the message
+    };
     const Case cases[] = {
-        {{0, 0, 0}, 1, 7, "練習試合\r\nLv.1\r\n勝利！", "おめでとう！"},
-        {{1, 0, 1, 0, 0}, 13, 5, "春季大会\r\n決勝戦\r\n優勝！！", "おめでとう！"},
-        {{1, 1, 0, 1}, 10, 2, "春季大会\r\n一回戦\r\n敗退…", "残念！！"},
+        {{0, 0, 0}, 1, 7, "練習試合\r\nLv.1\r\n勝利！", "おめでとう！", "bout 3: 3-0, games 3-0, told 0"},
+        {{1, 0, 1, 0, 0}, 13, 5, "春季大会\r\n決勝戦\r\n優勝！！", "おめでとう！", "bout 5: 3-2, games 3-0, told 0"},
+        {{1, 1, 0, 1}, 10, 2, "春季大会\r\n一回戦\r\n敗退…", "残念！！", "bout 4: 1-3, games 0-3, told 0"},
     };
     for (const Case& c : cases) {
         screen.messages.clear();
+        view.finals.clear();
         view.closes = 0;
         Today(c.code);
         Start();
@@ -138,6 +158,7 @@ TEST_F(ScoringTest, MatchEndsAtThreeBoutsAndRecordsTheDay) {
         }
         EXPECT_TRUE(m.closed);
         EXPECT_EQ(view.closes, 1);
+        EXPECT_EQ(view.finals, std::vector<std::string>{c.finalScore});
         EXPECT_EQ(s.DiaryCell(300).Activates, c.activates);
         // Bouts no longer needed are not played.
         for (size_t b = c.bouts.size() + 1; b <= 5; ++b) {
@@ -176,6 +197,8 @@ TEST_F(ScoringTest, QuickResultWithEqualRatings) {
     EXPECT_TRUE(m.closed);
     EXPECT_EQ(s.DiaryCell(300).Activates, 5);
     EXPECT_EQ(screen.messages[0].text, "練習試合\r\nLv.1\r\n勝利！");
+    // The scoreboard ends on the bout that decided the match.
+    EXPECT_EQ(view.finals, std::vector<std::string>{"bout 5: 3-2, games 3-0, told 0"});
 }
 
 TEST_F(ScoringTest, QuickResultCarriesTheDifferenceFromBoutToBout) {
@@ -202,6 +225,7 @@ TEST_F(ScoringTest, QuickResultCarriesTheDifferenceFromBoutToBout) {
     EXPECT_EQ(m.Sides[0].BoutGames[5], 0);  // not needed
     EXPECT_TRUE(m.closed);
     EXPECT_EQ(s.Games[0].Wins, 1);
+    EXPECT_EQ(view.finals, std::vector<std::string>{"bout 4: 3-1, games 3-0, told 0"});
 }
 
 // A message of the match's end holds the step; the window's timer keeps

@@ -14,6 +14,8 @@ namespace rm {
 namespace {
 
 constexpr int kFebruaryWeek2Season2 = test::Week(2, 2, 2);
+// Candidates drawn in February are shown in June of the next season.
+constexpr int kJuneWeek1Season3 = test::Week(3, 6, 1);
 
 // n players of season 2, each a baseline player of level 100 in everything.
 class ScoutTest : public ::testing::Test {
@@ -94,7 +96,9 @@ TEST_F(ScoutTest, CandidatesStayWithinTheirRanges) {
         for (int rank = 0; rank < kScoutRanks; ++rank) {
             for (int band = 0; band < kScoutAgeBands; ++band) {
                 for (int round = 0; round < 20; ++round) {
+                    s.Wilds.DateData = kFebruaryWeek2Season2;
                     DrawScoutCandidates(g, {rank, band});
+                    s.Wilds.DateData = kJuneWeek1Season3;
                     for (int i = 0; i < kScoutCandidates; ++i) {
                         const TennisPlayer& p = s.SkautPlayer[i];
                         SCOPED_TRACE(testing::Message() << "tenant " << int(t0) << " rank " << rank << " band "
@@ -139,7 +143,9 @@ TEST_F(ScoutTest, ContractMoneyAndItsFloor) {
     DrawScoutCandidates(g, {0, 0});
     const TennisPlayer& weak = s.SkautPlayer[0];
     EXPECT_EQ(weak.PaySlary, 230);
+    s.Wilds.DateData = kJuneWeek1Season3;
     EXPECT_EQ(PlayerAge(s, weak), 20);
+    s.Wilds.DateData = kFebruaryWeek2Season2;
     EXPECT_EQ(weak.NameNum[0], 5);
     EXPECT_EQ(weak.NameNum[1], 7);
     EXPECT_EQ(weak.Point[kTalent], 50);

@@ -187,9 +187,13 @@ TEST_F(YearEndTest, Season99EndsTheGameWithItsResults) {
     s.Shikin = 50000;
     YearEnd(g, folder.path);
 
-    ASSERT_EQ(screen.messages.size(), 1u);
+    ASSERT_EQ(screen.messages.size(), 2u);
     EXPECT_EQ(screen.messages[0].text, "監督お疲れ様でした。\r\nRallymoorご利用ありがとうございます。");
     EXPECT_EQ(screen.messages[0].caption, "お疲れ様。");
+    // Then, on its own, where the file went.
+    EXPECT_EQ(screen.messages[1].text, "クリア成績と年度成績を次のファイルに書き出しました。\r\n" +
+                                           folder.path.string() + "/\r\nテニス部のクリア成績.txt\r\nテニス部の年度成績.csv");
+    EXPECT_EQ(screen.messages[1].caption, "クリア成績");
     EXPECT_TRUE(s.TeamName.empty());
     EXPECT_EQ(s.Shikin, 50000);  // no salaries, sponsors or budget
     const std::string expected =

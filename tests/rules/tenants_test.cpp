@@ -30,7 +30,7 @@ struct Club {
 };
 
 const std::string kAttractQuestion =
-    "誘致しますします。\r\nよろしいですか？\r\n誘致は誘致は年一回しか\r\nすることができません";
+    "誘致します。\r\nよろしいですか？\r\n誘致は年一回しか\r\nすることができません";
 
 TEST(Tenants, ChecksComeInTheirOrder) {
     struct Case { const char* what; bool present, usedThisYear, poor, goldBar; std::string text, caption; int size; };

@@ -28,6 +28,7 @@
 #include "shell/title_window.h"
 #include "ui/home_win.h"
 #include "ui/main_game_win.h"
+#include "ui/message_windows.h"
 #include "ui/toolbar.h"
 #include "ui/window_places.h"
 #include "ui/window_registry.h"
@@ -61,9 +62,12 @@ void PressToolbar(MainGameWIn* frame, int button) {
     QTest::mouseRelease(spot, Qt::LeftButton, {}, QPoint(10, 10));
 }
 
-// Messages of the evening and of random events may come at any hour.
+// Messages of the evening and of random events may come at any hour. A
+// window is left by its cancel button, and a question that asks whether to
+// leave it so is answered yes.
 void CloseWhateverComes(QWidget* w) {
-    if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+    if (auto* q = dynamic_cast<MesQWin*>(w)) q->Yes->click();
+    else if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
 }
 
 struct HourStep {

@@ -11,7 +11,9 @@
 
 #include "../support/team.h"
 #include "frame_fixture.h"
+#include "letter_ground.h"
 #include "matches/match_day.h"
+#include "matches/match_scoring.h"
 #include "matches/match_state.h"
 #include "matches/windows/before_game.h"
 #include "matches/windows/match_artwork.h"
@@ -116,6 +118,16 @@ public:
 
 private:
     bool holding_ = false;
+};
+
+// Gathers what the widget it watches has repainted.
+class PaintWatch : public QObject {
+public:
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
 };
 
 }  // namespace
@@ -323,6 +335,26 @@ private slots:
         w.Command1->click();
     }
 
+    // Players of level 210 are graded A (cyan) in all three ratings: the
+    // grades read on the window's pale ground.
+    void gradesReadOnTheMatchGround() {
+        MatchFixture f(6, 210);
+        f.Today(1);
+        MatchState m;
+        GameWindows w(f.app, m);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.GameTimer.stop();
+        using W = GameWindows;
+        for (int i : {W::kOurServe, W::kOurStroke, W::kOurTenacity}) {
+            const QLabel* l = w.Suchi(i);
+            QVERIFY2(l->text().endsWith(QStringLiteral("A")), qPrintable(l->text()));
+            const QColor letter = l->palette().color(QPalette::WindowText);
+            QVERIFY2(test::Contrast(letter, test::GroundBehind(&w, l)) >= 3, qPrintable(l->text()));
+        }
+        w.Command1->click();
+    }
+
     // The first match of a new installation runs at 普通; 高速 chosen in it is
     // where the next match starts.
     void speedChosenIsKeptForTheNextMatch() {
@@ -387,6 +419,42 @@ private slots:
         QCOMPARE(f.game.Saves.Games[0].Wins, 1);
         QVERIFY(!f.screen.messages.empty());
         QCOMPARE(f.screen.messages[0].caption, std::string("おめでとう！"));
+        // The scoreboard under the message is the final one: a line-up of
+        // 255 against Lv.1 takes every bout, so the third decided it 3–0.
+        using W = GameWindows;
+        QCOMPARE(Text(w.Suchi(W::kOurBouts)), QStringLiteral("3"));
+        QCOMPARE(Text(w.Suchi(W::kTheirBouts)), QStringLiteral("0"));
+        QCOMPARE(Text(w.Suchi(W::kBoutNumber)), QStringLiteral("3人目"));
+        QCOMPARE(Text(w.Suchi(W::kOurGames)), QStringLiteral("3"));
+        QCOMPARE(Text(w.Suchi(W::kTheirGames)), QStringLiteral("0"));
+    }
+
+    // A new bout stands its two figures on a fresh court during the pause,
+    // and the window shows them at once, not only when the ball next moves.
+    void newBoutIsShownOnAFreshCourt() {
+        MatchFixture f;
+        f.Today(1);
+        f.game.SystemSaves.GameSpeed = 3;
+        MatchState m;
+        GameWindows w(f.app, m);
+        const QRect court(kMatchCourtAt, kMatchCourtPicture.size());
+        const QImage atStart = w.Surface().copy(court);  // bout 1: both at their serve lanes
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY_WITH_TIMEOUT(m.RallyOn && m.ShotFrame > 3, 3000);
+        w.GameTimer.stop();
+        QCoreApplication::processEvents();
+        QVERIFY(w.Surface().copy(court) != atStart);
+
+        PaintWatch watch;
+        w.installEventFilter(&watch);
+        while (m.CurrentBout == 1) AddBoutGame(f.game, m, 0);
+        // All of the court but the call over it, which paints itself.
+        QVERIFY(w.HanteiLab->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT((QRegion(court) - watch.painted - w.HanteiLab->geometry()).isEmpty(), 500);
+        // Bout 2 starts as bout 1 did: the user's player serves from lane -1.
+        QCOMPARE(w.Surface().copy(court), atStart);
+        w.Command1->click();
     }
 
     // The figures stand on the court from the start; the rally moves them.
@@ -480,7 +548,7 @@ private slots:
         QCOMPARE(w.GameKind[1]->text(), QStringLiteral("地区大会を辞退する"));
         QCOMPARE(w.Zyokenn[1]->text(), QStringLiteral("常時出場中"));
         QVERIFY(w.GameKind[1]->isEnabled());
-        const char* captions[] = {"", "", "関東選抜に申込む", "日本選手権に申込む", "ワールドテニスをに申込む"};
+        const char* captions[] = {"", "", "関東選抜に申込む", "日本選手権に申込む", "ワールドテニスに申込む"};
         for (int k = 2; k <= 4; ++k) {
             QCOMPARE(w.GameKind[static_cast<size_t>(k)]->text(), QString::fromUtf8(captions[k]));
             QVERIFY(!w.GameKind[static_cast<size_t>(k)]->isEnabled());

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "../rules/scripted_screen.h"
+#include "letter_ground.h"
 #include "opening_screen.h"
 #include "core/record_codes.h"
 #include "core/save_files.h"
@@ -409,6 +410,12 @@ private slots:
         QTest::mouseClick(list.Clicking[1], Qt::LeftButton);
         QCOMPARE(list.PlJo[1]->text(), U("契約"));
         QCOMPARE(Fore(list.PlJo[1]), QColor(0, 255, 0));
+        // Every mark and letter in its own colour reads on the window's grey,
+        // the light ones (the green 契約, the cyan A) clearly.
+        QVERIFY(test::Contrast(Fore(list.PlJo[1]), test::GroundBehind(&w, list.PlJo[1])) >= 3);
+        QVERIFY(test::Contrast(Fore(list.PlSta[1]), test::GroundBehind(&w, list.PlSta[1])) >= 3);
+        for (QLabel* l : {list.PlJo[0], list.PlPow[1], list.PlTec[1], list.PlBin[1], list.PlSho[1], list.PlVol[1]})
+            QVERIFY2(test::Contrast(Fore(l), test::GroundBehind(&w, l)) >= 2, qPrintable(l->text()));
         QCOMPARE(w.windowTitle(), U("契約金の総額は2000万円です。"));
         QVERIFY(w.Command1->isEnabled());
         QTest::mouseClick(list.Clicking[1], Qt::LeftButton);  // and back
@@ -471,6 +478,25 @@ private slots:
 
     // ---- the player lists ----
 
+    // The grade letters of the selected row read on the selection bar, the
+    // cyan A too.
+    void playerListSelectionKeepsTheLettersReadable() {
+        Team(6);
+        TennisPlayer& p = S().Players[0];
+        p.Point = {200, 210, 160, 125, 85, 55, 40, 0, 10};  // A B C D, and a baseline player's shot E
+        PlayerSetWin w(*app);
+        w.show();
+        PlayerRows& rows = *w.Rows;
+        QCOMPARE(rows.PNamePre->y(), rows.PName[0]->y());
+        const QLabel* cells[] = {rows.PSuta[0], rows.PPow[0], rows.PTec[0], rows.PRap[0], rows.PSB[0]};
+        QStringList letters;
+        for (const QLabel* l : cells) letters << l->text();
+        QCOMPARE(letters, (QStringList{"A", "B", "C", "D", "E"}));
+        QVERIFY(test::Contrast(Fore(rows.PSuta[0]), test::GroundBehind(&w, rows.PSuta[0])) >= 3);
+        for (const QLabel* l : cells)
+            QVERIFY2(test::Contrast(Fore(l), test::GroundBehind(&w, l)) >= 2, qPrintable(l->text()));
+    }
+
     void playerListScrollsAndSelects() {
         Team(9);
         PlayerSetWin w(*app);
@@ -490,7 +516,6 @@ private slots:
         QCOMPARE(Fore(rows.PTyp[1]), QColor(0, 0, 255));
         QCOMPARE(rows.PSB[0]->text(), U("B"));  // a baseline player's shot, 160
         QCOMPARE(rows.PSB[1]->text(), U("S"));  // a net player's volley, 250
-        QCOMPARE(Back(rows.PNamePre), QColor(128, 255, 255));
         QCOMPARE(rows.PNamePre->y(), rows.PName[0]->y());
 
         rows.Scr->setValue(1);  // the first row stays highlighted

@@ -16,6 +16,8 @@ namespace {
 
 bool Yellowish(QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 200; }
 bool Whitish(QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200; }
+// The captions' pink.
+bool Pinkish(QRgb c) { return qRed(c) > 200 && qGreen(c) < 180 && qBlue(c) < 180; }
 
 // n players in slots 0..n-1 with two-character names, the first five regulars.
 void MakeTeam(SaveData& s, int n) {
@@ -59,10 +61,12 @@ class PlayerWindowsTest : public QObject {
 private slots:
     void radarChartAt250CoversTheFrame();
     void radarChartAtZeroCollapsesToTheCentre();
+    void radarCaptionsStandClearAtEverySize();
     void gridShowsStrengthRestAndRegulars();
     void doubleClickAndEveryoneRest();
     void selectionFollowsClicksAndKeypad();
     void clickBeyondLastPlayerOnlyRefreshesDetails();
+    void dismissedPlayerLeavesTheGrid();
     void hiddenKeysNeedTheSequence();
     void gridButtonsOpenTheirWindows();
     void detailsArrowsAndRestToggle();
@@ -102,6 +106,39 @@ void PlayerWindowsTest::radarChartAtZeroCollapsesToTheCentre() {
         }
     QCOMPARE(yellowFar, 0);
     QVERIFY(white > 200);  // the frame is still there
+}
+
+// The small charts of the match window are laid out like the large ones of
+// the player windows: every caption whole inside the chart and clear of the
+// white frame. Clear means at most one caption pixel in thirty within three
+// pixels of the frame; the large chart has about one in a hundred, captions
+// on the corners of a small chart one in fifteen.
+void PlayerWindowsTest::radarCaptionsStandClearAtEverySize() {
+    for (int side : {160, 108}) {
+        HexaGraph g;
+        g.resize(side, side);
+        g.MakeGraph(100, 100, 100, 100, 100, 100);
+        const QImage img = g.grab().toImage();
+        int pink = 0, atTheEdge = 0, nearFrame = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                if (!Pinkish(img.pixel(x, y))) continue;
+                ++pink;
+                if (y == 0 || y == img.height() - 1 || x == img.width() - 1) ++atTheEdge;
+                bool near = false;
+                for (int dy = -3; dy <= 3; ++dy)
+                    for (int dx = -3; dx <= 3; ++dx) {
+                        const QPoint n(x + dx, y + dy);
+                        near = near || (img.rect().contains(n) && Whitish(img.pixel(n)));
+                    }
+                nearFrame += near;
+            }
+        const QString which = QString("%1: %2 of %3 near the frame, %4 at the edge")
+                                  .arg(side).arg(nearFrame).arg(pink).arg(atTheEdge);
+        QVERIFY2(pink > 100, qPrintable(which));
+        QVERIFY2(atTheEdge == 0, qPrintable(which));
+        QVERIFY2(nearFrame * 30 <= pink, qPrintable(which));
+    }
 }
 
 void PlayerWindowsTest::gridShowsStrengthRestAndRegulars() {
@@ -215,6 +252,31 @@ void PlayerWindowsTest::clickBeyondLastPlayerOnlyRefreshesDetails() {
     QCOMPARE(grid->Graphs()->Lines(), chart);
     QCOMPARE(details->PlayerIndNum(), int16_t(3));
     QCOMPARE(details->Force(15)->text(), QStringLiteral("状態　ケガ"));  // but refilled
+}
+
+// The selected last player is dismissed: his chart and labels go with him,
+// and the last player left is shown.
+void PlayerWindowsTest::dismissedPlayerLeavesTheGrid() {
+    FrameFixture f;
+    SaveData& s = f.game.Saves;
+    MakeTeam(s, 7);
+    s.Players[5].Trouble = 1;
+    s.Players[5].Point[kAgility] = 250;
+    auto* frame = f.Open();
+    auto* grid = qobject_cast<SensyuShosaiWin*>(frame->OpenChild(kSensyuShosaiWin));
+    QTest::mouseClick(grid->NameSection(6), Qt::LeftButton);
+    const auto dismissedChart = grid->Graphs()->Lines();
+    QCOMPARE(grid->Force(0)->text(), QStringLiteral("状態　普通"));
+
+    s.Players[6] = TennisPlayer{};
+    frame->RefreshAll();
+    QCOMPARE(grid->SelectedPlayer(), int16_t(5));
+    QVERIFY(Shown(grid->Elected(5)));
+    QVERIFY(!Shown(grid->Elected(6)));
+    QCOMPARE(grid->Force(0)->text(), QStringLiteral("状態　ケガ"));
+    QVERIFY(grid->Graphs()->Lines() != dismissedChart);
+    // Agility 250 reaches the frame's bottom corner: 1200 + 950.
+    QCOMPARE(grid->Graphs()->Lines()[2].y, 2150.0);
 }
 
 void PlayerWindowsTest::hiddenKeysNeedTheSequence() {

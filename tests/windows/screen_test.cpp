@@ -90,7 +90,7 @@ private slots:
         QTest::addColumn<bool>("answer");
         QTest::newRow("はい") << 0 << true;
         QTest::newRow("いいえ") << 1 << false;
-        QTest::newRow("Escape answers yes") << 2 << true;
+        QTest::newRow("Escape answers no") << 2 << false;
         QTest::newRow("Enter answers yes") << 3 << true;
     }
     void questionAnswers() {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/save_codec.h"
+#include "core/slot_writer.h"
 #include "core/windows/speed_window.h"
 #include "game/new_game.h"
 #include "modal_replies.h"
@@ -14,6 +15,7 @@
 #include "shell/new_game_window.h"
 #include "shell/shell.h"
 #include "shell/title_window.h"
+#include "ui/home_win.h"
 #include "ui/main_game_win.h"
 #include "ui/window_places.h"
 #include "ui/window_registry.h"
@@ -154,6 +156,30 @@ private slots:
         shell_->FrameWindow()->close();
         QVERIFY(shell_->TitleWindow() && shell_->TitleWindow()->isVisible());
         QCOMPARE(shell_->TitleWindow()->PrevText(3), QStringLiteral("テニス部\r\n1年目4月1週\r\n資金2500万円"));
+    }
+
+    void theChangeOfWeekSavesTheSlotBeforeAnyClose() {
+        shell_->files().EnsureFiles();
+        shell_->files().WriteSlot(1, UsedSlot("テニス部"));
+        BeginForm* title = OpenTitle();
+        ModalReplies replies({Click("はい")});
+        title->SaveData[1]->click();
+        QVERIFY(shell_->FrameWindow());
+        auto* home = qobject_cast<HomeWin*>(shell_->FrameWindow()->OpenChild(kHomeWin));
+        QVERIFY(home);
+
+        // The last hour of 4月1週 on the date window's own clock, through the
+        // night to the next morning's stop.
+        shell_->game().Saves.Wilds.TimesDate = 23;
+        while (shell_->game().Saves.Wilds.TimesDate != 6) home->Tick();
+        QVERIFY(shell_->game().slotWriter);
+        shell_->game().slotWriter->Settle();
+        const SaveData saved = shell_->files().ReadSlot(1);
+        QCOMPARE(saved.TeamName, std::string("テニス部"));
+        QCOMPARE(saved.Wilds.DateData, int16_t(14));
+        QCOMPARE(saved.Wilds.TimesDate, int16_t(6));
+        // The settings wait for the close.
+        QCOMPARE(fs::file_size(shell_->files().SettingsPath()), uintmax_t(0));
     }
 
     void erasing_data() {

@@ -279,12 +279,15 @@ private slots:
         QVERIFY(!w.UpButtons[2]->isEnabled());
         QCOMPARE(w.Force[card::kCoachPoints]->text(), QString::fromUtf8("ポイント　0P"));
 
-        // An empty slot shows an empty record and sells nothing.
-        S().Wilds.CoachPoint = 5000;
-        QTest::mouseClick(w.NameSection[12], Qt::LeftButton);
-        QCOMPARE(w.SelectedSlot(), 12);
-        QCOMPARE(w.Elected->geometry().center(), w.NameSection[12]->geometry().center());
-        for (int j = kFirstAbility; j <= kLastAbility; ++j) QVERIFY(!w.UpButtons[j]->isEnabled());
+        // An empty cell holds nobody: the click leaves the player shown.
+        const QString heading = w.Force[card::kHeading]->text();
+        for (int empty : {6, 12, 19}) {
+            QTest::mouseClick(w.NameSection[empty], Qt::LeftButton);
+            QCOMPARE(w.SelectedSlot(), 1);
+            QCOMPARE(w.Force[card::kHeading]->text(), heading);
+            QCOMPARE(w.Force[card::Level(kPower)]->text(), QStringLiteral("251"));
+            QCOMPARE(w.Elected->geometry().center(), w.NameSection[1]->geometry().center());
+        }
 
         w.Command1->click();
         QVERIFY(!w.isVisible());

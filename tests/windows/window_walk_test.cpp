@@ -42,7 +42,8 @@ namespace {
 constexpr uint64_t kSeed = 11;
 
 // What a player who only wants out does with every modal window that comes:
-// Escape (which answers a question with yes). The practice settings cannot be
+// Escape, and はい to a question (whether to continue, or to leave a window
+// without choosing). The practice settings cannot be
 // left without a coach; the way out there is 選択 and the first coach offered.
 // The build window after a purchase is left by building.
 // A window that still will not go after a few tries is shut and reported.
@@ -129,7 +130,8 @@ private:
             match->Command1->click();
             return;
         }
-        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        if (auto* question = dynamic_cast<MesQWin*>(w)) question->Yes->click();
+        else if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
         else w->close();
     }
 
