@@ -18,7 +18,6 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Ninety-nine rows are some 8 KB; a file far beyond that is not ours.
 constexpr size_t kLargestHistoryFile = 64 * 1024;
-constexpr int kLatestSeason = 99;
 constexpr int kFirstRoundColumn = kHistoryColumns - kOfficialCompetitions;
 // Shown in the table for a competition the club did not play.
 constexpr const char* kNotPlayed = "―";
@@ -89,7 +88,7 @@ std::optional<SeasonRow> ParseRow(const std::vector<std::string>& f) {
     if (f.size() != kHistoryColumns) return std::nullopt;
     SeasonRow r;
     constexpr int64_t kLargestPrize = int64_t{1} << 53;
-    if (!ReadNumber(f[0], 1, kLatestSeason, r.season) || !ReadNumber(f[1], 0, 255, r.level) ||
+    if (!ReadNumber(f[0], 1, kLastSeason, r.season) || !ReadNumber(f[1], 0, 255, r.level) ||
         !ReadNumber<int64_t>(f[2], std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), r.money) ||
         !ReadNumber(f[3], 0, kMaxPlayers + 1, r.players) || !ReadNumber(f[4], 0, 65535, r.wins) ||
         !ReadNumber(f[5], 0, 65535, r.losses) || !ReadNumber<int64_t>(f[6], 0, kLargestPrize, r.prize))
