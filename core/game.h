@@ -11,6 +11,7 @@
 #include "core/random.h"
 #include "core/records.h"
 #include "core/screen.h"
+#include "core/season_row.h"
 
 namespace rm {
 
@@ -49,10 +50,13 @@ public:
     // Per player slot: a level rose since the last evening report. Not saved.
     std::array<Flag, 21> Improved{};
     GameHooks hooks;
-    // Prize money paid since this game was made. The records' totals stop at
-    // the largest 32-bit value; this goes on, so a season's prize can still be
-    // told after they have stopped. Not saved.
-    int64_t PrizesPaid = 0;
+    // Prize money paid in the season in play. The records' totals stop at the
+    // largest 32-bit value; this goes on, so a season's prize can still be
+    // told after they have stopped. Not saved: a loaded game starts it from
+    // the records (StartSeasonPrize), and the season end starts it at 0.
+    int64_t SeasonPrize = 0;
+    // The finished seasons, for the history window and the simulator's table.
+    SeasonHistory History;
     // The player has been told once in this run that the settings could not
     // be written; telling again at every close would only nag.
     bool SettingsFailureTold = false;
@@ -77,7 +81,12 @@ public:
     Screen& screen() { return *screen_; }
     void SetScreen(Screen& s) { screen_ = &s; }
 
-    void ResetSaves() { Saves = SaveData{}; Improved.fill(0); }
+    void ResetSaves() {
+        Saves = SaveData{};
+        Improved.fill(0);
+        SeasonPrize = 0;
+        History = {};
+    }
 
 private:
     Screen* screen_;

@@ -29,6 +29,22 @@ std::string LaidOver(std::string content, const std::string& record) {
     return content;
 }
 
+bool IsRegularFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(fs::symlink_status(path, ec));
+}
+
+// The file's bytes into `to`, or `to` removed when there is no file: a
+// history goes with the record it was kept for, or none does. One that cannot
+// be read is no history to copy, and `to` stays as it was.
+void CopyOrRemove(const fs::path& from, const fs::path& to) {
+    const FileRead r = ReadFileLimited(from, kLargestDataFile);
+    if (r.status == FileReadStatus::kRead)
+        WriteFileAtomically(to, r.bytes);
+    else if (r.status == FileReadStatus::kMissing)
+        RemoveFileDurably(to);
+}
+
 SlotFile ToSlotFile(FileRead&& read) {
     SlotFile f;
     f.status = read.status;
@@ -57,6 +73,16 @@ fs::path SaveFiles::SlotPath(int slot) const { return dir_ / ("Save" + std::to_s
 
 fs::path SaveFiles::BackupPath(int slot) const {
     fs::path p = SlotPath(slot);
+    p += ".bak";
+    return p;
+}
+
+fs::path SaveFiles::HistoryPath(int slot) const {
+    return dir_ / ("Save" + std::to_string(slot) + ".history.csv");
+}
+
+fs::path SaveFiles::HistoryBackupPath(int slot) const {
+    fs::path p = HistoryPath(slot);
     p += ".bak";
     return p;
 }
@@ -95,12 +121,18 @@ bool SaveFiles::WriteSlot(int slot, const SaveData& s) const {
         const SaveData replaced = DecodeSave(old);
         // A failed backup does not stop the save: an older backup, if there is
         // one, is still a whole game.
-        if (!replaced.TeamName.empty() && (!worthKeeping_ || worthKeeping_(replaced)))
-            WriteFileAtomically(BackupPath(slot), old);
+        if (!replaced.TeamName.empty() && (!worthKeeping_ || worthKeeping_(replaced)) &&
+            !WriteFileAtomically(BackupPath(slot), old))
+            CopyOrRemove(HistoryPath(slot), HistoryBackupPath(slot));
     }
     if (WriteFileAtomically(path, content)) return false;
-    // Saving a free record is how a team is erased; its step back goes with it.
-    if (s.TeamName.empty()) RemoveFileDurably(BackupPath(slot));
+    // Saving a free record is how a team is erased; its step back and its
+    // history go with it.
+    if (s.TeamName.empty()) {
+        RemoveFileDurably(BackupPath(slot));
+        RemoveFileDurably(HistoryPath(slot));
+        RemoveFileDurably(HistoryBackupPath(slot));
+    }
     return true;
 }
 
@@ -115,7 +147,9 @@ bool SaveFiles::EraseSlot(int slot) const {
     const bool readable = ReadBeforeReplacing(path, old);
     const std::string content = readable ? LaidOver(std::move(old), empty) : empty;
     if (WriteFileAtomically(path, content, readable ? WriteTarget::kFollow : WriteTarget::kReplaceEntry)) return false;
-    return !RemoveFileDurably(BackupPath(slot));
+    bool gone = !RemoveFileDurably(BackupPath(slot));
+    for (const fs::path& p : {HistoryPath(slot), HistoryBackupPath(slot)}) gone = !RemoveFileDurably(p) && gone;
+    return gone;
 }
 
 bool SaveFiles::RestoreBackup(int slot) const {
@@ -124,7 +158,11 @@ bool SaveFiles::RestoreBackup(int slot) const {
     // Like erasing, restoring replaces a slot that cannot be read as a file of ours.
     std::string old;
     const WriteTarget target = ReadBeforeReplacing(SlotPath(slot), old) ? WriteTarget::kFollow : WriteTarget::kReplaceEntry;
-    return !WriteFileAtomically(SlotPath(slot), backup.bytes, target);
+    if (WriteFileAtomically(SlotPath(slot), backup.bytes, target)) return false;
+    // A backup from before histories were kept has none: the slot's own
+    // history then stays, and the game reads only the seasons before its own.
+    if (const fs::path h = HistoryBackupPath(slot); IsRegularFile(h)) CopyOrRemove(h, HistoryPath(slot));
+    return true;
 }
 
 int SaveFiles::RemoveStrayTemporaries() const {
@@ -132,6 +170,8 @@ int SaveFiles::RemoveStrayTemporaries() const {
     for (int n = 0; n < kSlots; ++n) {
         targets.push_back(SlotPath(n).filename().string());
         targets.push_back(BackupPath(n).filename().string());
+        targets.push_back(HistoryPath(n).filename().string());
+        targets.push_back(HistoryBackupPath(n).filename().string());
     }
     targets.push_back(SettingsPath().filename().string());
 

@@ -37,6 +37,9 @@ public:
     const std::filesystem::path& Dir() const { return dir_; }
     std::filesystem::path SlotPath(int slot) const;
     std::filesystem::path BackupPath(int slot) const;  // "SaveN.Vexo.bak"
+    // The slot's season history, and the history that goes with its backup.
+    std::filesystem::path HistoryPath(int slot) const;        // "SaveN.history.csv"
+    std::filesystem::path HistoryBackupPath(int slot) const;  // "SaveN.history.csv.bak"
     std::filesystem::path SettingsPath() const;
 
     // Creates the folder and any of the five files that are missing (empty),
@@ -54,21 +57,23 @@ public:
     // kept, so a file that was longer stays as long. A slot file that exists
     // but cannot be read is never written over: its bytes would be lost. The
     // file the save replaces becomes the slot's backup when it holds a used
-    // record worth keeping; a save of a free record (the team erased) erases
-    // the backup instead. A slot that is a symbolic link is saved where the
-    // link leads. Returns false when the slot was not replaced.
+    // record worth keeping, and the slot's history becomes the backup's
+    // history; a save of a free record (the team erased) erases the backup
+    // and both histories instead. A slot that is a symbolic link is saved
+    // where the link leads. Returns false when the slot was not replaced.
     bool WriteSlot(int slot, const SaveData& s) const;
     bool WriteSettings(const SystemData& s) const;
-    // The empty record over the slot, and its backup removed. A slot that
-    // cannot be read is replaced by the bare empty record. False when either
-    // is still there.
+    // The empty record over the slot, and its backup and both histories
+    // removed. A slot that cannot be read is replaced by the bare empty
+    // record. False when any of them is still there.
     bool EraseSlot(int slot) const;
-    // The backup's bytes become the slot file again; the backup stays.
+    // The backup's bytes become the slot file again, and the backup's
+    // history the slot's history when there is one; the backup stays.
     bool RestoreBackup(int slot) const;
 
-    // Removes the temporaries of the five files and the backups that a killed
-    // run left behind; only while this process holds the folder. Returns how
-    // many were removed.
+    // Removes the temporaries of the five files, the backups and the
+    // histories that a killed run left behind; only while this process holds
+    // the folder. Returns how many were removed.
     int RemoveStrayTemporaries() const;
 
 private:

@@ -142,14 +142,14 @@ void PayPrize(Game& g) {
         g.ShowMessage("賞金" + FormatMoney(p) + "ゲット！", "", 13);
         record->Shokin = AddToPrizeTotal(record->Shokin, p);
         total.Shokin = AddToPrizeTotal(total.Shokin, p);
-        g.PrizesPaid += p;
+        g.SeasonPrize += p;
         AddMoney(s, p);
         return;
     }
     if (p > 0) {
         record->Shokin = AddToPrizeTotal(record->Shokin, p);
         total.Shokin = AddToPrizeTotal(total.Shokin, p);
-        g.PrizesPaid += p;
+        g.SeasonPrize += p;
         g.ShowMessage(TournamentName(code) + kCrLf + RoundResultName(code) + "なので" + kCrLf + "賞金" + FormatMoney(p) +
                           "ゲット！",
                       "", 13);

@@ -7,6 +7,7 @@
 #include "core/cp932.h"
 #include "core/money.h"
 #include "core/file_io.h"
+#include "season/season_history.h"
 
 namespace rm {
 
@@ -57,14 +58,17 @@ bool UnsafeInName(char32_t cp) {
 
 // Where the results went: the whole folder (with a trailing "/") and the
 // file's name on lines of their own, so a long folder cannot push the name
-// out of the message.
-std::string ResultsWrittenText(const std::filesystem::path& folder, const std::string& teamName) {
+// out of the message; the history's name below it when it went there too.
+std::string ResultsWrittenText(const std::filesystem::path& folder, const std::string& teamName, bool history) {
     std::error_code e;
     std::filesystem::path whole = std::filesystem::absolute(folder, e);
     if (e) whole = folder;
     std::string place = whole.lexically_normal().string();
     if (place.empty() || place.back() != '/') place += '/';
-    return std::string("クリア成績を次のファイルに書き出しました。") + kCrLf + place + kCrLf + ResultsFileName(teamName);
+    if (!history)
+        return std::string("クリア成績を次のファイルに書き出しました。") + kCrLf + place + kCrLf + ResultsFileName(teamName);
+    return std::string("クリア成績と年度成績を次のファイルに書き出しました。") + kCrLf + place + kCrLf +
+           ResultsFileName(teamName) + kCrLf + ResultsFileName(teamName, kHistorySuffix);
 }
 
 }  // namespace
@@ -84,7 +88,7 @@ std::string ResultsText(const SaveData& s) {
            "パスワード　" + ResultCode(s);
 }
 
-std::string ResultsFileName(const std::string& teamName) {
+std::string ResultsFileName(const std::string& teamName, std::string_view suffix) {
     std::string stem;
     for (size_t i = 0; i < teamName.size();) {
         char32_t cp = 0;
@@ -111,7 +115,7 @@ std::string ResultsFileName(const std::string& teamName) {
         if (i == 0 || end - i >= 2) stem.replace(i, end - i, end - i, '_');
         i = end;
     }
-    return stem + kResultsSuffix;
+    return stem + std::string(suffix);
 }
 
 bool WriteResultsFile(const SaveData& s, const std::filesystem::path& folder) {
@@ -124,14 +128,20 @@ void GameEnd(Game& g, const std::filesystem::path& resultsFolder) {
     g.ShowMessage(std::string("監督お疲れ様でした。") + kCrLf + "Rallymoorご利用ありがとうございます。", "お疲れ様。", 12);
     if (resultsFolder.empty()) {
         // Nowhere to write: a run without a data folder.
-    } else if (WriteResultsFile(s, resultsFolder)) {
+        s.TeamName.clear();
+        return;
+    }
+    const bool results = WriteResultsFile(s, resultsFolder);
+    const bool history = WriteHistoryBeside(g, resultsFolder);
+    if (results) {
         // In an install the folder is a hidden one the player would not look in.
-        g.ShowMessage(ResultsWrittenText(resultsFolder, s.TeamName), "クリア成績", 12);
+        g.ShowMessage(ResultsWrittenText(resultsFolder, s.TeamName, history), "クリア成績", 12);
     } else {
         g.ShowMessage(std::string("クリア成績のファイルを書き込めませんでした。") + kCrLf + "成績は次のとおりです。" +
                           kCrLf + kCrLf + ResultsText(s),
                       "お疲れ様。", 12);
     }
+    if (!history) g.ShowMessage("年度成績のファイルを書き込めませんでした。", "お疲れ様。", 12);
     s.TeamName.clear();
 }
 

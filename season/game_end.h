@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "core/game.h"
 
@@ -22,16 +23,18 @@ std::string ResultsText(const SaveData& s);
 // path separators, characters no file system takes, control characters, runs
 // of dots and a leading dot become "_", and an overlong name is cut at a
 // whole character, so the name can only ever be a plain file in its folder.
-std::string ResultsFileName(const std::string& teamName);
+// Every file a finished game leaves is named so, each with its own suffix.
+std::string ResultsFileName(const std::string& teamName, std::string_view suffix = kResultsSuffix);
 
 // Writes the results (CP932, ending in CR LF) into `folder`. False when the
 // file could not be written.
 bool WriteResultsFile(const SaveData& s, const std::filesystem::path& folder);
 
-// Ends the game: the farewell, the results file (a game run without a folder,
-// as tools and benchmarks run it, keeps none) and where it went, then the
-// slot becomes free. A file that cannot be written is reported with the
-// results themselves, so the code is not lost, and the game still ends.
+// Ends the game: the farewell, the results file and the season history beside
+// it (a game run without a folder, as tools and benchmarks run it, keeps
+// none) and where they went, then the slot becomes free. A results file that
+// cannot be written is reported with the results themselves, so the code is
+// not lost, a history that cannot be written is told, and the game still ends.
 void GameEnd(Game& g, const std::filesystem::path& resultsFolder);
 
 }  // namespace rm

@@ -13,6 +13,7 @@
 #include "players/team_queries.h"
 #include "season/game_end.h"
 #include "season/month_end.h"
+#include "season/season_history.h"
 
 namespace rm {
 
@@ -81,11 +82,19 @@ bool BankruptcyCheck(Game& g) {
 
 void YearEnd(Game& g, const std::filesystem::path& resultsFolder) {
     SaveData& s = g.Saves;
+    // The totals at the last season end, before this one copies them over.
+    const GameData seasonStart = s.Lasts.LastYD[kAllCompetitions];
     if (YearOf(CurrentDate(s)) == kLastSeason) {
+        RecordSeason(g, FinishedSeasonRow(g, seasonStart));
         GameEnd(g, resultsFolder);
         return;
     }
-    if (BankruptcyCheck(g)) return;
+    if (BankruptcyCheck(g)) {
+        // The slot is freed, and its history with it; the row is for whoever
+        // watches the game end (the simulator's table).
+        RecordSeason(g, FinishedSeasonRow(g, seasonStart));
+        return;
+    }
     SalaryRaise(g);
     RenewContracts(g);
     s.Wilds.TennantYuchi = 0;
@@ -101,6 +110,8 @@ void YearEnd(Game& g, const std::filesystem::path& resultsFolder) {
     const int32_t budget = LevelBudget(s);
     g.ShowMessage(std::string("今年のチーム予算は") + kCrLf + FormatMoney(budget) + "です", "", 12);
     AddMoney(s, budget);
+    RecordSeason(g, FinishedSeasonRow(g, seasonStart));
+    WriteSeasonHistory(g);
 }
 
 void ConnectSeasonEnds(Game& g, std::filesystem::path resultsFolder) {

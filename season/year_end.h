@@ -1,6 +1,7 @@
 // The end of March week 4: the game's end after the 99th season, bankruptcy,
 // raises and contract renewal, the school's income, the sponsors, salaries,
-// the season's result and next season's budget, in that order.
+// the season's result and next season's budget, in that order; then the
+// season's row goes into the history.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "game/rules_wiring.h"
 #include "game/settings_write.h"
 #include "game/title_rules.h"
+#include "season/season_history.h"
 #include "shell/new_game_window.h"
 #include "shell/title_window.h"
 #include "shell/window_catalogue.h"
@@ -41,6 +42,8 @@ void Shell::ShowNewGame() {
 }
 
 void Shell::ShowFrame() {
+    // Loaded or new, the game in Saves now plays in its slot.
+    OpenSeasonHistory(game_, files_.HistoryPath(game_.SystemSaves.GameNumber));
     auto* frame = new MainGameWIn(app_, [this] { ShowTitle(); });
     frame_ = frame;
     frame->show();

@@ -28,6 +28,7 @@
 #include "players/windows/scout_windows.h"
 #include "players/windows/sensyu_shosai_win.h"
 #include "players/windows/sensyu_win.h"
+#include "season/windows/nendo_seiseki_win.h"
 #include "ui/home_win.h"
 #include "ui/this_week_win.h"
 #include "ui/versions_window.h"
@@ -50,6 +51,7 @@ std::vector<WindowDescription> WindowCatalogue() {
         PlacedModal<SeibiWin>(WindowId::SeibiWin, kSeibiWin),
         PlacedModal<TennantBuilt>(WindowId::TennantBuilt, kTennantBuilt),
         PlacedModal<ZimuWin>(WindowId::ZimuWin, kZimuWin),
+        PlacedModal<NendoSeisekiWin>(WindowId::NendoSeisekiWin, kNendoSeisekiWin),
         PlacedModal<SelectSponWin>(WindowId::SelectSponWin, kSelectSponWin),
         UnplacedModal<IraiWin>(WindowId::IraiWin, kNoWindowNumber),
         PlacedModal<SkautWIn>(WindowId::SkautWIn, kSkautWIn),

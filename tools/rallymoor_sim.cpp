@@ -16,6 +16,7 @@
 #include "core/file_io.h"
 #include "core/save_codec.h"
 #include "game/save_check.h"
+#include "season/season_history.h"
 #include "tools/sim_args.h"
 #include "tools/sim_game.h"
 #include "tools/sim_match_stats.h"
@@ -29,7 +30,7 @@ constexpr int kFailure = 1;
 constexpr int kBroken = 3;
 
 constexpr const char* kUsage =
-    "usage: rallymoor-sim [--seed N] [--seasons 1..99] [--out FILE] [--check] [--money N]\n"
+    "usage: rallymoor-sim [--seed N] [--seasons 1..99] [--out FILE] [--history FILE] [--check] [--money N]\n"
     "       rallymoor-sim --seeds A-B [--seasons 1..99] [--jobs J] [--csv FILE] [--plot FILE.png]\n"
     "       rallymoor-sim match --code C --level 0..255 [--position 0|1] [--injured] [--quick-at 1..5]\n"
     "                           [--count N] [--seed S]\n";
@@ -72,7 +73,7 @@ bool WriteBytes(const std::string& path, std::string_view bytes) {
 
 int PlayOne(const std::vector<std::string_view>& args) {
     rm::sim::GameOptions o;
-    std::string out;
+    std::string out, history;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view a = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -87,6 +88,9 @@ int PlayOne(const std::vector<std::string_view>& args) {
         } else if (a == "--out" && hasValue) {
             out = std::string(args[++i]);
             if (out.empty()) return Usage("--out takes a file name");
+        } else if (a == "--history" && hasValue) {
+            history = std::string(args[++i]);
+            if (history.empty()) return Usage("--history takes a file name");
         } else if (a == "--check") {
             o.check = WeeklyCheck;
         } else if (a == "--money" && hasValue) {
@@ -126,6 +130,8 @@ int PlayOne(const std::vector<std::string_view>& args) {
               << prize << "\n";
     if (!StandardOutputWritten()) return kFailure;
     if (!out.empty() && !WriteBytes(out, rm::EncodeSave(run.record))) return kFailure;
+    // The seasons as the game's own history file holds them.
+    if (!history.empty() && !WriteBytes(history, rm::HistoryCsv(run.seasons))) return kFailure;
 
     char timing[96];
     std::snprintf(timing, sizeof timing, "time: %.3f s, %.1f seasons/s\n", seconds,

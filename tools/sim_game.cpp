@@ -22,21 +22,6 @@ constexpr int32_t kMoneyCap = 1000000000;
 
 std::string At(const char* what, int i) { return std::string(what) + "(" + std::to_string(i) + ")"; }
 
-// The prize is what was paid during the season: the record's prize total
-// stops at the largest 32-bit value, for a club that keeps beating ？？？
-// some twenty seasons before the game ends.
-SeasonLine LineOf(const Game& g, int season, const GameData& before, int64_t prizeBefore) {
-    const SaveData& s = g.Saves;
-    const GameData& all = s.Games[kAllCompetitions];
-    return {season,
-            s.Level,
-            s.Shikin,
-            CountPlayers(s),
-            all.Wins - before.Wins,
-            all.Lose - before.Lose,
-            g.PrizesPaid - prizeBefore};
-}
-
 }  // namespace
 
 std::string InvariantProblem(const SaveData& s) {
@@ -88,9 +73,10 @@ GameRun PlayGame(const GameOptions& o) {
     GameRun run;
     const int seasons = o.seasons < 1 ? 1 : (o.seasons > kMostSeasons ? kMostSeasons : o.seasons);
     ClockState clock;
-    GameData before = s.Games[kAllCompetitions];
-    int64_t prizeBefore = g->PrizesPaid;
-    int season = YearOf(CurrentDate(s));
+    // Each season end adds its row, taken as the season closes: money after
+    // the new budget, players after the dismissals, the season's own matches
+    // and prize.
+    const std::vector<SeasonRow>& finished = g->History.rows;
     while (true) {
         if (o.check) {
             if (std::string why = o.check(s); !why.empty()) throw BrokenInvariant{s.Wilds.DateData, why};
@@ -100,21 +86,14 @@ GameRun PlayGame(const GameOptions& o) {
         do HourlyStep(*g, clock);
         while (s.Wilds.TimesDate != 6 && !s.TeamName.empty());
 
-        const bool over = s.TeamName.empty();
-        const int now = over ? season + 1 : YearOf(CurrentDate(s));
-        if (now != season) {
-            run.seasons.push_back(LineOf(*g, season, before, prizeBefore));
-            before = s.Games[kAllCompetitions];
-            prizeBefore = g->PrizesPaid;
-            season = now;
-        }
-        if (over) {
+        if (s.TeamName.empty()) {
             // Only the last season's end ends the game without a bankruptcy.
-            run.bankrupt = run.seasons.back().season < kLastSeason;
+            run.bankrupt = finished.empty() || finished.back().season < kLastSeason;
             break;
         }
-        if (static_cast<int>(run.seasons.size()) >= seasons) break;
+        if (static_cast<int>(finished.size()) >= seasons) break;
     }
+    run.seasons = finished;
     if (o.check && !s.TeamName.empty()) {
         if (std::string why = o.check(s); !why.empty()) throw BrokenInvariant{s.Wilds.DateData, why};
     }

@@ -8,22 +8,15 @@
 #include <vector>
 
 #include "core/records.h"
+#include "core/season_row.h"
 
 namespace rm::sim {
 
 constexpr int kMostSeasons = 99;
 
-// One season as the simulator reports it; wins, losses and prize money are
-// the season's own.
-struct SeasonLine {
-    int season = 0;
-    int level = 0;
-    int64_t money = 0;
-    int players = 0;
-    int wins = 0;
-    int losses = 0;
-    int64_t prize = 0;
-};
+// One season as the simulator reports it: the row the season end put into
+// the game's history, so the table and the history never disagree.
+using SeasonLine = SeasonRow;
 
 struct GameRun {
     std::vector<SeasonLine> seasons;

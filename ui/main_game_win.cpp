@@ -158,6 +158,7 @@ void MainGameWIn::BuildMenus() {
     m.WPraHou = child(other, "練習報告", kPrahoukokuWin);
     m.WHS = child(other, "日付・資金", kHomeWin);
     m.WSS = child(other, "試合成績", kGameSeisekiWin);
+    m.WNendo = modal(other, "年度成績", WindowId::NendoSeisekiWin);
     m.WYotei = child(other, "予定", kThisWeekWin);
 
     QMenu* info = menuBar()->addMenu(QStringLiteral("情報"));

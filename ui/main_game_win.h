@@ -57,6 +57,7 @@ struct GameMenus {
     QAction* WPraHou = nullptr;
     QAction* WHS = nullptr;
     QAction* WSS = nullptr;
+    QAction* WNendo = nullptr;  // 年度成績
     QAction* WYotei = nullptr;
     QAction* Iver = nullptr;
     QAction* IHP = nullptr;

@@ -16,6 +16,8 @@ enum WindowNumber : int {
     kGameSeisekiWin = 21, kHomeWin = 22, kPrahoukokuWin = 23, kSensyuShosaiWin = 24,
     kSensyuWin = 25, kThisWeekWin = 26, kTochiInfoWin = 27, kVisualWindow = 28,
     kMapSize = 30,
+    // A number no window had before: the season history.
+    kNendoSeisekiWin = 12,
 };
 // The windows that keep no place (the match windows, the scout request...).
 constexpr int kNoWindowNumber = -1;

@@ -95,6 +95,11 @@ ZimuWin::ZimuWin(AppContext& app, QWidget* parent) : PlacedDialog(parent), app_(
     Command1->setGeometry(536, 392, 100, 30);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);  // Escape too
+    // Beside 閉じる, on the strip the frames leave free.
+    Nendo = new QPushButton(QString::fromUtf8("年度成績"), this);
+    Nendo->setGeometry(428, 392, 100, 30);
+    Nendo->setEnabled(app_.windows.Has(WindowId::NendoSeisekiWin));
+    connect(Nendo, &QPushButton::clicked, this, [this] { app_.windows.Open(WindowId::NendoSeisekiWin, app_, this); });
     setFixedSize(644, 430);
 
     Display();

@@ -35,6 +35,7 @@ public:
     std::array<QPushButton*, kSponsorPlaces> Spon{};
     std::array<QLabel*, kPlanWeeks> YoteiGyouzi{};
     QPushButton* Command1 = nullptr;  // 閉じる
+    QPushButton* Nendo = nullptr;     // 年度成績: the finished seasons
 
     // The sponsor a place's button acts on: its tag, 0 for a free place.
     int SponTag(int place) const { return tags_[static_cast<size_t>(place)]; }

@@ -120,7 +120,7 @@ TEST_F(OutcomeTest, PrizeTotalsStopAtTheLargestValue) {
     EXPECT_EQ(s.Games[0].Shokin, kMax);
     EXPECT_EQ(s.Games[5].Shokin, kMax);
     EXPECT_EQ(ResultsPrizeText(s, 0), "賞金　10兆0000億円");
-    EXPECT_EQ(g.PrizesPaid, 2200000000);  // what was paid goes on counting
+    EXPECT_EQ(g.SeasonPrize, 2200000000);  // what was paid goes on counting
 }
 
 TEST_F(OutcomeTest, UnlocksOnceAndLevels) {

@@ -191,15 +191,17 @@ TEST_F(YearEndTest, Season99EndsTheGameWithItsResults) {
     EXPECT_EQ(screen.messages[0].text, "監督お疲れ様でした。\r\nRallymoorご利用ありがとうございます。");
     EXPECT_EQ(screen.messages[0].caption, "お疲れ様。");
     // Then, on its own, where the file went.
-    EXPECT_EQ(screen.messages[1].text, "クリア成績を次のファイルに書き出しました。\r\n" + folder.path.string() +
-                                           "/\r\nテニス部のクリア成績.txt");
+    EXPECT_EQ(screen.messages[1].text, "クリア成績と年度成績を次のファイルに書き出しました。\r\n" +
+                                           folder.path.string() + "/\r\nテニス部のクリア成績.txt\r\nテニス部の年度成績.csv");
     EXPECT_EQ(screen.messages[1].caption, "クリア成績");
     EXPECT_TRUE(s.TeamName.empty());
     EXPECT_EQ(s.Shikin, 50000);  // no salaries, sponsors or budget
     const std::string expected =
         "チーム名 テニス部     監督名 山田\r\n資金　5億0000万円\r\n通算試合成績　120勝 30敗\r\nパスワード　C3AA\r\n";
     EXPECT_EQ(ReadFileBytes(folder.path / "テニス部のクリア成績.txt"), Utf8ToCp932(expected).value());
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator{}), 1);
+    // Beside it, the season history under the same name.
+    EXPECT_TRUE(fs::exists(folder.path / "テニス部の年度成績.csv"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator{}), 2);
 }
 
 TEST(ResultCode, AbsoluteValueInUpperCaseHex) {
@@ -229,13 +231,15 @@ TEST_F(YearEndTest, AResultsFileThatCannotBeWrittenIsReportedAndTheGameStillEnds
     EXPECT_NE(screen.messages[1].text.find("書き込めませんでした"), std::string::npos);
     EXPECT_NE(screen.messages[1].text.find("パスワード　C3AA"), std::string::npos);
     EXPECT_TRUE(s.TeamName.empty());
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator{}), 1);  // no temporary left
+    // The history beside it, and no temporary left.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator{}), 2);
 
-    // A folder that does not exist at all.
+    // A folder that does not exist at all: neither file, and each is told.
     s.TeamName = "テニス部";
     screen.messages.clear();
     GameEnd(g, folder.path / "missing");
-    EXPECT_EQ(screen.messages.size(), 2u);
+    ASSERT_EQ(screen.messages.size(), 3u);
+    EXPECT_EQ(screen.messages[2].text, "年度成績のファイルを書き込めませんでした。");
     EXPECT_TRUE(s.TeamName.empty());
 }
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # rallymoor-sim end to end: a seed gives the same output and the same slot
 # file byte for byte, the slot file passes rallymoor-save's check, the
-# many-seed output does not depend on the number of jobs, the files it writes
-# leave links, pipes and devices in place, and every bad argument gets the
-# usage and exit code 2.
+# history file says what the season table says, the many-seed output does not
+# depend on the number of jobs, the files it writes leave links, pipes and
+# devices in place, and every bad argument gets the usage and exit code 2.
 set -uo pipefail
 sim=$(realpath "$1")
 save=$(realpath "$2")
@@ -25,6 +25,15 @@ grep -q '^time: ' a.err || fail "no time on standard error"
 grep -q '"TeamName": "シム"' a.json || fail "the slot is not the team シム"
 "$sim" --seed 5 --seasons 2 > c.txt 2>/dev/null
 cmp -s a.txt c.txt && fail "seeds 4 and 5 printed the same game"
+
+# --history: the game's history file, a row per season that says what the
+# table says in the columns they share.
+"$sim" --seed 4 --seasons 3 --money 1000000 --history h.csv > h.txt 2>/dev/null || fail "--history exited $?"
+[ "$(head -c 3 h.csv | od -An -tx1 | tr -d ' ')" = "efbbbf" ] || fail "the history has no byte-order mark"
+[ "$(wc -l < h.csv)" -eq 4 ] || fail "expected a header and three seasons in the history"
+table=$(sed -n '2,4p' h.txt | awk '{print $1","$2","$3","$4","$5","$6","$7}')
+rows=$(tail -n 3 h.csv | tr -d '\r' | cut -d, -f1-7)
+[ "$table" = "$rows" ] || fail "the history and the table disagree: $table / $rows"
 
 "$sim" --seeds 1-3 --seasons 1 --jobs 1 --csv one.csv > one.txt 2>/dev/null || fail "--seeds with one job"
 "$sim" --seeds 1-3 --seasons 1 --jobs 2 --csv two.csv > two.txt 2>/dev/null || fail "--seeds with two jobs"
@@ -75,9 +84,10 @@ fi
 one_failure_line "missing/seeds.png" "$sim" --seeds 1-2 --seasons 1 --plot missing/seeds.png
 one_failure_line "missing/seeds.csv" "$sim" --seeds 1-2 --seasons 1 --csv missing/seeds.csv
 one_failure_line "missing/a.vexo" "$sim" --seed 1 --seasons 1 --out missing/a.vexo
+one_failure_line "missing/h.csv" "$sim" --seed 1 --seasons 1 --history missing/h.csv
 
 bad=(
-    "--seed" "--seed -1" "--seed x" "--seasons 0" "--seasons 100" "--seasons 3x" "--out" "--frobnicate"
+    "--seed" "--seed -1" "--seed x" "--seasons 0" "--seasons 100" "--seasons 3x" "--out" "--history" "--frobnicate"
     "--seeds 5-4" "--seeds 1-2 --jobs 0" "--seeds 1-2 --seasons 0" "--seeds x"
     "match --code 99 --level 100" "match --code 14 --level 100" "match --code 1 --level 256"
     "match --code 1 --level -1" "match --code 1 --level 100 --count 0" "match --code 1 --level 100 --count -5"

@@ -68,7 +68,7 @@ private slots:
             {WindowId::BoughtTochiWin, 0, true}, {WindowId::BoughtTochiWinNoClose, 0, true},
             {WindowId::SeibiWin, 8, true},     {WindowId::TennantBuilt, 14, true},
             {WindowId::GameSetWin, 1, true},   {WindowId::RegurarSetWin, kNoWindowNumber, false},
-            {WindowId::MatchDay, kNoWindowNumber, false},
+            {WindowId::MatchDay, kNoWindowNumber, false}, {WindowId::NendoSeisekiWin, 12, true},
         };
         for (const Expected& e : modal) {
             const WindowDescription* row = windows.FindModal(e.id);
