@@ -70,6 +70,7 @@ public:
     void DrawPlayer(int row, bool nearNet, bool leftSide, bool secondPose) override;
     void DrawBall(int x, int y) override;
     void Close() override;
+    void PlaySound(SoundCue cue) override;
 
     static constexpr int kWidth = 600;
     static constexpr int kHeight = 514;
