@@ -54,13 +54,13 @@ SoundBank RenderSoundBank() {
 
 SoundMixer::SoundMixer(SoundBank bank) : bank_(std::move(bank)) {}
 
-void SoundMixer::Queue(SoundCue cue, float gain) {
+void SoundMixer::Queue(SoundCue cue, float gain, Clock::time_point at) {
     std::lock_guard lock(queueLock_);
     if (queueCount_ == kQueueSize) {  // later cues win over earlier ones
         queueFirst_ = (queueFirst_ + 1) % kQueueSize;
         --queueCount_;
     }
-    queue_[(queueFirst_ + queueCount_) % kQueueSize] = {cue, std::clamp(gain, 0.0f, 1.0f)};
+    queue_[(queueFirst_ + queueCount_) % kQueueSize] = {cue, std::clamp(gain, 0.0f, 1.0f), at};
     ++queueCount_;
     quiet_.store(false, std::memory_order_relaxed);
 }
@@ -81,7 +81,7 @@ SoundMixer::Voice* SoundMixer::FreeVoice() {
     return best;
 }
 
-void SoundMixer::Start(const Request& r) {
+void SoundMixer::Start(const Request& r, size_t wait) {
     const Policy policy = PolicyOf(r.cue);
     auto kindOf = [](const Voice& v) { return PolicyOf(v.cue).kind; };
     auto sounding = [](const Voice& v) { return v.samples && v.fading == 0; };
@@ -111,10 +111,10 @@ void SoundMixer::Start(const Request& r) {
         }
     }
     Voice* v = FreeVoice();
-    *v = Voice{&bank_[static_cast<size_t>(r.cue)], r.cue, 0, r.gain, 0, ++starts_};
+    *v = Voice{&bank_[static_cast<size_t>(r.cue)], r.cue, 0, r.gain, 0, wait, ++starts_};
 }
 
-void SoundMixer::Mix(int16_t* out, size_t frames) {
+void SoundMixer::Mix(int16_t* out, size_t frames, Clock::time_point now) {
     std::array<Request, kQueueSize> taken;
     size_t count = 0;
     {
@@ -122,7 +122,19 @@ void SoundMixer::Mix(int16_t* out, size_t frames) {
         for (; count < queueCount_; ++count) taken[count] = queue_[(queueFirst_ + count) % kQueueSize];
         queueCount_ = 0;
     }
-    for (size_t i = 0; i < count; ++i) Start(taken[i]);
+    // The time since the last ask maps onto this block: a late ask squeezes
+    // the cues together, keeping their order.
+    const auto since = now - lastMix_;
+    for (size_t i = 0; i < count; ++i) {
+        size_t wait = 0;
+        if (lastMix_ != Clock::time_point{} && since.count() > 0 && frames > 0) {
+            const double part = std::clamp(std::chrono::duration<double>(taken[i].at - lastMix_) /
+                                               std::chrono::duration<double>(since), 0.0, 1.0);
+            wait = std::min(frames - 1, static_cast<size_t>(part * static_cast<double>(frames)));
+        }
+        Start(taken[i], wait);
+    }
+    lastMix_ = now;
 
     constexpr size_t kBlock = 256;
     std::array<float, kBlock> sum;
@@ -132,7 +144,8 @@ void SoundMixer::Mix(int16_t* out, size_t frames) {
         for (Voice& v : voices_) {
             if (!v.samples) continue;
             const SoundSamples& s = *v.samples;
-            size_t k = 0;
+            size_t k = std::min(v.wait, n);
+            v.wait -= k;
             for (; k < n && v.at < s.size(); ++k, ++v.at) {
                 float g = v.gain;
                 if (v.fading > 0) {

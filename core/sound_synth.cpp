@@ -66,7 +66,10 @@ private:
 };
 
 // Below this an envelope has died away and its part of the sound is done.
-constexpr double kInaudible = 1e-5;
+constexpr double kInaudible = 1e-4;
+
+// The factor that makes a value decay by e over `tau` seconds, one sample at a time.
+double DecayPerSample(double tau) { return std::exp(-1.0 / (tau * kSoundRate)); }
 
 Track Blank(int ms) { return Track(static_cast<size_t>(kSoundRate) * static_cast<size_t>(ms) / 1000, 0.0); }
 
@@ -74,25 +77,47 @@ size_t SampleAt(double seconds) { return static_cast<size_t>(std::max(0.0, secon
 
 // A struck resonance: a sine whose pitch glides from f0 to f1 while it decays.
 void AddPing(Track& t, double at, double f0, double f1, double glide, double tau, double amp) {
-    double phase = 0;
+    const double onset = DecayPerSample(0.0006), decay = DecayPerSample(tau), slide = DecayPerSample(glide);
+    // A steady pitch turns by a fixed rotation each sample: no sine to take.
+    const bool steady = f0 == f1;
+    const double turn = 2 * std::cos(kTwoPi * f1 / kSoundRate);
+    double phase = 0, rising = 1, falling = 1, toward = 1;
+    double now = 0, before = -std::sin(kTwoPi * f1 / kSoundRate);
     for (size_t i = SampleAt(at); i < t.size(); ++i) {
-        const double dt = static_cast<double>(i) / kSoundRate - at;
-        const double f = f1 + (f0 - f1) * std::exp(-dt / glide);
-        phase += kTwoPi * f / kSoundRate;
-        const double env = (1 - std::exp(-dt / 0.0006)) * std::exp(-dt / tau);
-        t[i] += amp * env * std::sin(phase);
-        if (dt > 0.01 && env < kInaudible) break;
+        double wave;
+        if (steady) {
+            wave = turn * now - before;
+            before = now;
+            now = wave;
+        } else {
+            phase += kTwoPi * (f1 + (f0 - f1) * toward) / kSoundRate;
+            wave = std::sin(phase);
+        }
+        const double env = (1 - rising) * falling;
+        t[i] += amp * env * wave;
+        if (rising < 0.01 && env < kInaudible) break;
+        rising *= onset;
+        falling *= decay;
+        toward *= slide;
     }
 }
 
 // Noise through a band, rising over `attack` seconds and decaying after.
 void AddBurst(Track& t, Noise& noise, double at, double centre, double q, double attack, double tau, double amp) {
     BandPass band(centre, q);
+    const double rise = attack > 0 ? 1.0 / (attack * kSoundRate) : 1.0;
+    const double decay = DecayPerSample(tau);
+    double env = attack > 0 ? 0.0 : 1.0;
+    bool rising = attack > 0;
     for (size_t i = SampleAt(at); i < t.size(); ++i) {
-        const double dt = static_cast<double>(i) / kSoundRate - at;
-        const double env = (attack > 0 ? std::min(1.0, dt / attack) : 1.0) * std::exp(-std::max(0.0, dt - attack) / tau);
         t[i] += amp * env * band(noise.Next());
-        if (dt > attack && env < kInaudible) break;
+        if (rising) {
+            env += rise;
+            if (env >= 1) env = 1, rising = false;
+        } else {
+            env *= decay;
+            if (env < kInaudible) break;
+        }
     }
 }
 
@@ -100,18 +125,38 @@ void AddBurst(Track& t, Noise& noise, double at, double centre, double q, double
 // `hold` seconds, then dying away with `release` as its time constant.
 void AddNote(Track& t, double at, double hold, double f, std::initializer_list<double> harmonics, double attack,
              double release, double amp, double vibrato = 0) {
-    double phase = 0;
+    const double decay = DecayPerSample(release);
+    double phase = 0, fading = 1;
+    // Without vibrato the phase turns by a fixed rotation: no sine to take.
+    const double step = kTwoPi * f / kSoundRate;
+    const double stepCos = std::cos(step), stepSin = std::sin(step);
+    double cosine = 1, sine = 0;
     for (size_t i = SampleAt(at); i < t.size(); ++i) {
         const double dt = static_cast<double>(i) / kSoundRate - at;
         double env = std::min(1.0, dt / attack);
-        if (dt > hold) env *= std::exp(-(dt - hold) / release);
+        if (dt > hold) env *= fading *= decay;
         if (dt > hold && env < kInaudible) break;
-        // A slight vibrato sets in once the note has sounded a while.
-        const double wobble = vibrato * std::min(1.0, std::max(0.0, dt - 0.15) / 0.3) * std::sin(kTwoPi * 5.5 * dt);
-        phase += kTwoPi * f * (1 + wobble) / kSoundRate;
-        double v = 0;
-        int n = 1;
-        for (double h : harmonics) v += h * std::sin(n++ * phase);
+        if (vibrato > 0) {
+            // A slight vibrato sets in once the note has sounded a while.
+            const double wobble = vibrato * std::min(1.0, std::max(0.0, dt - 0.15) / 0.3) * std::sin(kTwoPi * 5.5 * dt);
+            phase += step * (1 + wobble);
+            cosine = std::cos(phase);
+            sine = std::sin(phase);
+        } else {
+            const double c = cosine * stepCos - sine * stepSin;
+            sine = sine * stepCos + cosine * stepSin;
+            cosine = c;
+        }
+        // sin((n + 1)x) = 2 cos(x) sin(nx) - sin((n - 1)x): the harmonics
+        // from the fundamental alone.
+        const double twice = 2 * cosine;
+        double lower = 0, current = sine, v = 0;
+        for (double h : harmonics) {
+            v += h * current;
+            const double next = twice * current - lower;
+            lower = current;
+            current = next;
+        }
         t[i] += amp * env * v;
     }
 }
@@ -145,9 +190,12 @@ void AddClapping(Track& t, Noise& noise, double from, double claps, double amp) 
 void AddCheer(Track& t, Noise& noise, double from, double rise, double fall, double amp) {
     LowPass low(900);
     LowPass lower(250);
+    const double decay = DecayPerSample(fall);
+    double fading = 1;
     for (size_t i = SampleAt(from); i < t.size(); ++i) {
         const double dt = static_cast<double>(i) / kSoundRate - from;
-        const double env = std::min(1.0, dt / rise) * std::exp(-std::max(0.0, dt - rise) / fall);
+        if (dt > rise) fading *= decay;
+        const double env = std::min(1.0, dt / rise) * fading;
         const double x = low(noise.Next());
         t[i] += amp * env * (x - lower(x)) * 4;
     }

@@ -52,6 +52,7 @@ void InstallQuietAudioBackend() {
 struct SoundShared {
     std::atomic<SoundMixer*> mixer{nullptr};
     std::atomic<bool> sleeping{false};
+    std::atomic<bool> stayAwake{false};
     std::atomic<GameSound::State> state{GameSound::State::kStarting};
     GameSound::Log log;
 };
@@ -71,7 +72,7 @@ protected:
     qint64 readData(char* data, qint64 maxlen) override {
         const size_t frames = static_cast<size_t>(std::max<qint64>(0, maxlen)) / 2;
         if (frames == 0) return 0;
-        if (quietFrames_ >= kSettleFrames && mixer_.Quiet()) {
+        if (quietFrames_ >= kSettleFrames && !shared_.stayAwake.load() && mixer_.Quiet()) {
             shared_.sleeping.store(true);
             // A cue queued between the two looks wakes nobody: play it now.
             if (mixer_.Quiet()) return 0;
@@ -105,7 +106,6 @@ public:
     }
 
     void Open() {
-        mixer_ = std::make_unique<SoundMixer>(RenderSoundBank());
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull()) return GiveUp("no sound device was found");
         QAudioFormat format;
@@ -113,6 +113,8 @@ public:
         format.setChannelCount(1);
         format.setSampleFormat(QAudioFormat::Int16);
         if (!device.isFormatSupported(format)) return GiveUp("the sound device does not play 16-bit mono");
+        // Rendered here, once, and only for a machine that can play them.
+        mixer_ = std::make_unique<SoundMixer>(RenderSoundBank());
         sink_ = new QAudioSink(device, format, this);
         sink_->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
         stream_ = new MixerDevice(*mixer_, *shared_, this);
@@ -156,9 +158,11 @@ public:
         thread_->setObjectName(QStringLiteral("sound"));
         worker_ = new OutputWorker(shared_);
         worker_->moveToThread(thread_);
+        // Opened as the thread starts: a call posted to a thread that is still
+        // starting can wait there until it ends.
+        QObject::connect(thread_, &QThread::started, worker_, [w = worker_] { w->Open(); });
         QObject::connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
         thread_->start();
-        QMetaObject::invokeMethod(worker_, [w = worker_] { w->Open(); }, Qt::QueuedConnection);
     }
 
     ~SoundOutput() {
@@ -176,6 +180,15 @@ public:
         SoundMixer* mixer = shared_->mixer.load();
         if (!mixer) return;
         mixer->Queue(cue, gain);
+        WakeIfAsleep();
+    }
+
+    void KeepAwake(bool on) {
+        shared_->stayAwake.store(on);
+        if (on) WakeIfAsleep();
+    }
+
+    void WakeIfAsleep() {
         if (shared_->sleeping.exchange(false))
             QMetaObject::invokeMethod(worker_, [w = worker_] { w->Wake(); }, Qt::QueuedConnection);
     }
@@ -200,11 +213,22 @@ GameSound::GameSound(SoundSettings settings, bool useDevice, Log log)
 GameSound::~GameSound() = default;
 
 void GameSound::Open() {
-    if (!out_ && useDevice_) out_ = std::make_unique<SoundOutput>(log_);
+    if (out_ || !useDevice_) return;
+    out_ = std::make_unique<SoundOutput>(log_);
+    if (InMatch()) out_->KeepAwake(true);
+}
+
+void GameSound::EnterMatch() {
+    if (++matchDepth_ == 1 && out_) out_->KeepAwake(true);
+}
+
+void GameSound::LeaveMatch() {
+    if (--matchDepth_ == 0 && out_) out_->KeepAwake(false);
 }
 
 void GameSound::Play(SoundCue cue) {
     if (!settings_.on || (IsChime(cue) && InMatch())) return;
+    ++counts_[static_cast<size_t>(cue)];
     if (out_) out_->Queue(cue, GainOf(settings_));
 }
 

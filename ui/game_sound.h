@@ -5,6 +5,7 @@
 // once on stderr.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -39,10 +40,15 @@ public:
     void Apply(const SoundSettings& s);
 
     // While a match window is open its own sounds speak for it: the chimes of
-    // messages and of the week stay quiet.
-    void EnterMatch() { ++matchDepth_; }
-    void LeaveMatch() { --matchDepth_; }
+    // messages and of the week stay quiet. The output stays awake meanwhile,
+    // so that no cue of a match tick has to wake it.
+    void EnterMatch();
+    void LeaveMatch();
     bool InMatch() const { return matchDepth_ > 0; }
+
+    // Cues let through (sound on, not a chime in a match), whether or not a
+    // device plays them.
+    int Count(SoundCue cue) const { return counts_[static_cast<size_t>(cue)]; }
 
     enum class State { kClosed, kStarting, kPlaying, kSilent };
     State state() const;
@@ -59,6 +65,7 @@ private:
     bool useDevice_;
     Log log_;
     int matchDepth_ = 0;
+    std::array<int, kSoundCueCount> counts_{};
     std::unique_ptr<SoundOutput> out_;
 };
 

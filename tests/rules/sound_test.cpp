@@ -87,20 +87,29 @@ TEST(SoundSynth, WavFileOfSixteenBitMono) {
     EXPECT_EQ(wav.substr(44), std::string("\x00\x00\x01\x00\xff\xff\xff\x7f\x00\x80", 10));
 }
 
+// The output asks for blocks on a clock of the test's own; a cue queued now
+// starts at the next block's beginning.
 class MixerTest : public ::testing::Test {
 protected:
+    using Clock = SoundMixer::Clock;
     SoundMixer mixer{RenderSoundBank()};
     std::vector<int16_t> out;
+    Clock::time_point now = Clock::time_point{} + std::chrono::seconds(100);
 
+    void Queue(SoundCue cue, float gain, int msLater = 0) {
+        mixer.Queue(cue, gain, now + std::chrono::milliseconds(msLater));
+    }
     void MixMs(int ms) {
+        now += std::chrono::milliseconds(ms);
         out.assign(static_cast<size_t>(kSoundRate * ms / 1000), 0);
-        mixer.Mix(out.data(), out.size());
+        mixer.Mix(out.data(), out.size(), now);
     }
 };
 
 TEST_F(MixerTest, ACueAloneComesOutAsRenderedAtItsGain) {
     EXPECT_TRUE(mixer.Quiet());
-    mixer.Queue(SoundCue::kStroke, 1.0f);
+    MixMs(20);
+    Queue(SoundCue::kStroke, 1.0f);
     EXPECT_FALSE(mixer.Quiet());
     const SoundSamples& stroke = mixer.Samples(SoundCue::kStroke);
     MixMs(200);
@@ -108,16 +117,42 @@ TEST_F(MixerTest, ACueAloneComesOutAsRenderedAtItsGain) {
     for (size_t i = stroke.size(); i < out.size(); ++i) ASSERT_EQ(out[i], 0) << i;
     EXPECT_TRUE(mixer.Quiet());
 
-    mixer.Queue(SoundCue::kStroke, 0.25f);
+    Queue(SoundCue::kStroke, 0.25f);
     MixMs(200);
     for (size_t i = 0; i < stroke.size(); ++i) ASSERT_NEAR(out[i], stroke[i] / 4.0, 1) << i;
+}
+
+// Cues keep the spacing they were played with inside the block that sounds
+// them; an ask that comes late squeezes them in order.
+TEST_F(MixerTest, CuesStartAsFarIntoTheBlockAsTheyCame) {
+    struct Case { int askAfterMs, strokeMs, bounceMs; size_t strokeAt, bounceAt; };
+    const Case cases[] = {
+        {20, 5, 15, 220, 661},   // 882 samples: a quarter and three quarters in
+        {60, 10, 40, 147, 588},  // a 20 ms block for 60 ms: a sixth and two thirds
+    };
+    const SoundSamples& stroke = mixer.Samples(SoundCue::kStroke);
+    const SoundSamples& bounce = mixer.Samples(SoundCue::kBounce);
+    for (const Case& c : cases) {
+        MixMs(1000);  // whatever was playing has ended
+        ASSERT_TRUE(mixer.Quiet());
+        Queue(SoundCue::kStroke, 0.5f, c.strokeMs);
+        Queue(SoundCue::kBounce, 0.5f, c.bounceMs);
+        now += std::chrono::milliseconds(c.askAfterMs - 20);
+        MixMs(20);
+        for (size_t i = 0; i < out.size(); ++i) {
+            double want = 0;
+            if (i >= c.strokeAt) want += stroke[i - c.strokeAt] / 2.0;
+            if (i >= c.bounceAt) want += bounce[i - c.bounceAt] / 2.0;
+            ASSERT_NEAR(out[i], want, 1.5) << c.askAfterMs << " ms, sample " << i;
+        }
+    }
 }
 
 // At the fastest match speed a rally sends a ball sound every few ms.
 TEST_F(MixerTest, BallSoundsKeepTwoVoicesTheLatestWinning) {
     for (int i = 0; i < 10; ++i) {
-        mixer.Queue(i % 2 ? SoundCue::kBounce : SoundCue::kStroke, 1.0f);
-        mixer.Queue(SoundCue::kApplause, 1.0f);
+        Queue(i % 2 ? SoundCue::kBounce : SoundCue::kStroke, 1.0f);
+        Queue(SoundCue::kApplause, 1.0f);
         MixMs(3);
         EXPECT_LE(mixer.Sounding(SoundCue::kStroke) + mixer.Sounding(SoundCue::kBounce), 2) << i;
         EXPECT_LE(mixer.Sounding(), SoundMixer::kVoices);
@@ -130,20 +165,20 @@ TEST_F(MixerTest, BallSoundsKeepTwoVoicesTheLatestWinning) {
 }
 
 TEST_F(MixerTest, TheCrowdIsNotRestartedButAnAceTakesOver) {
-    mixer.Queue(SoundCue::kApplause, 1.0f);
+    Queue(SoundCue::kApplause, 1.0f);
     MixMs(1000);
-    mixer.Queue(SoundCue::kApplause, 1.0f);  // dropped: the crowd already claps
+    Queue(SoundCue::kApplause, 1.0f);  // dropped: the crowd already claps
     MixMs(700);                              // past the first applause's 1600 ms
     EXPECT_EQ(mixer.Sounding(SoundCue::kApplause), 0);
     EXPECT_TRUE(mixer.Quiet());
 
-    mixer.Queue(SoundCue::kApplause, 1.0f);
+    Queue(SoundCue::kApplause, 1.0f);
     MixMs(100);
-    mixer.Queue(SoundCue::kAceApplause, 1.0f);
+    Queue(SoundCue::kAceApplause, 1.0f);
     MixMs(10);
     EXPECT_EQ(mixer.Sounding(SoundCue::kApplause), 0);
     EXPECT_EQ(mixer.Sounding(SoundCue::kAceApplause), 1);
-    mixer.Queue(SoundCue::kApplause, 1.0f);  // no step down from the ace's cheer
+    Queue(SoundCue::kApplause, 1.0f);  // no step down from the ace's cheer
     MixMs(10);
     EXPECT_EQ(mixer.Sounding(SoundCue::kAceApplause), 1);
     EXPECT_EQ(mixer.Sounding(SoundCue::kApplause), 0);
@@ -151,19 +186,19 @@ TEST_F(MixerTest, TheCrowdIsNotRestartedButAnAceTakesOver) {
 
 TEST_F(MixerTest, TheResultIsHeardAlone) {
     for (SoundCue cue : {SoundCue::kStroke, SoundCue::kApplause, SoundCue::kGameEnd, SoundCue::kMatchWon})
-        mixer.Queue(cue, 1.0f);
+        Queue(cue, 1.0f);
     MixMs(10);  // longer than a fade
     EXPECT_EQ(mixer.Sounding(), 1);
     EXPECT_EQ(mixer.Sounding(SoundCue::kMatchWon), 1);
-    mixer.Queue(SoundCue::kBounce, 1.0f);
-    mixer.Queue(SoundCue::kMessageChime, 1.0f);
+    Queue(SoundCue::kBounce, 1.0f);
+    Queue(SoundCue::kMessageChime, 1.0f);
     MixMs(10);
     EXPECT_EQ(mixer.Sounding(), 1);
 }
 
 TEST_F(MixerTest, AFullQueueKeepsTheLatestCues) {
-    mixer.Queue(SoundCue::kWeekChime, 1.0f);
-    for (size_t i = 0; i < SoundMixer::kQueueSize; ++i) mixer.Queue(SoundCue::kVolley, 1.0f);
+    Queue(SoundCue::kWeekChime, 1.0f);
+    for (size_t i = 0; i < SoundMixer::kQueueSize; ++i) Queue(SoundCue::kVolley, 1.0f);
     MixMs(1);
     EXPECT_EQ(mixer.Sounding(SoundCue::kWeekChime), 0);  // the oldest gave way
     EXPECT_EQ(mixer.Sounding(SoundCue::kVolley), 2);
