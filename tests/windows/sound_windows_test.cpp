@@ -40,10 +40,12 @@ struct MatchFixture : FrameFixture {
     }
 };
 
-// Plays a whole match in its window at the fastest speed, as the timer would.
+// Plays a whole match in its window, tick by tick as its timer would; -1 when
+// the window does not hold the sound in a match meanwhile.
 int PlayMatch(MatchFixture& f) {
     MatchState m;
     GameWindows w(f.app, m);
+    if (!f.app.sound->InMatch()) return -1;
     int ticks = 0;
     while (!m.closed && ticks < 200000) {
         w.Tick();
