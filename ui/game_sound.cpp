@@ -27,12 +27,12 @@ constexpr size_t kSettleFrames = kSoundRate / 5;
 
 bool IsChime(SoundCue cue) { return cue == SoundCue::kWeekChime || cue == SoundCue::kMessageChime; }
 
-// Qt's audio backend reports a missing sound server in lines of its own; the
-// game says it once, in its own line, and those would only repeat it.
+// Qt's audio backend reports a missing or lost sound server in lines of its
+// own; the game says it once, in its own line, and those would only repeat it.
 QtMessageHandler qtHandler = nullptr;
 void QuietAudioBackend(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text.startsWith(QLatin1String("PulseAudioService")) || text.startsWith(QLatin1String("No audio device")))
-        return;
+    for (const char* backend : {"PulseAudioService", "No audio device", "\"Stream error", "Stream error"})
+        if (text.startsWith(QLatin1String(backend))) return;
     if (qtHandler)
         qtHandler(type, context, text);
     else
