@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/sound_cue.h"
+#include "core/sound_settings.h"
 
 namespace rm::ui {
 

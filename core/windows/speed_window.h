@@ -7,6 +7,7 @@
 
 #include "core/records.h"
 #include "core/sound_cue.h"
+#include "core/sound_settings.h"
 #include "ui/app_context.h"
 
 class QButtonGroup;

@@ -7,6 +7,7 @@
 #include "core/file_io.h"
 #include "core/preferences.h"
 #include "core/sound_cue.h"
+#include "core/sound_settings.h"
 
 namespace rm {
 namespace {
