@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/sound_cue.h"
+
 namespace rm {
 
 // Modal windows that rules (and the frame's menus) open through the screen.
@@ -46,6 +48,8 @@ public:
     virtual void OpenWindow(WindowId) {}
     // Whether that window exists in this build of the game.
     virtual bool HasWindow(WindowId) const { return false; }
+    // A sound of the game outside a match (a match plays its own through its view).
+    virtual void PlaySound(SoundCue) {}
 };
 
 // Says nothing and answers yes: for tools and headless runs.

@@ -147,6 +147,7 @@ void StartPoint(Game& g, MatchState& m) {
         m.ShotKind = g.RandomChance(7000) ? kFirstServeIn : kFault;
     else if (m.ShotKind == kFault)
         m.ShotKind = g.RandomChance(9000) ? kSecondServeIn : kDoubleFault;
+    m.view->PlaySound(SoundCue::kServe);
     m.RallyGoesOn = true;
     m.ReturnMade = g.RandomChance(ReturnChance(m));
     m.ShotFrame = 1;
@@ -156,6 +157,7 @@ void StartRallyShot(Game& g, MatchState& m) {
     m.Hitter().Lane = m.TargetLane;  // he ran to where the ball came
     m.Receiver().Lane = 0;
     DrawInPlay(m);
+    m.view->PlaySound(IsNetPlayer(m.HitterPlayer()) ? SoundCue::kVolley : SoundCue::kStroke);
     m.ShotKind = kRallyShot;
     const int16_t e = ErrorChance(m.HitterPlayer());
     if (g.RandomChance(e)) m.ShotKind = kIntoNet;
@@ -181,6 +183,7 @@ void AdvanceShotFrame(Game& g, MatchState& m) {
     const BallOffset ball = BallAt(m);
     DrawInPlay(m);
     m.view->DrawBall(ball.x, ball.y);
+    if (BouncesNow(m)) m.view->PlaySound(SoundCue::kBounce);
     if (m.ShotFrame != ResolutionFrame(m)) return;
     if (m.ReturnMade) {
         m.ShotFrame = 0;
@@ -192,6 +195,18 @@ void AdvanceShotFrame(Game& g, MatchState& m) {
         EndPoint(g, m);
     else if (m.ShotKind == kIntoNet)
         m.ShotFrame = -1;  // a returned net ball takes one frame longer
+}
+
+bool BouncesNow(const MatchState& m) {
+    switch (m.ShotKind) {
+        case kIntoNet: return false;
+        // Long balls land beyond the lines, as the flight ends.
+        case kOut:
+        case kFault:
+        case kDoubleFault: return m.ShotFrame == kFramesPerShot;
+        // In the far court, two frames after the net; a volley is struck before.
+        default: return m.ShotFrame == kFramesPerShot / 2 + 2;
+    }
 }
 
 int16_t ErrorChance(const TennisPlayer& hitter) {
@@ -234,10 +249,14 @@ int16_t ResolutionFrame(const MatchState& m) {
 
 void EndPoint(Game& g, MatchState& m) {
     m.view->ShowCall(ShotCall(m.ShotKind));
+    if (m.ShotKind == kIntoNet) m.view->PlaySound(SoundCue::kNet);
+    if (m.ShotKind == kFault || m.ShotKind == kDoubleFault) m.view->PlaySound(SoundCue::kFault);
     m.ShotFrame = 0;
     m.PauseTicks = 7;
     m.RallyOn = false;
     if (m.ShotKind == kFault) return;
+    const bool ace = m.ShotKind == kFirstServeIn || m.ShotKind == kSecondServeIn;
+    m.view->PlaySound(ace ? SoundCue::kAceApplause : SoundCue::kApplause);
     // The lanes flip before the point is counted, so that a new bout, which
     // sets them afresh, starts from them.
     for (MatchSide& side : m.Sides) side.ServeLane = static_cast<int16_t>(-side.ServeLane);

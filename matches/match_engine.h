@@ -32,6 +32,8 @@ int16_t ReturnChance(const TennisPlayer& hitter, const TennisPlayer& receiver, i
 int16_t ErrorChance(const TennisPlayer& hitter);
 // The frame at which the shot in the air is decided.
 int16_t ResolutionFrame(const MatchState& m);
+// The ball meets the court at the frame just drawn.
+bool BouncesNow(const MatchState& m);
 
 // Where the ball is drawn at a frame of the flight, as offsets from the centre.
 struct BallOffset {

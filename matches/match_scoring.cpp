@@ -36,6 +36,7 @@ void CheckGameEnd(Game& g, MatchState& m) {
     // The side behind at advantage has won the point: deuce again.
     if (us.Points == kAdvantage && them.Points == kAdvantage) us.Points = them.Points = kDeuce;
     if (!WinsTheGame(us.Points) && !WinsTheGame(them.Points)) return;
+    m.view->PlaySound(SoundCue::kGameEnd);
 
     // The bout's last game moves on to the next bout first, so the change of
     // service below hands bouts 2 to 5 to the opponent's serve.
@@ -78,6 +79,7 @@ void CheckMatchEnd(Game& g, MatchState& m) {
     if (won >= kWinningCount || lost >= kWinningCount) m.view->ShowFinalScore(m);
     if (won >= kWinningCount) {
         m.closed = true;
+        m.view->PlaySound(SoundCue::kMatchWon);
         const std::string round = RoundName(code);
         g.ShowMessage(TournamentName(code) + kCrLf + round + kCrLf + (round == "決勝戦" ? "優勝！！" : "勝利！"),
                       "おめでとう！", 14);
@@ -86,6 +88,7 @@ void CheckMatchEnd(Game& g, MatchState& m) {
         CloseMatch(m);
     } else if (lost >= kWinningCount) {
         m.closed = true;
+        m.view->PlaySound(SoundCue::kMatchLost);
         ApplyMatchLoss(g);
         g.ShowMessage(TournamentName(code) + kCrLf + RoundName(code) + kCrLf + "敗退…", "残念！！", 14);
         if (code > 8) PayPrize(g);  // tournaments pay for the stage reached

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/records.h"
+#include "core/sound_cue.h"
 
 namespace rm {
 
@@ -68,6 +69,8 @@ public:
     virtual void ShowFinalScore(const MatchState&) {}
     // The match is over: the window closes (after the step that said so).
     virtual void Close() {}
+    // The racket, the ball, the crowd and the result, as they happen.
+    virtual void PlaySound(SoundCue) {}
 };
 
 // The view of a headless run.

@@ -71,6 +71,7 @@ void WeekChange(Game& g) {
     }
     s.Wilds.WeatherData = static_cast<uint8_t>(g.RandomBetween(3, 0));
     s.Wilds.DateData = static_cast<int16_t>(s.Wilds.DateData + 1);
+    g.screen().PlaySound(SoundCue::kWeekChime);
 }
 
 }  // namespace rm

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path& dataDir = data.dir;
 
     // The game's random source is seeded from the clock once, here.
-    rm::ui::Shell shell(dataDir, rm::ui::kMessageAutoCloseMs, rm::Random::ClockSeed());
+    rm::ui::Shell shell(dataDir, rm::ui::kMessageAutoCloseMs, rm::Random::ClockSeed(), /*soundDevice=*/true);
     shell.ShowTitle();
     return QApplication::exec();
 }

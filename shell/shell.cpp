@@ -11,16 +11,19 @@
 
 namespace rm::ui {
 
-Shell::Shell(std::filesystem::path dataDir, int messageAutoCloseMs, uint64_t seed)
+Shell::Shell(std::filesystem::path dataDir, int messageAutoCloseMs, uint64_t seed, bool soundDevice)
     // The results of a finished game go beside the program, next to Data/.
     : screen_(messageAutoCloseMs),
       game_(MakeGame(screen_, seed, dataDir.parent_path())),
       files_(std::move(dataDir), SlotIsPlayable),
       slotWriter_([this](int slot, const SaveData& s) { return files_.WriteSlot(slot, s); }),
+      prefs_(ReadPreferences(PreferencesPath(files_.Dir()))),
+      sound_(SoundSettingsFrom(prefs_), soundDevice),
       windows_(WindowCatalogue()),
-      app_{game_, files_, windows_} {
+      app_{game_, files_, windows_, {}, &prefs_, &sound_} {
     screen_.SetApp(&app_);
     game_.slotWriter = &slotWriter_;
+    screen_.SetSound(&sound_);
 }
 
 Shell::~Shell() {

@@ -6,9 +6,11 @@
 #include <filesystem>
 
 #include "core/game.h"
+#include "core/preferences.h"
 #include "core/save_files.h"
 #include "core/slot_writer.h"
 #include "ui/app_context.h"
+#include "ui/game_sound.h"
 #include "ui/qt_screen.h"
 #include "ui/window_registry.h"
 
@@ -20,8 +22,10 @@ class NewGameWin;
 
 class Shell {
 public:
+    // `soundDevice`: play through the machine's audio output (the program
+    // does; tests keep it closed).
     explicit Shell(std::filesystem::path dataDir, int messageAutoCloseMs = kMessageAutoCloseMs,
-                   uint64_t seed = Random::ClockSeed());
+                   uint64_t seed = Random::ClockSeed(), bool soundDevice = false);
     ~Shell();
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
@@ -30,6 +34,8 @@ public:
     SaveFiles& files() { return files_; }
     AppContext& app() { return app_; }
     QtScreen& screen() { return screen_; }
+    Preferences& prefs() { return prefs_; }
+    GameSound& sound() { return sound_; }
     // The one registry of windows, filled from the window table; a test may
     // stand a window of its own in for one of the game's.
     WindowRegistry& windows() { return windows_; }
@@ -57,6 +63,8 @@ private:
     // The week's saves; after files_, so it has written everything before
     // the files go.
     SlotWriter slotWriter_;
+    Preferences prefs_;
+    GameSound sound_;
     WindowRegistry windows_;
     AppContext app_;
     QPointer<BeginForm> title_;

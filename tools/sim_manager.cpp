@@ -527,15 +527,22 @@ void PickLineUp(Game& g) {
 
 class ManagerStages : public MatchDayStages {
 public:
+    explicit ManagerStages(MatchView* view) : view_(view) {}
     void ChooseLineUp(Game& g) override { PickLineUp(g); }
-    // Every tick through the engine, with the empty display.
-    void PlayMatch(Game& g, MatchState& m) override { PlayMatchHeadless(g, m); }
+    // Every tick through the engine.
+    void PlayMatch(Game& g, MatchState& m) override {
+        if (view_) m.view = view_;
+        PlayMatchHeadless(g, m);
+    }
+
+private:
+    MatchView* view_;
 };
 
 }  // namespace
 
 void Manager::PlayMatchDay() {
-    ManagerStages stages;
+    ManagerStages stages(matchView_);
     RunMatchDay(g(), stages);
 }
 

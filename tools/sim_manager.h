@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 #include "core/screen.h"
+#include "matches/match_state.h"
 
 namespace rm::sim {
 
@@ -13,6 +14,8 @@ class Manager : public Screen {
 public:
     // The game the manager plays; set before the game's first rule runs.
     void Attach(Game& g) { game_ = &g; }
+    // What its matches show on; the empty display unless set.
+    void ShowMatchesOn(MatchView& view) { matchView_ = &view; }
 
     // The manager reads nothing it is told: what it needs is in the record.
     void ShowMessage(const std::string&, const std::string&, int) override {}
@@ -54,6 +57,7 @@ private:
     int64_t Spare();
 
     Game* game_ = nullptr;
+    MatchView* matchView_ = nullptr;
 };
 
 }  // namespace rm::sim

@@ -1,14 +1,18 @@
 // What every window of a running program reaches: the game, its files, the
 // windows the game has, and the plots the land windows are working on (not
-// saved; the first plot when the program starts).
+// saved; the first plot when the program starts). The program also hands its
+// own preferences and its sound; a context without them plays silently and
+// keeps no preferences.
 #pragma once
 
 #include "core/game.h"
+#include "core/preferences.h"
 #include "core/save_files.h"
 #include "grounds/plot_selection.h"
 
 namespace rm::ui {
 
+class GameSound;
 class WindowRegistry;
 
 struct AppContext {
@@ -16,6 +20,8 @@ struct AppContext {
     SaveFiles& files;
     const WindowRegistry& windows;
     PlotSelection land{};
+    Preferences* prefs = nullptr;
+    GameSound* sound = nullptr;
 };
 
 }  // namespace rm::ui

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "ui/game_sound.h"
 #include "ui/window_registry.h"
 
 namespace rm::ui {
@@ -28,6 +29,7 @@ void QtScreen::ShowMessage(const std::string& text, const std::string& caption, 
     QPointer<MeSForm> form = new MeSForm(QString::fromStdString(text), QString::fromStdString(caption), fontSize,
                                          autoCloseMs_, parent);
     showing_ = form;
+    PlaySound(SoundCue::kMessageChime);
     form->exec();
     delete form.data();
 }
@@ -36,6 +38,7 @@ bool QtScreen::AskYesNo(const std::string& text, const std::string& caption, int
     // A second question stands over the first: each waits for its own answer.
     QPointer<MesQWin> form =
         new MesQWin(QString::fromStdString(text), QString::fromStdString(caption), fontSize, ActiveParent());
+    PlaySound(SoundCue::kMessageChime);
     form->exec();
     const bool yes = form ? form->Answer() : false;
     delete form.data();
@@ -48,5 +51,9 @@ void QtScreen::OpenWindow(WindowId id) {
 }
 
 bool QtScreen::HasWindow(WindowId id) const { return app_ && app_->windows.Has(id); }
+
+void QtScreen::PlaySound(SoundCue cue) {
+    if (sound_) sound_->Play(cue);
+}
 
 }  // namespace rm::ui

@@ -11,6 +11,8 @@ class QWidget;
 
 namespace rm::ui {
 
+class GameSound;
+
 class QtScreen : public Screen {
 public:
     // Tests pass a short auto-close time; the game keeps ten seconds.
@@ -18,11 +20,14 @@ public:
 
     // The windows opened through OpenWindow receive this context.
     void SetApp(AppContext* app) { app_ = app; }
+    // Messages and questions chime, and the rules' sounds play, through it.
+    void SetSound(GameSound* sound) { sound_ = sound; }
 
     void ShowMessage(const std::string& text, const std::string& caption, int fontSize) override;
     bool AskYesNo(const std::string& text, const std::string& caption, int fontSize) override;
     void OpenWindow(WindowId id) override;
     bool HasWindow(WindowId id) const override;
+    void PlaySound(SoundCue cue) override;
 
     // The message window on the screen, if any.
     MeSForm* ShowingMessage() const { return showing_; }
@@ -30,6 +35,7 @@ public:
 private:
     int autoCloseMs_;
     AppContext* app_ = nullptr;
+    GameSound* sound_ = nullptr;
     QPointer<MeSForm> showing_;
 };
 

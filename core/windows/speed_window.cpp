@@ -1,17 +1,21 @@
 #include "core/windows/speed_window.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QVBoxLayout>
 
 #include "core/match_speed.h"
 #include "ui/fonts.h"
+#include "ui/game_sound.h"
 
 namespace rm::ui {
 
-SetWIn::SetWIn(SystemData& sys, QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
-                                                   sys_(sys) {
+SetWIn::SetWIn(SystemData& sys, AppContext* app, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), sys_(sys), app_(app) {
     setWindowTitle(QStringLiteral("試合進行速度設定"));
 
     group_ = new QButtonGroup(this);
@@ -45,7 +49,9 @@ SetWIn::SetWIn(SystemData& sys, QWidget* parent) : QDialog(parent, Qt::Dialog | 
         Command1->setEnabled(!CanSetMatchSpeed(pending_));
     });
     connect(Command1, &QPushButton::clicked, this, [this] {
-        if (SetMatchSpeed(sys_, pending_)) accept();
+        if (!SetMatchSpeed(sys_, pending_)) return;
+        ConfirmSound();
+        accept();
     });
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -58,8 +64,66 @@ SetWIn::SetWIn(SystemData& sys, QWidget* parent) : QDialog(parent, Qt::Dialog | 
     layout->setContentsMargins(16, 16, 16, 12);
     layout->setSpacing(14);
     layout->addLayout(options);
+    if (app_) layout->addLayout(SoundRow());
     layout->addLayout(buttons);
     setFixedSize(sizeHint());
+}
+
+// 音を出す, then the volume: the settings the program itself keeps.
+QLayout* SetWIn::SoundRow() {
+    const SoundSettings now = app_->sound ? app_->sound->Settings()
+                              : app_->prefs ? SoundSettingsFrom(*app_->prefs)
+                                            : SoundSettings{};
+    SoundOn = new QCheckBox(QStringLiteral("音を出す"));
+    SoundOn->setChecked(now.on);
+    auto* heading = new QLabel(QStringLiteral("音量"));
+    Volume = new QSlider(Qt::Horizontal);
+    Volume->setRange(0, kLoudestVolume);
+    Volume->setSingleStep(5);
+    Volume->setPageStep(10);
+    Volume->setValue(now.volume);
+    Volume->setMinimumWidth(120);
+    volumeLab_ = new QLabel;
+    volumeLab_->setMinimumWidth(QFontMetrics(volumeLab_->font()).horizontalAdvance(QStringLiteral("100")) + 4);
+    volumeLab_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QWidget* w : std::initializer_list<QWidget*>{SoundOn, heading, volumeLab_}) w->setFont(DisplayFont(10));
+
+    auto showVolume = [this, heading] {
+        volumeLab_->setText(QString::number(Volume->value()));
+        for (QWidget* w : std::initializer_list<QWidget*>{heading, Volume, volumeLab_}) w->setEnabled(SoundOn->isChecked());
+    };
+    showVolume();
+    connect(Volume, &QSlider::valueChanged, this, showVolume);
+    connect(SoundOn, &QCheckBox::toggled, this, showVolume);
+    // The chosen loudness is heard once the slider is let go.
+    auto preview = [this] {
+        if (app_->sound) app_->sound->Preview(SoundCue::kMessageChime, PendingSound());
+    };
+    connect(Volume, &QSlider::sliderReleased, this, preview);
+    connect(SoundOn, &QCheckBox::toggled, this, [preview](bool on) {
+        if (on) preview();
+    });
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(SoundOn);
+    row->addSpacing(12);
+    row->addWidget(heading);
+    row->addWidget(Volume, 1);
+    row->addWidget(volumeLab_);
+    return row;
+}
+
+SoundSettings SetWIn::PendingSound() const {
+    if (!SoundOn) return app_ && app_->sound ? app_->sound->Settings() : SoundSettings{};
+    return {SoundOn->isChecked(), Volume->value()};
+}
+
+void SetWIn::ConfirmSound() {
+    if (!app_ || !SoundOn) return;
+    const SoundSettings s = PendingSound();
+    if (app_->sound) app_->sound->Apply(s);
+    if (app_->prefs && SaveSoundSettings(*app_->prefs, app_->files.Dir(), s))
+        app_->game.ShowMessage(kSoundSettingsNotSaved);
 }
 
 QPushButton* SetWIn::Optionsh(int speed) const {

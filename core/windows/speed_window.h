@@ -1,33 +1,50 @@
-// The match speed: the one setting the player chooses.
+// The match speed, the one setting of the game the player chooses, and below
+// it the program's own sound: on or off, and how loud.
 #pragma once
 
 #include <QDialog>
 #include <map>
 
 #include "core/records.h"
+#include "core/sound_cue.h"
+#include "core/sound_settings.h"
 #include "ui/app_context.h"
 
 class QButtonGroup;
+class QCheckBox;
+class QLabel;
 class QPushButton;
+class QSlider;
 
 namespace rm::ui {
 
 class SetWIn : public QDialog {
 public:
-    SetWIn(AppContext& app, QWidget* parent = nullptr) : SetWIn(app.game.SystemSaves, parent) {}
-    explicit SetWIn(SystemData& sys, QWidget* parent = nullptr);
+    SetWIn(AppContext& app, QWidget* parent = nullptr) : SetWIn(app.game.SystemSaves, &app, parent) {}
+    // The speed alone, for a run with no program around it.
+    explicit SetWIn(SystemData& sys, QWidget* parent = nullptr) : SetWIn(sys, nullptr, parent) {}
 
     // Option buttons by the speed each stands for: 50 普通, 20 速い, 3 高速.
     QPushButton* Optionsh(int speed) const;
     QPushButton* Command1 = nullptr;  // "OK"
     QPushButton* Command2 = nullptr;  // "キャンセル"
+    // Shown when opened from the game.
+    QCheckBox* SoundOn = nullptr;
+    QSlider* Volume = nullptr;
 
     int Pending() const { return pending_; }
+    SoundSettings PendingSound() const;
 
 private:
+    SetWIn(SystemData& sys, AppContext* app, QWidget* parent);
+    QLayout* SoundRow();
+    void ConfirmSound();
+
     SystemData& sys_;
+    AppContext* app_;
     std::map<int, QPushButton*> options_;
     QButtonGroup* group_ = nullptr;
+    QLabel* volumeLab_ = nullptr;
     int pending_ = 0;
 };
 

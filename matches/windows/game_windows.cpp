@@ -14,6 +14,7 @@
 #include "matches/match_scoring.h"
 #include "matches/windows/match_artwork.h"
 #include "ui/fonts.h"
+#include "ui/game_sound.h"
 #include "ui/grade_widgets.h"
 #include "ui/hexa_graph.h"
 #include "ui/window_places.h"
@@ -154,11 +155,15 @@ GameWindows::GameWindows(AppContext& app, MatchState& m, QWidget* parent)
     if (QPushButton* b = Option1(matchSpeed_)) b->setChecked(true);
 
     m_.view = this;
+    if (app_.sound) app_.sound->EnterMatch();
     DrawCourt();
     StartMatchDay(app_.game, m_);
 }
 
-GameWindows::~GameWindows() { m_.view = &NoMatchView(); }
+GameWindows::~GameWindows() {
+    m_.view = &NoMatchView();
+    if (app_.sound) app_.sound->LeaveMatch();
+}
 
 QLabel* GameWindows::Suchi(int i) const {
     return i >= 0 && i < kSuchiCount ? suchi_[static_cast<size_t>(i)] : nullptr;
@@ -287,6 +292,10 @@ void GameWindows::ShowFinalScore(const MatchState& m) {
 void GameWindows::Close() {
     GameTimer.stop();
     done(QDialog::Accepted);
+}
+
+void GameWindows::PlaySound(SoundCue cue) {
+    if (app_.sound) app_.sound->Play(cue);
 }
 
 // ---- the window ----

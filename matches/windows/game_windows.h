@@ -71,6 +71,7 @@ public:
     void DrawBall(int x, int y) override;
     void ShowFinalScore(const MatchState& m) override;
     void Close() override;
+    void PlaySound(SoundCue cue) override;
 
     static constexpr int kWidth = 600;
     static constexpr int kHeight = 514;

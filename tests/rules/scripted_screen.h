@@ -21,6 +21,7 @@ public:
     std::vector<Said> messages;
     std::vector<Said> questions;
     std::vector<WindowId> opened;
+    std::vector<SoundCue> sounds;
     std::deque<bool> answers;  // empty: yes
 
     void ShowMessage(const std::string& t, const std::string& c, int f) override { messages.push_back({t, c, f}); }
@@ -43,6 +44,7 @@ public:
     bool HasWindow(WindowId id) const override {
         return std::find(missing.begin(), missing.end(), id) == missing.end();
     }
+    void PlaySound(SoundCue cue) override { sounds.push_back(cue); }
 };
 
 }  // namespace rm::test
