@@ -3,12 +3,12 @@
 # the rule tests under the sanitizers and a soak of whole simulated games.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
-bash scripts/build.sh build/test
+bash scripts/deps.sh test
+bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=$(mktemp -d)
 chmod 700 "$XDG_RUNTIME_DIR"
-ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+ctest --test-dir build/release --output-on-failure -j "$(nproc)"
 if [ -x scripts/fuzz.sh ]; then bash scripts/fuzz.sh; fi
 # The rule tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 bash scripts/asan_rules.sh
