@@ -8,15 +8,18 @@
 
 #include "game/data_location.h"
 #include "game/start_up.h"
+#include "shell/game_command_line.h"
 #include "shell/shell.h"
 #include "ui/app_icon.h"
 #include "ui/fonts.h"
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> done = rm::ui::AnswerCommandLine(argc, argv)) return *done;
     // Whole scale factors only: the drawn sheets (toolbar, clock, court, map)
     // then grow by whole pixels and stay sharp instead of smearing at 125 %.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
+    if (const std::optional<int> refused = rm::ui::FinishCommandLine(argc, argv)) return *refused;
     QApplication::setApplicationName(QStringLiteral("Rallymoor"));
     QApplication::setWindowIcon(rm::ui::AppIcon());
     // The launcher's entry, so the desktop ties our windows to it.

@@ -4,10 +4,13 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/file_io.h"
 #include "core/save_codec.h"
 #include "core/save_files.h"
+#include "game/command_line.h"
 #include "game/save_check.h"
 #include "tools/save_json.h"
 
@@ -20,7 +23,19 @@ constexpr const char* kUsage =
     "usage: rallymoor-save dump slot|settings FILE\n"
     "       rallymoor-save pack slot|settings JSON FILE\n"
     "       rallymoor-save check slot FILE\n"
+    "       rallymoor-save --help | --version\n"
     "JSON may be - for standard input.\n";
+constexpr rm::ProgramText kProgram{"rallymoor-save", kUsage};
+
+// The one line for arguments that name no command the tool has.
+std::string ArgumentProblem(const std::vector<std::string_view>& args) {
+    if (args.empty()) return "no command given";
+    const std::string_view command = args[0];
+    if (command == "dump") return "dump takes slot|settings and a FILE";
+    if (command == "pack") return "pack takes slot|settings, a JSON file and a FILE";
+    if (command == "check") return "check takes slot and a FILE";
+    return "unknown command: " + std::string(command);
+}
 
 // One line on stderr, then the exit code for errors.
 int Error(const std::string& message) {
@@ -129,18 +144,15 @@ int Check(const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (const std::optional<int> done = rm::AnswerHelpOrVersion(args, kProgram, std::cout)) return *done;
     const std::string command = argc > 1 ? argv[1] : "";
     const std::string kind = argc > 2 ? argv[2] : "";
     const bool slot = kind == "slot";
     if (command == "dump" && argc == 4 && (slot || kind == "settings")) return Dump(slot, argv[3]);
     if (command == "pack" && argc == 5 && (slot || kind == "settings")) return Pack(slot, argv[3], argv[4]);
     if (command == "check" && argc == 4 && slot) return Check(argv[3]);
-    if (command == "--help" || command == "-h") {
-        std::cout << kUsage;
-        return 0;
-    }
-    std::cerr << kUsage;
-    return kError;
+    return rm::CommandLineError(kProgram, ArgumentProblem(args), std::cerr);
 } catch (const std::exception& e) {
     // Whatever slipped past the commands' own messages still ends in one line.
     return Error(e.what());
