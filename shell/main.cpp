@@ -30,10 +30,7 @@ int main(int argc, char** argv) {
     if (qtJapanese.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtJapanese);
-    // Widgets that set no font of their own still show Japanese in one face.
-    QFont font = QApplication::font();
-    font.setFamilies({rm::ui::JapaneseFamily(rm::ui::kDisplayFace), QStringLiteral("Noto Sans CJK JP")});
-    QApplication::setFont(font);
+    rm::ui::UseDisplayFaceThroughout();
 
     const QString programDir = QCoreApplication::applicationDirPath();
     const std::filesystem::path dataDir = rm::ChooseDataFolder(

@@ -1,5 +1,6 @@
 #include "ui/fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -58,6 +59,12 @@ QFont DisplayFaceFont(qreal pointSize, bool bold) {
     QFont f = WithFallbacks(DisplayFamily(), pointSize);
     if (bold) f.setBold(true);
     return f;
+}
+
+void UseDisplayFaceThroughout() {
+    QFont font = QApplication::font();
+    font.setFamilies({JapaneseFamily(kDisplayFace), QStringLiteral("Noto Sans CJK JP")});
+    QApplication::setFont(font);
 }
 
 }  // namespace rm::ui

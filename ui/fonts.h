@@ -15,6 +15,9 @@ inline const QString kDisplayFace = QStringLiteral("HGP創英角ﾎﾟｯﾌﾟ�
 // The first of the wanted face and the system's Japanese faces that is installed.
 QString JapaneseFamily(const QString& wanted);
 
+// Widgets that set no font of their own still show Japanese in one face.
+void UseDisplayFaceThroughout();
+
 // Messages and questions.
 QFont GothicFont(qreal pointSize);
 // Titles, labels and buttons of most windows. The pop face is heavy by
