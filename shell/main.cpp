@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Rallymoor"));
     QApplication::setWindowIcon(rm::ui::AppIcon());
     // The launcher's entry, so the desktop ties our windows to it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("rallymoor"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(RALLYMOOR_APP_ID));
 
     // Qt's own buttons and dialogs in Japanese when the translation is installed.
     QTranslator qtJapanese;
