@@ -80,8 +80,13 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
 }
 
 std::optional<int> FinishCommandLine(int argc, char** argv) {
+    if (argc > 1) {
+        // The refusal is the one line: Qt's remarks on a start that goes no further are dropped.
+        held.clear();
+        LetHeldMessagesThrough();
+        return CommandLineError(kProgram, "unknown argument: " + std::string(argv[1]), std::cerr);
+    }
     LetHeldMessagesThrough();
-    if (argc > 1) return CommandLineError(kProgram, "unknown argument: " + std::string(argv[1]), std::cerr);
     return std::nullopt;
 }
 

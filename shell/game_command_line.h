@@ -4,8 +4,8 @@
 // start (no display, or one that cannot be reached) ends the run with one
 // line and exit 1 instead of Qt's abort. FinishCommandLine, once QApplication
 // has taken its own options (-platform, -style, ...): whatever is left is an
-// argument the game does not take (one line, exit 2); Qt's messages held
-// during the start are let through.
+// argument the game does not take (one line, exit 2); otherwise Qt's
+// messages held during the start are let through.
 #pragma once
 
 #include <optional>

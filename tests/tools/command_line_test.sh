@@ -7,7 +7,7 @@
 #   command_line_test.sh VERSION GAME SAVE_TOOL SIMULATOR
 set -uo pipefail
 version=$1
-game=$2 save=$3 sim=$4
+game=$(realpath "$2") save=$(realpath "$3") sim=$(realpath "$4")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
