@@ -71,8 +71,15 @@ fuzz() {  # program, corpus, then its own options
         echo "fuzz: FINDING, see $out/$program.log and the $program-crash-* file in $out" >&2
         exit 1
     fi
-    grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$out/$program.log" || true
+    grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$out/$program.log" | sed "s/^/$program: /" || true
 }
-fuzz load_fuzz "$out/corpus" -max_len=40000
-fuzz json_fuzz "$out/json_corpus" -max_len=65536 -dict="$out/json.dict"
+# Side by side: each runs on one core.
+fuzz load_fuzz "$out/corpus" -max_len=40000 &
+loads=$!
+fuzz json_fuzz "$out/json_corpus" -max_len=65536 -dict="$out/json.dict" &
+json=$!
+failed=0
+wait "$loads" || failed=1
+wait "$json" || failed=1
+[ "$failed" -eq 0 ] || exit 1
 echo "fuzz: no finding"
