@@ -42,10 +42,11 @@ constexpr int kFrameHeight = 860;
 
 QString folder;
 
-bool Save(QWidget* w, const char* name) {
+// The whole widget, or the part of it given.
+bool Save(QWidget* w, const char* name, const QRect& part = QRect(QPoint(0, 0), QSize(-1, -1))) {
     QCoreApplication::processEvents();
     const QString file = folder + QLatin1Char('/') + QLatin1String(name);
-    if (w->grab().save(file)) return true;
+    if (w->grab(part).save(file)) return true;
     std::fprintf(stderr, "rallymoor-help-pictures: cannot write %s\n", qPrintable(file));
     return false;
 }
@@ -117,7 +118,11 @@ int main(int argc, char** argv) {
     rm::ui::MainGameWIn* frame = shell.FrameWindow();
     frame->RefreshAll();
     ok = Save(frame, "main.png") && ok;
-    ok = Save(frame->Toolbar(), "toolbar.png") && ok;
+    // The eight buttons, without the strip's empty rest: as much room after
+    // the last one as above it.
+    rm::ui::ToolbarStrip* toolbar = frame->Toolbar();
+    const QRect last = toolbar->Spot(rm::ui::kToolbarButtons - 1)->geometry();
+    ok = Save(toolbar, "toolbar.png", QRect(0, 0, last.right() + 1 + last.top(), toolbar->height())) && ok;
 
     const std::unique_ptr<QDialog> office =
         shell.windows().FindModal(rm::WindowId::ZimuWin)->makeModal(shell.app(), frame);
