@@ -1,35 +1,122 @@
-# What `cmake --install` puts where, and the Debian package made from it:
-#   bin/                      the game, rallymoor-save, rallymoor-sim
-#   share/applications/       the launcher
+# What `cmake --install` and the Debian packages hold:
+#   games/                    the game, where Debian puts games
+#   bin/                      rallymoor-save, rallymoor-sim
+#   share/applications/       the launcher, named by the game's id
+#   share/metainfo/           the AppStream metainfo, for software centres
 #   share/icons/hicolor/      the icon at the theme's sizes
-#   share/rallymoor/help/     the help page (the game finds it from bin/../share)
+#   share/rallymoor/help/     the help page and its pictures (the game finds them from games/../share)
+#   share/man/man6, man1      the manual pages
+#   share/doc/<package>/      copyright and changelog
+# Two packages: rallymoor, the game, which depends only on what the game
+# uses, and rallymoor-tools, the save tool and the simulator (whose picture
+# needs Qt Charts and OpenGL).
 include(GNUInstallDirs)
 
-foreach(program rallymoor rallymoor-save rallymoor-sim)
-  if(TARGET ${program})
-    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  endif()
-endforeach()
+# The project's address, in one place: the maintainer, the home page and the
+# game's reverse-DNS id (its launcher, its metainfo, the windows' desktop entry).
+set(RALLYMOOR_DOMAIN rallymoor.example)
+set(RALLYMOOR_APP_ID example.rallymoor.Rallymoor)
+set(RALLYMOOR_HOME_PAGE https://${RALLYMOOR_DOMAIN}/)
+set(RALLYMOOR_MAINTAINER "The Rallymoor team <team@${RALLYMOOR_DOMAIN}>")
+# This version's date, for the changelog, the metainfo and the manual pages.
+set(RALLYMOOR_RELEASE_DATE 2026-12-13)
+set(RALLYMOOR_GAMES_DIR games)
 
 if(TARGET rallymoor)
-  install(FILES ${CMAKE_SOURCE_DIR}/packaging/rallymoor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-  install(FILES ${CMAKE_SOURCE_DIR}/docs/help/index.html DESTINATION ${CMAKE_INSTALL_DATADIR}/rallymoor/help)
+  target_compile_definitions(rallymoor PRIVATE RALLYMOOR_APP_ID="${RALLYMOOR_APP_ID}")
 endif()
+
+# The manual pages and the changelog go in compressed, as Debian has them;
+# the metainfo names this version and its date.
+set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
+string(SUBSTRING "${RALLYMOOR_RELEASE_DATE}" 0 4 RALLYMOOR_RELEASE_YEAR)
+execute_process(COMMAND date -u -d "${RALLYMOOR_RELEASE_DATE}" "+%a, %d %b %Y %H:%M:%S +0000"
+                OUTPUT_VARIABLE RALLYMOOR_RELEASE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(gzipped)
+foreach(file man/rallymoor.6 man/rallymoor-save.1 man/rallymoor-sim.1 changelog)
+  get_filename_component(name ${file} NAME)
+  configure_file(${CMAKE_SOURCE_DIR}/packaging/${file}.in ${packaging_out}/${name} @ONLY)
+  add_custom_command(OUTPUT ${packaging_out}/${name}.gz
+                     COMMAND sh -c "gzip -9n < '${packaging_out}/${name}' > '${packaging_out}/${name}.gz'"
+                     DEPENDS ${packaging_out}/${name} VERBATIM)
+  list(APPEND gzipped ${packaging_out}/${name}.gz)
+endforeach()
+add_custom_target(rallymoor-package-files ALL DEPENDS ${gzipped})
+configure_file(${CMAKE_SOURCE_DIR}/packaging/rallymoor.metainfo.xml.in
+               ${packaging_out}/${RALLYMOOR_APP_ID}.metainfo.xml @ONLY)
+
+if(TARGET rallymoor)
+  install(TARGETS rallymoor RUNTIME DESTINATION ${RALLYMOOR_GAMES_DIR} COMPONENT game)
+  # The launcher names the game and its help page by their installed paths,
+  # so it is written when the prefix is known: at install time.
+  install(CODE "
+    set(GAME_PATH \"\${CMAKE_INSTALL_PREFIX}/${RALLYMOOR_GAMES_DIR}/rallymoor\")
+    set(HELP_PATH \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/rallymoor/help/index.html\")
+    configure_file(\"${CMAKE_SOURCE_DIR}/packaging/rallymoor.desktop.in\"
+                   \"${packaging_out}/installed/${RALLYMOOR_APP_ID}.desktop\" @ONLY)
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\" TYPE FILE
+         FILES \"${packaging_out}/installed/${RALLYMOOR_APP_ID}.desktop\")
+  " COMPONENT game)
+  install(FILES ${packaging_out}/${RALLYMOOR_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+          COMPONENT game)
+  install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor COMPONENT game)
+  install(DIRECTORY ${CMAKE_BINARY_DIR}/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/rallymoor/help COMPONENT game)
+  install(FILES ${packaging_out}/rallymoor.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT game)
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${packaging_out}/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/rallymoor COMPONENT game)
+endif()
+foreach(tool rallymoor-save rallymoor-sim)
+  if(TARGET ${tool})
+    install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tools)
+    install(FILES ${packaging_out}/${tool}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT tools)
+  endif()
+endforeach()
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${packaging_out}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/rallymoor-tools COMPONENT tools)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME rallymoor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "Rallymoor team")
-set(CPACK_PACKAGE_CONTACT "Rallymoor team <rallymoor@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Tennis team management game (Japanese)")
+set(CPACK_PACKAGE_VENDOR "The Rallymoor team")
+set(CPACK_PACKAGE_CONTACT "${RALLYMOOR_MAINTAINER}")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY rallymoor)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The texts are Japanese: without a CJK face they show as boxes. Qt finds
-# its display (xcb, wayland) through the platform plugins.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL game tools)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SOURCE rallymoor)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${RALLYMOOR_HOME_PAGE})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+set(CPACK_DEBIAN_GAME_PACKAGE_NAME rallymoor)
+set(CPACK_DEBIAN_GAME_PACKAGE_SECTION games)
+# The texts are Japanese: without a CJK face they show as boxes. Qt finds its
+# display (xcb, wayland) through the platform plugins.
+set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "fonts-noto-cjk, qt6-qpa-plugins")
+set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
+set(CPACK_DEBIAN_GAME_DESCRIPTION "tennis team management game (in Japanese)
+You are the manager of a tennis team and run it season after season: choose
+each player's practice menu, hire a coach, rest tired players, scout and sign
+new players, pick the five regulars, book practice matches, enter the four
+official tournaments and watch every match played point by point.
+
+Money, the team level (Lv.1 to Lv.5) and the players' abilities measure your
+progress; land, courts, tenants, sponsors and items are yours to manage. The
+game clock runs by itself, and a game lasts up to 99 seasons.
+
+All texts of the game are in Japanese.")
+
+set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME rallymoor-tools)
+set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_TOOLS_DESCRIPTION "save tool and headless simulator for the Rallymoor game
+rallymoor-save shows the saved games and settings of the Rallymoor tennis
+team management game as JSON, writes them back from JSON, and checks a saved
+game for values the game never stores.
+
+rallymoor-sim plays whole games without windows through the game's own rules,
+for balance work: one game season by season, many seeds on several threads
+with a CSV file and a picture of money and level, or the statistics of many
+matches of one line-up.")
 include(CPack)

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the rule tests under AddressSanitizer and UndefinedBehaviorSanitizer
-# (the asan preset, folder build/asan) and runs them. Only what the rule tests
-# link is built: the rules, the save-file JSON and the test program; no Qt, no
-# benchmarks. Any sanitizer report fails the step.
+# (the asan preset: clang, which compiles these about twice as fast as g++;
+# folder build/asan) and runs them. Only what the rule tests link is built:
+# the rules, the save-file JSON and the test program; no Qt, no benchmarks.
+# Any sanitizer report fails the step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$SECONDS
-cmake --preset asan -DRALLYMOOR_GUI=OFF -DRALLYMOOR_BENCH=OFF >/dev/null
+cmake --preset asan >/dev/null
 cmake --build build/asan --target rules_tests -j "$(nproc)"
 built=$SECONDS
 # UBSan only reports and goes on by default: halt, so a finding fails.

@@ -9,19 +9,22 @@
 
 #include "game/data_location.h"
 #include "game/start_up.h"
+#include "shell/game_command_line.h"
 #include "shell/shell.h"
 #include "ui/app_icon.h"
 #include "ui/fonts.h"
 #include "ui/screen_scale.h"
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> done = rm::ui::AnswerCommandLine(argc, argv)) return *done;
     // At the desktop's whole factor, or the largest at which the frame fits,
     // with fonts as at 96 dots per inch times that factor.
     const std::unique_ptr<QApplication> app = rm::ui::StartApplication(argc, argv);
+    if (const std::optional<int> refused = rm::ui::FinishCommandLine(argc, argv)) return *refused;
     QApplication::setApplicationName(QStringLiteral("Rallymoor"));
     QApplication::setWindowIcon(rm::ui::AppIcon());
     // The launcher's entry, so the desktop ties our windows to it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("rallymoor"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(RALLYMOOR_APP_ID));
 
     // Qt's own buttons and dialogs in Japanese when the translation is installed.
     QTranslator qtJapanese;

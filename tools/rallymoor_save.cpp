@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/data_lock.h"
 #include "core/file_io.h"
 #include "core/save_codec.h"
 #include "core/save_files.h"
+#include "game/command_line.h"
 #include "game/save_check.h"
 #include "tools/save_json.h"
 
@@ -23,8 +25,20 @@ constexpr const char* kUsage =
     "usage: rallymoor-save dump slot|settings FILE\n"
     "       rallymoor-save pack [--force] slot|settings JSON FILE\n"
     "       rallymoor-save check slot FILE\n"
+    "       rallymoor-save --help | --version\n"
     "JSON may be - for standard input. pack refuses a slot the game would refuse\n"
     "unless --force is given, and never writes into the Data folder of a running game.\n";
+constexpr rm::ProgramText kProgram{"rallymoor-save", kUsage};
+
+// The one line for arguments that name no command the tool has.
+std::string ArgumentProblem(const std::vector<std::string_view>& args) {
+    if (args.empty()) return "no command given";
+    const std::string_view command = args[0];
+    if (command == "dump") return "dump takes slot|settings and a FILE";
+    if (command == "pack") return "pack takes [--force] slot|settings, a JSON file and a FILE";
+    if (command == "check") return "check takes slot and a FILE";
+    return "unknown command: " + std::string(command);
+}
 
 // One line on stderr, then the exit code for errors.
 int Error(const std::string& message) {
@@ -181,7 +195,9 @@ bool TakeForce(std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    const std::vector<std::string_view> given(argv + 1, argv + argc);
     std::vector<std::string> args(argv, argv + argc);
+    if (const std::optional<int> done = rm::AnswerHelpOrVersion(given, kProgram, std::cout)) return *done;
     const bool force = TakeForce(args);
     argc = static_cast<int>(args.size());
     const std::string command = argc > 1 ? args[1] : "";
@@ -190,12 +206,7 @@ int main(int argc, char** argv) try {
     if (command == "dump" && argc == 4 && (slot || kind == "settings")) return Dump(slot, args[3]);
     if (command == "pack" && argc == 5 && (slot || kind == "settings")) return Pack(slot, args[3], args[4], force);
     if (command == "check" && argc == 4 && slot) return Check(args[3]);
-    if (command == "--help" || command == "-h") {
-        std::cout << kUsage;
-        return 0;
-    }
-    std::cerr << kUsage;
-    return kError;
+    return rm::CommandLineError(kProgram, ArgumentProblem(given), std::cerr);
 } catch (const std::exception& e) {
     // Whatever slipped past the commands' own messages still ends in one line.
     return Error(e.what());

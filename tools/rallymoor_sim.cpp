@@ -15,6 +15,7 @@
 
 #include "core/file_io.h"
 #include "core/save_codec.h"
+#include "game/command_line.h"
 #include "game/save_check.h"
 #include "season/season_history.h"
 #include "tools/sim_args.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int kUsageError = 2;
 constexpr int kFailure = 1;
 constexpr int kBroken = 3;
 
@@ -33,12 +33,11 @@ constexpr const char* kUsage =
     "usage: rallymoor-sim [--seed N] [--seasons 1..99] [--out FILE] [--history FILE] [--check] [--money N]\n"
     "       rallymoor-sim --seeds A-B [--seasons 1..99] [--jobs J] [--csv FILE] [--plot FILE.png]\n"
     "       rallymoor-sim match --code C --level 0..255 [--position 0|1] [--injured] [--quick-at 1..5]\n"
-    "                           [--count N] [--seed S]\n";
+    "                           [--count N] [--seed S]\n"
+    "       rallymoor-sim --help | --version\n";
+constexpr rm::ProgramText kProgram{"rallymoor-sim", kUsage};
 
-int Usage(const std::string& why) {
-    std::cerr << "rallymoor-sim: " << why << "\n" << kUsage;
-    return kUsageError;
-}
+int Usage(const std::string& why) { return rm::CommandLineError(kProgram, why, std::cerr); }
 
 // Whatever was printed has reached standard output: a full disk is told, not
 // hidden behind the exit status.
@@ -253,6 +252,7 @@ int MatchStatistics(const std::vector<std::string_view>& args) {
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (const std::optional<int> done = rm::AnswerHelpOrVersion(args, kProgram, std::cout)) return *done;
     if (!args.empty() && args[0] == "match") return MatchStatistics({args.begin() + 1, args.end()});
     for (std::string_view a : args)
         if (a == "--seeds") return PlaySeeds(args);

@@ -1,12 +1,18 @@
-// Writes the small starting corpus of the load fuzzer into the folder given:
-// empty and short files, an empty record, a played game, settings, and texts
-// with bytes CP932 does not have.
+// Writes the small starting corpora of the fuzzers and the JSON fuzzer's
+// dictionary:
+//   make_seeds SAVES JSON DICT
+// SAVES, for the load fuzzer: empty and short files, an empty record, a
+// played game, settings, and texts with bytes CP932 does not have. JSON, for
+// the JSON import: small records as pack reads them, a whole game and the
+// settings as dump prints them. DICT: JSON's own tokens and every field name.
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "core/records.h"
 #include "core/save_codec.h"
+#include "tools/save_json.h"
 
 namespace {
 
@@ -51,14 +57,58 @@ rm::SaveData PlayedGame() {
     return s;
 }
 
+void CollectKeys(const rm::Json& j, std::set<std::string>& keys) {
+    if (j.is_object())
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            keys.insert(it.key());
+            CollectKeys(*it, keys);
+        }
+    else if (j.is_array())
+        for (const rm::Json& e : j) CollectKeys(e, keys);
+}
+
+// A dictionary entry: the text in quotes, with quotes and backslashes escaped.
+std::string Entry(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"\n";
+}
+
+void WriteJsonSeeds(const std::string& dir, const std::string& dictFile) {
+    const rm::SaveData game = PlayedGame();
+    Write(dir, "game.json", rm::FormatJson(rm::SaveToJson(game)));
+    Write(dir, "settings.json", rm::FormatJson(rm::SettingsToJson(rm::SystemData{})));
+    Write(dir, "empty.json", "{}");
+    Write(dir, "names.json", R"({"TeamName": "テニス部", "YourName": "監督", "Shikin": 3000, "Level": 1})");
+    Write(dir, "player.json",
+          R"({"Players": [{"NameNum": [1, 10], "Point": [200, 100, 90, 80, 70, 60, 50, 1, 40], "Age": -20}]})");
+    Write(dir, "diary.json", R"({"Diary": [{"week": 14, "column": 0, "Kind": 3, "Activates": 5}]})");
+    Write(dir, "window.json", R"({"Versions": "0x3f91eb85", "FormPosition": [[9000, 120], [0, 0]]})");
+    Write(dir, "comment.json", R"({"CommentData": ["山田(3)　", "①"]})");
+
+    std::set<std::string> keys;
+    CollectKeys(rm::SaveToJson(game), keys);
+    CollectKeys(rm::SettingsToJson(rm::SystemData{}), keys);
+    std::string dict;
+    for (const char* token : {"{", "}", "[", "]", ":", ",", "\"", "true", "false", "null", "-", "0x", "1e400",
+                              "\\u", "\\ud83d", "65535", "2147483648", "-32769", "\"0x7f800000\""})
+        dict += Entry(token);
+    for (const std::string& k : keys) dict += Entry("\"" + k + "\"");
+    std::ofstream(dictFile, std::ios::binary) << dict;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_seeds DIR\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: make_seeds SAVES JSON DICT\n");
         return 2;
     }
     const std::string dir = argv[1];
+    WriteJsonSeeds(argv[2], argv[3]);
     Write(dir, "empty", "");
     Write(dir, "short", std::string("\0\0\x05\0ab", 6));
     Write(dir, "empty_record", rm::EncodeSave(rm::SaveData{}));

@@ -3,7 +3,8 @@
 # file byte for byte, the slot file passes rallymoor-save's check, the
 # history file says what the season table says, the many-seed output does not
 # depend on the number of jobs, the files it writes leave links, pipes and
-# devices in place, and every bad argument gets the usage and exit code 2.
+# devices in place, and every bad argument gets one line on stderr and exit
+# code 2.
 set -uo pipefail
 sim=$(realpath "$1")
 save=$(realpath "$2")
@@ -99,7 +100,8 @@ for args in "${bad[@]}"; do
     "$sim" $args > out.txt 2> err.txt
     rc=$?
     [ $rc -eq 2 ] || fail "'$args' exited $rc, not 2"
-    grep -q '^usage: rallymoor-sim' err.txt || fail "'$args' gave no usage line"
+    [ "$(wc -l < err.txt)" -eq 1 ] && grep -q '^rallymoor-sim: .* (see rallymoor-sim --help)$' err.txt ||
+        fail "'$args' did not say what was wrong in one line: $(cat err.txt)"
     [ -s out.txt ] && fail "'$args' printed on standard output"
 done
 echo "sim tool: all passed"

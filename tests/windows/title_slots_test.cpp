@@ -139,8 +139,8 @@ private slots:
         QVERIFY(shell_->FrameWindow());
         QCOMPARE(replies.seen.size(), 2);
         QCOMPARE(replies.seen[1].text,
-                 QString::fromStdString(std::string("チーム名の一部の文字が読めませんでした。\r\n読めない文字は「?」に替えて\r\n「テ") +
-                                        "??" + "ス」として保存します。"));
+                 QStringLiteral("チーム名の一部の文字が読めませんでした。\r\n読めない文字は「?」に替えて\r\n「テ") +
+                     QStringLiteral("??") + QStringLiteral("ス」として保存します。"));
     }
 };
 

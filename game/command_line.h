@@ -1,0 +1,34 @@
+// What every program of the game answers the same way on its command line:
+// --help (or -h) prints the usage and --version the version on standard
+// output and ends the run with 0, before anything else is done (no window
+// opens); an argument a program does not take is one line on standard error
+// and exit 2.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rm {
+
+constexpr int kCommandLineError = 2;
+
+struct ProgramText {
+    std::string_view name;   // as typed: "rallymoor-sim"
+    std::string_view usage;  // what --help prints, ending in a newline
+};
+
+// "rallymoor-sim 1.14"
+std::string VersionLine(std::string_view program);
+
+// The exit code when the arguments ask for the usage or the version, after
+// printing it on out; nothing when they ask for neither.
+std::optional<int> AnswerHelpOrVersion(const std::vector<std::string_view>& args, const ProgramText& program,
+                                       std::ostream& out);
+
+// "<name>: <why> (see <name> --help)" on err; returns kCommandLineError.
+int CommandLineError(const ProgramText& program, std::string_view why, std::ostream& err);
+
+}  // namespace rm

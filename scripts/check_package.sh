@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Makes the Debian packages in a built folder (build/release) and checks what
+# they ship: the launcher with desktop-file-validate, the AppStream metainfo
+# with appstreamcli validate, and both packages with lintian, where any error
+# or warning fails. A checker that is not installed is skipped with a note;
+# the test command's install step installs all three.
+#   check_package.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=${1:-build/release}
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+
+rm -f "$dir"/rallymoor*.deb
+if ! (cd "$dir" && cpack -G DEB > "$tree/cpack.log" 2>&1); then
+    cat "$tree/cpack.log"
+    echo "package: cpack failed" >&2
+    exit 1
+fi
+debs=("$dir"/rallymoor*.deb)
+echo "package: ${debs[*]}"
+dpkg-deb -x "$dir"/rallymoor_*.deb "$tree/game"
+
+present() {  # tool: true when it is installed, otherwise says it is skipped
+    command -v "$1" > /dev/null && return 0
+    echo "package: $1 is not installed, its check is skipped"
+    return 1
+}
+if present desktop-file-validate; then
+    desktop-file-validate "$tree"/game/usr/share/applications/*.desktop
+    echo "package: the launcher is valid"
+fi
+if present appstreamcli; then
+    appstreamcli validate --no-net "$tree"/game/usr/share/metainfo/*.metainfo.xml
+fi
+if present lintian; then
+    # Run as root (as the test command is) lintian says it would rather not.
+    lintian --fail-on error,warning "${debs[@]}" 2> >(grep -v 'running with root privileges' >&2)
+    echo "package: lintian found no error and no warning"
+fi

@@ -1,0 +1,93 @@
+#include "shell/game_command_line.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/command_line.h"
+
+namespace rm::ui {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: rallymoor [--help | --version] [Qt's options, such as -platform NAME]\n"
+    "Rallymoor: a tennis team management game in Japanese. You run a tennis team\n"
+    "season after season: practice, coaches, matches, money, land and courts.\n"
+    "How to play: the help page, from the menu 情報 → ＨＰ.\n"
+    "The four save slots and the settings are kept in Data/ beside the program\n"
+    "when that folder can be written, otherwise in ~/.local/share/Rallymoor/Data/\n"
+    "(the about box, 情報 → バージョン, shows which).\n";
+constexpr ProgramText kProgram{"rallymoor", kUsage};
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> held;
+QtMessageHandler passedOn = nullptr;
+
+// The line for a platform that could not start. Qt names the display it
+// could not reach in a message of its own before the fatal one.
+std::string NoDisplayLine(const QString& fatal) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return "rallymoor: no display to open the game's window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    QString why = fatal.section(QLatin1Char('\n'), 0, 0);
+    for (const HeldMessage& m : held)
+        if (m.category.startsWith("qt.qpa")) {
+            why = m.text;
+            break;
+        }
+    return "rallymoor: cannot open the game's window: " + why.simplified().toStdString();
+}
+
+void HoldDuringStart(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        held.push_back({type, QByteArray(context.category), text});
+        return;
+    }
+    std::fprintf(stderr, "%s\n", NoDisplayLine(text).c_str());
+    std::_Exit(1);
+}
+
+void LetHeldMessagesThrough() {
+    qInstallMessageHandler(passedOn);
+    for (const HeldMessage& m : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
+        if (passedOn)
+            passedOn(m.type, context, m.text);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(m.type, context, m.text)));
+    }
+    held.clear();
+}
+
+}  // namespace
+
+std::optional<int> AnswerCommandLine(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (const std::optional<int> done = AnswerHelpOrVersion(args, kProgram, std::cout)) return done;
+    passedOn = qInstallMessageHandler(HoldDuringStart);
+    return std::nullopt;
+}
+
+std::optional<int> FinishCommandLine(int argc, char** argv) {
+    if (argc > 1) {
+        // The refusal is the one line: Qt's remarks on a start that goes no further are dropped.
+        held.clear();
+        LetHeldMessagesThrough();
+        return CommandLineError(kProgram, "unknown argument: " + std::string(argv[1]), std::cerr);
+    }
+    LetHeldMessagesThrough();
+    return std::nullopt;
+}
+
+}  // namespace rm::ui

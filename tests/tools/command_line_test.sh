@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The three programs' command line: --help and --version print on standard
+# output and exit 0 without a display, a wrong argument is one line on
+# standard error and exit 2, and the game without a display (none set, or
+# one that cannot be reached) says so in one line and exits 1, not with a
+# core dump.
+#   command_line_test.sh VERSION GAME SAVE_TOOL SIMULATOR
+set -uo pipefail
+version=$1
+game=$(realpath "$2") save=$(realpath "$3") sim=$(realpath "$4")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# No display of any kind, whatever the test runner set.
+headless=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE)
+
+run() {  # expected exit, then the command; leaves out.txt and err.txt
+    local want=$1
+    shift
+    "$@" > out.txt 2> err.txt
+    local rc=$?
+    [ $rc -eq "$want" ] || fail "'$*' exited $rc, not $want: $(cat err.txt)"
+}
+one_line() {  # pattern: err.txt is that one line and nothing is on standard output
+    [ "$(wc -l < err.txt)" -eq 1 ] && grep -Eq "$1" err.txt || fail "stderr is not one line like '$1': $(cat err.txt)"
+    [ -s out.txt ] && fail "printed on standard output: $(cat out.txt)"
+    return 0
+}
+
+for program in "$game" "$save" "$sim"; do
+    name=$(basename "$program")
+    for help in --help -h; do
+        run 0 "${headless[@]}" "$program" "$help"
+        head -n 1 out.txt | grep -q "^usage: $name " || fail "$name $help: $(head -n 3 out.txt)"
+        [ -s err.txt ] && fail "$name $help wrote on stderr: $(cat err.txt)"
+    done
+    run 0 "${headless[@]}" "$program" --version
+    [ "$(cat out.txt)" = "$name $version" ] || fail "$name --version printed '$(cat out.txt)', not '$name $version'"
+done
+
+run 2 env QT_QPA_PLATFORM=offscreen "$game" --bogus
+one_line '^rallymoor: unknown argument: --bogus \(see rallymoor --help\)$'
+run 2 "$save" frobnicate slot x.Vexo
+one_line '^rallymoor-save: unknown command: frobnicate'
+run 2 "$save" dump slot
+one_line '^rallymoor-save: dump takes '
+run 2 "$sim" --bogus
+one_line '^rallymoor-sim: .*--bogus'
+
+# No display at all, and a display nobody serves.
+run 1 "${headless[@]}" "$game"
+one_line '^rallymoor: no display .*DISPLAY'
+free=7919
+while [ -e "/tmp/.X11-unix/X$free" ]; do free=$((free + 1)); done
+run 1 "${headless[@]}" DISPLAY=":$free" "$game"
+one_line "^rallymoor: cannot open the game's window: .*:$free"
+[ -e Data ] && fail "a game that could not start made its data folder"
+echo "command line: all passed"
