@@ -20,8 +20,9 @@ namespace {
 
 constexpr int kWidth = 237;
 constexpr int kHeight = 127;
-// Long lines wrap at this width instead of widening the window further.
-constexpr int kWidestText = 440;
+// Long lines wrap at this width instead of widening the window further; the
+// longest line the game says (the first introduction) fits it whole.
+constexpr int kWidestText = 600;
 
 }  // namespace
 
