@@ -67,12 +67,12 @@ QImage MakeClockFace(int scale) {
 
 }  // namespace
 
-std::string DateSuchiText(const SaveData& s) {
-    return DateText(s.Wilds.DateData, kCrLf) + kCrLf + "天気 " + WeatherName(s.Wilds.WeatherData) + "  " +
-           TimeOfDayName(s.Wilds.TimesDate);
+Text DateSuchiText(const SaveData& s) {
+    return Text(RM_TEXT("ui", "%1\r\n天気 %2  %3"), Date{s.Wilds.DateData, DateForm::kYearOnItsLine},
+                WeatherName(s.Wilds.WeatherData), TimeOfDayName(s.Wilds.TimesDate));
 }
 
-std::string FundsText(const SaveData& s) { return "資金 " + FormatMoney(s.Shikin); }
+Text FundsText(const SaveData& s) { return Text(RM_TEXT("ui", "資金 %1"), Money{s.Shikin}); }
 
 const QImage& ClockFace() { return ClockFace(1); }
 
@@ -85,7 +85,7 @@ const QImage& ClockFace(int scale) {
 }
 
 HomeWin::HomeWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame) {
-    setWindowTitle(QStringLiteral("日付/天気/資金"));
+    setWindowTitle(tr("日付/天気/資金"));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -101,22 +101,35 @@ HomeWin::HomeWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame) 
         DateSuchi_[i] = label;
         layout->addWidget(label);
     }
-    // Sized for the widest texts the labels can get.
-    DateSuchi_[kDateBox]->setText(QStringLiteral("99年目\n12月4週\n天気 晴れ  夜中"));
-    DateSuchi_[kFundsBox]->setText(QStringLiteral("資金 -10兆0000億円"));
-    const QSize need = layout->sizeHint();
-    setFixedSize(std::max(kWidth, need.width()), std::max(kHeight, need.height()));
-    layout->activate();  // the funds label's width, which its text is fitted to
+    FitToWidestTexts();
 
     QPalette blue = DateSuchi_[kDateBox]->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     DateSuchi_[kDateBox]->setPalette(blue);
 
-    faceRect_ = QRect((width() - 81) / 2, kFaceTop, 81, 80);
-
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &HomeWin::OnTimer);
     hands_ = ClockHands(app_.game.Saves.Wilds.TimesDate, clock_.tick);
+}
+
+void HomeWin::FitToWidestTexts() {
+    //: The widest date, weather and time of day the label can show, on its three lines.
+    DateSuchi_[kDateBox]->setText(tr("99年目\n12月4週\n天気 晴れ  夜中"));
+    //: The widest funds the label can show.
+    DateSuchi_[kFundsBox]->setText(tr("資金 -10兆0000億円"));
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QSize need = layout()->sizeHint();
+    setFixedSize(std::max(kWidth, need.width()), std::max(kHeight, need.height()));
+    layout()->activate();  // the funds label's width, which its text is fitted to
+    faceRect_ = QRect((width() - 81) / 2, kFaceTop, 81, 80);
+}
+
+bool HomeWin::Retranslate() {
+    setWindowTitle(tr("日付/天気/資金"));
+    FitToWidestTexts();
+    Refill();
+    return true;
 }
 
 void HomeWin::Refill() {
