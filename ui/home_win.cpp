@@ -101,7 +101,15 @@ HomeWin::HomeWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame) 
         DateSuchi_[i] = label;
         layout->addWidget(label);
     }
-    FitToWidestTexts();
+    // Sized for the widest Japanese texts the labels can get, in every
+    // language: the status windows lie side by side at their first places,
+    // and a longer text of another language takes a smaller size instead.
+    DateSuchi_[kDateBox]->setText(QStringLiteral("99年目\n12月4週\n天気 晴れ  夜中"));
+    DateSuchi_[kFundsBox]->setText(QStringLiteral("資金 -10兆0000億円"));
+    const QSize need = layout->sizeHint();
+    setFixedSize(std::max(kWidth, need.width()), std::max(kHeight, need.height()));
+    layout->activate();  // the labels' widths, which their texts are fitted to
+    faceRect_ = QRect((width() - 81) / 2, kFaceTop, 81, 80);
 
     QPalette blue = DateSuchi_[kDateBox]->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
@@ -112,29 +120,15 @@ HomeWin::HomeWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame) 
     hands_ = ClockHands(app_.game.Saves.Wilds.TimesDate, clock_.tick);
 }
 
-void HomeWin::FitToWidestTexts() {
-    //: The widest date, weather and time of day the label can show, on its three lines.
-    DateSuchi_[kDateBox]->setText(tr("99年目\n12月4週\n天気 晴れ  夜中"));
-    //: The widest funds the label can show.
-    DateSuchi_[kFundsBox]->setText(tr("資金 -10兆0000億円"));
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    const QSize need = layout()->sizeHint();
-    setFixedSize(std::max(kWidth, need.width()), std::max(kHeight, need.height()));
-    layout()->activate();  // the funds label's width, which its text is fitted to
-    faceRect_ = QRect((width() - 81) / 2, kFaceTop, 81, 80);
-}
-
 bool HomeWin::Retranslate() {
     setWindowTitle(tr("日付/天気/資金"));
-    FitToWidestTexts();
     Refill();
     return true;
 }
 
 void HomeWin::Refill() {
     const SaveData& s = app_.game.Saves;
-    DateSuchi_[kDateBox]->setText(ScreenText(DateSuchiText(s)));
+    ShowWithin(DateSuchi_[kDateBox], ScreenText(DateSuchiText(s)), 18, 10);
     // Sums of 100億 and more take a smaller size rather than a wider window.
     ShowWithin(DateSuchi_[kFundsBox], ScreenText(FundsText(s)), 14.25, 10);
     QPalette pal = DateSuchi_[kFundsBox]->palette();

@@ -58,8 +58,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    // Wide enough for the widest texts its labels can get in the screen's language.
-    void FitToWidestTexts();
     void ApplyTimer();
     void OnTimer();
 

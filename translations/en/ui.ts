@@ -7,20 +7,6 @@
         <source>日付/天気/資金</source>
         <translation>Date/Weather/Funds</translation>
     </message>
-    <message>
-        <source>99年目
-12月4週
-天気 晴れ  夜中</source>
-        <extracomment>The widest date, weather and time of day the label can show, on its three lines.</extracomment>
-        <translation>Year 99
-September week 4
-Cloudy  Afternoon</translation>
-    </message>
-    <message>
-        <source>資金 -10兆0000億円</source>
-        <extracomment>The widest funds the label can show.</extracomment>
-        <translation>Funds -¥999,999.99M</translation>
-    </message>
 </context>
 <context>
     <name>rm::ui::MainGameWIn</name>
@@ -118,7 +104,7 @@ Cloudy  Afternoon</translation>
     </message>
     <message>
         <source>予定</source>
-        <translation>This week's plan</translation>
+        <translation>This week&apos;s plan</translation>
     </message>
     <message>
         <source>情報</source>
@@ -245,7 +231,7 @@ the Rallymoor team</translation>
     </message>
     <message>
         <source>粘り</source>
-        <translation>Tenacity</translation>
+        <translation>Grit</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
