@@ -13,6 +13,7 @@ namespace rm::ui {
 namespace {
 
 Language screenLanguage = Language::kJapanese;
+QString catalogueFolder;
 // Owned by the application, so they go with it.
 QPointer<QTranslator> gameCatalogue;
 QPointer<QTranslator> qtOwn;
@@ -42,9 +43,12 @@ QString TranslationsFolder(const QString& programDir) {
 
 QString TranslationsFolder() { return TranslationsFolder(QCoreApplication::applicationDirPath()); }
 
-bool UseLanguage(Language l, const QString& folder) {
+void SetCatalogueFolder(const QString& folder) { catalogueFolder = folder; }
+
+bool UseLanguage(Language l) {
+    if (catalogueFolder.isEmpty()) catalogueFolder = TranslationsFolder();
     auto* catalogue = new QTranslator(QCoreApplication::instance());
-    if (l != Language::kJapanese && !catalogue->load(CatalogueName(l), folder)) {
+    if (l != Language::kJapanese && !catalogue->load(CatalogueName(l), catalogueFolder)) {
         delete catalogue;
         return false;
     }

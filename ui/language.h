@@ -17,11 +17,15 @@ namespace rm::ui {
 QString TranslationsFolder(const QString& programDir);
 QString TranslationsFolder();
 
+// Where UseLanguage finds the catalogues: TranslationsFolder() unless set
+// (a test sets its build's).
+void SetCatalogueFolder(const QString& folder);
+
 // Installs the language's translations in the application and makes it the
 // language texts are shown in; every window is told (QEvent::LanguageChange).
-// A language whose catalogue is missing from `folder` is not taken: the
-// windows keep their language and the answer is false.
-bool UseLanguage(Language l, const QString& folder = TranslationsFolder());
+// A language whose catalogue is missing is not taken: the windows keep their
+// language and the answer is false.
+bool UseLanguage(Language l);
 Language ScreenLanguage();
 
 // A text of the rules in the screen's language, CR LF kept: the sentence

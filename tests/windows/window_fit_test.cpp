@@ -374,7 +374,8 @@ int main(int argc, char** argv) {
     const QString language = qEnvironmentVariable("RALLYMOOR_FIT_LANGUAGE");
     if (!language.isEmpty()) {
         const std::optional<Language> l = LanguageFromCode(language.toStdString());
-        if (!l || !UseLanguage(*l, QStringLiteral(RALLYMOOR_BUILD_TRANSLATIONS))) {
+        SetCatalogueFolder(QStringLiteral(RALLYMOOR_BUILD_TRANSLATIONS));
+        if (!l || !UseLanguage(*l)) {
             qCritical("no catalogue for %s in %s", qPrintable(language), RALLYMOOR_BUILD_TRANSLATIONS);
             return 2;
         }
