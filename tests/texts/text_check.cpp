@@ -269,37 +269,34 @@ int CheckUnmarked(const QString& database, const fs::path& repo, const std::vect
         std::printf("%s: cannot be read (configure the build first)\n", qPrintable(database));
         return 2;
     }
-    std::map<std::string, QStringList> commands;
+    // Each compile as the build runs it, through the shell that reads its quoting.
+    std::map<std::string, QString> commands;
     for (const QJsonValue& v : QJsonDocument::fromJson(f.readAll()).array()) {
         const QJsonObject e = v.toObject();
         commands[fs::path(e.value(QStringLiteral("file")).toString().toStdString()).lexically_normal().string()] =
-            QProcess::splitCommand(e.value(QStringLiteral("command")).toString());
+            e.value(QStringLiteral("command")).toString();
     }
     static const QRegularExpression errorLine(QStringLiteral("^([^:\\s]+):(\\d+):\\d+: error: (.*)$"));
+    // No object file: "-o FILE" and "-c" go.
+    static const QRegularExpression output(QStringLiteral(" -o \\S+| -c "));
     int total = 0;
     for (const std::string& folder : folders) {
         int count = 0;
+        std::set<std::string> seen;  // a header's error comes with every file that includes it
         for (const fs::path& file : SourcesOf(repo, folder)) {
             const auto it = commands.find(fs::absolute(file).lexically_normal().string());
             if (it == commands.end()) continue;
-            QStringList args = it->second;
-            const QString compiler = args.takeFirst();
-            // No object file: "-o FILE" and "-c" go, the file is named last.
-            for (int i = 0; i < args.size();) {
-                if (args[i] == QStringLiteral("-o"))
-                    args.remove(i, 2);
-                else if (args[i] == QStringLiteral("-c"))
-                    args.remove(i);
-                else
-                    ++i;
-            }
-            args << QStringLiteral("-fsyntax-only") << QStringLiteral("-DRALLYMOOR_TEXTS_ALL_MARKED")
-                 << QString::fromStdString(file.string());
+            QString command = it->second;
+            command.replace(output, QStringLiteral(" "));
+            command += QStringLiteral(" -fsyntax-only -DRALLYMOOR_TEXTS_ALL_MARKED");
             QProcess cc;
             cc.setProcessChannelMode(QProcess::MergedChannels);
-            cc.start(compiler, args);
+            // Messages with the characters they quote, not their octal escapes.
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+            cc.setProcessEnvironment(env);
+            cc.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
             cc.waitForFinished(-1);
-            std::set<std::string> seen;
             for (const QString& line : QString::fromUtf8(cc.readAll()).split(QLatin1Char('\n'))) {
                 const QRegularExpressionMatch m = errorLine.match(line);
                 if (!m.hasMatch()) continue;
