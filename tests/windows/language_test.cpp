@@ -98,6 +98,7 @@ private slots:
     void titleSettingsAndAboutInEnglish();
     void seasonMessagesInEnglishAndJapanese();
     void settingsChangeTheLanguageAtOnce();
+    void japaneseUnderTheCAndJapaneseLocales();
 };
 
 void LanguageTest::frameAndStatusWindowsInEnglish() {
@@ -207,6 +208,27 @@ void LanguageTest::settingsChangeTheLanguageAtOnce() {
     QCOMPARE(frame->ChildFrameOf(ui::kHomeWin)->windowTitle(), QStringLiteral("日付/天気/資金"));
     QCOMPARE(ui::ToolbarLabel(0), QStringLiteral("翌週"));
     QCOMPARE(LanguageFrom(ReadPreferences(PreferencesPath(files.Dir())), Language::kEnglish), Language::kJapanese);
+}
+
+// As main() starts a player who has chosen nothing: the locale decides, and
+// C and Japanese both give the frame exactly as it always was.
+void LanguageTest::japaneseUnderTheCAndJapaneseLocales() {
+    const QByteArray all = qgetenv("LC_ALL"), messages = qgetenv("LC_MESSAGES"), lang = qgetenv("LANG");
+    for (const char* locale : {"C", "ja_JP.UTF-8"}) {
+        qputenv("LC_ALL", "");
+        qputenv("LC_MESSAGES", "");
+        qputenv("LANG", locale);
+        QVERIFY(ui::UseLanguage(LanguageFrom(Preferences{}, SystemLanguage())));
+        FrameFixture f;
+        ui::MainGameWIn* frame = f.Open();
+        QCOMPARE(frame->windowTitle().toStdString(),
+                 std::string("チーム名 東京\u3000監督名 山田\u3000""1年目 4月 1週\u3000資金 3000万円"));
+        QCOMPARE(frame->Menus().FErase->text(), QStringLiteral("このチームを消す"));
+        QCOMPARE(frame->Home()->DateSuchi(0)->text(), QStringLiteral("1年目\n4月1週\n天気 晴れ   朝\u3000"));
+    }
+    qputenv("LC_ALL", all);
+    qputenv("LC_MESSAGES", messages);
+    qputenv("LANG", lang);
 }
 
 int main(int argc, char** argv) {
