@@ -17,6 +17,8 @@
 namespace rm::ui {
 
 inline QString Qs(const std::string& s) { return QString::fromStdString(s); }
+// A text of the rules in the screen's language, as a label shows it.
+inline QString Qs(const Text& t) { return ScreenText(t); }
 
 inline void SetBackground(QWidget* w, QColor c) {
     QPalette p = w->palette();
