@@ -124,9 +124,10 @@ public:
 #ifndef RALLYMOOR_TEXTS_ALL_MARKED
     // Transitional: a Japanese text not yet marked for the catalogue, shown
     // as it is in every language. Keeps the subjects that are still being
-    // converted compiling; scripts/check_texts.sh lists every Japanese
-    // literal that still reaches the screen this way, and the road closes
-    // when that list is empty (define RALLYMOOR_TEXTS_ALL_MARKED).
+    // converted compiling. `scripts/check_texts.sh literals` lists the
+    // Japanese literals not yet marked, `check_texts.sh unmarked` every place
+    // that still comes this way (it compiles with RALLYMOOR_TEXTS_ALL_MARKED
+    // defined); when both lists are empty, these two constructors go.
     Text(const char* japanese) : source_(japanese ? japanese : ""), kind_(Kind::kUnmarked) {}
     Text(std::string japanese) : source_(std::move(japanese)), kind_(Kind::kUnmarked) {}
 #endif
