@@ -1,5 +1,6 @@
 #include "core/calendar.h"
 
+#include <array>
 #include <cmath>
 
 namespace rm {
@@ -32,24 +33,43 @@ std::string DateText(int d, std::string_view afterYear, std::string_view afterMo
     return text + std::to_string(WeekOf(d)) + "週";
 }
 
-std::string TimeOfDayName(int h) {
-    if (h == 23 || (h >= 0 && h <= 3)) return "夜中";
-    if (h >= 4 && h <= 6) return " 朝　";
-    if (h >= 7 && h <= 12) return "午前";
-    if (h >= 13 && h <= 16) return "午後";
-    if (h >= 17 && h <= 18) return "夕方";
-    if (h >= 19 && h <= 22) return " 夜　";
-    return "";
+std::string MonthWeekText(int d) { return std::to_string(MonthOf(d)) + "月" + std::to_string(WeekOf(d)) + "週"; }
+
+std::string EnglishDate(int d, DateForm form) {
+    static constexpr std::array<const char*, 13> kMonths{"",     "January", "February",  "March",   "April",
+                                                         "May",  "June",    "July",      "August",  "September",
+                                                         "October", "November", "December"};
+    const int month = MonthOf(d);
+    const std::string monthWeek = std::string(month >= 1 && month <= 12 ? kMonths[static_cast<size_t>(month)] : "") +
+                                  " week " + std::to_string(WeekOf(d));
+    const std::string year = "Year " + std::to_string(YearOf(d));
+    switch (form) {
+        case DateForm::kMonthWeek: return monthWeek;
+        case DateForm::kYearOnItsLine: return year + "\r\n" + monthWeek;
+        case DateForm::kPlain:
+        case DateForm::kSpaced: break;
+    }
+    return year + ", " + monthWeek;
+}
+
+Text TimeOfDayName(int h) {
+    if (h == 23 || (h >= 0 && h <= 3)) return RM_TEXT("core", "夜中");
+    if (h >= 4 && h <= 6) return RM_TEXT("core", " 朝　");
+    if (h >= 7 && h <= 12) return RM_TEXT("core", "午前");
+    if (h >= 13 && h <= 16) return RM_TEXT("core", "午後");
+    if (h >= 17 && h <= 18) return RM_TEXT("core", "夕方");
+    if (h >= 19 && h <= 22) return RM_TEXT("core", " 夜　");
+    return {};
 }
 
 bool IsDaytime(int h) { return h >= 6 && h <= 18; }
 
-std::string WeatherName(int w) {
+Text WeatherName(int w) {
     switch (w) {
-        case 0: case 3: return "晴れ";
-        case 1: return "曇り";
-        case 2: return "雨天";
-        default: return "";
+        case 0: case 3: return RM_TEXT("core", "晴れ");
+        case 1: return RM_TEXT("core", "曇り");
+        case 2: return RM_TEXT("core", "雨天");
+        default: return {};
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/records.h"
+#include "core/text.h"
 
 namespace rm {
 
@@ -20,10 +21,15 @@ inline int16_t CurrentDate(const SaveData& s) { return s.Wilds.DateData; }
 // month and the week (the frame's caption spaces them, the date window puts
 // the year on a line of its own).
 std::string DateText(int d, std::string_view afterYear = "", std::string_view afterMonth = "");
+// "4月1週": the month and the week without the year.
+std::string MonthWeekText(int d);
+// The date in English, in the same forms: "Year 1, April week 1", the year
+// on a line of its own, or "April week 1".
+std::string EnglishDate(int d, DateForm form);
 
-std::string TimeOfDayName(int h);
+Text TimeOfDayName(int h);
 bool IsDaytime(int h);
-std::string WeatherName(int w);
+Text WeatherName(int w);
 
 constexpr int16_t kFirstWeek = 13;   // season 1, April week 1
 constexpr int16_t kLastWeek = 4764;  // season 99, March week 4

@@ -70,10 +70,10 @@ public:
     int32_t RandomBetween(int32_t high, int32_t low) { return rng.RandomBetween(high, low); }
     bool RandomChance(double n) { return rng.RandomChance(n); }
 
-    void ShowMessage(const std::string& text, const std::string& caption = "", int fontSize = 12) {
+    void ShowMessage(const Text& text, const Text& caption = {}, int fontSize = 12) {
         screen_->ShowMessage(text, caption, fontSize);
     }
-    bool AskYesNo(const std::string& text, const std::string& caption = "", int fontSize = 12) {
+    bool AskYesNo(const Text& text, const Text& caption = {}, int fontSize = 12) {
         return screen_->AskYesNo(text, caption, fontSize);
     }
     void OpenWindow(WindowId id) { screen_->OpenWindow(id); }

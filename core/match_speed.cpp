@@ -17,7 +17,7 @@ std::optional<int16_t> BeginSpeedSetting(SystemData& sys) {
 }
 
 Verdict CanSetMatchSpeed(int ms) {
-    if (!IsSpeedChoice(ms)) return Greyed("この速さは選べません");
+    if (!IsSpeedChoice(ms)) return Greyed(RM_TEXT("core", "この速さは選べません"));
     return std::nullopt;
 }
 

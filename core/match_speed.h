@@ -8,15 +8,17 @@
 
 #include "core/records.h"
 #include "core/refusal.h"
+#include "core/text.h"
 
 namespace rm {
 
 struct SpeedChoice {
     int16_t ms;           // smaller is faster
-    const char* caption;  // the option button's
+    TextKey caption;  // the option button's
 };
 // The speeds offered, in the order of their buttons.
-inline constexpr std::array<SpeedChoice, 3> kSpeedChoices{{{50, "普通"}, {20, "速い"}, {3, "高速"}}};
+inline constexpr std::array<SpeedChoice, 3> kSpeedChoices{
+    {{50, RM_TEXT("core", "普通")}, {20, RM_TEXT("core", "速い")}, {3, RM_TEXT("core", "高速")}}};
 constexpr int16_t kNormalSpeed = 50;
 
 bool IsSpeedChoice(int ms);

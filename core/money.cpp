@@ -43,3 +43,33 @@ std::string FormatMoney(int32_t x) {
 }
 
 }  // namespace rm
+
+namespace rm {
+
+namespace {
+
+// `units` of which `perWhole` (a power of ten) make one, written with the
+// whole part in groups of three and the fraction without trailing zeros.
+std::string Decimal(int64_t units, int64_t perWhole) {
+    std::string whole = std::to_string(units / perWhole);
+    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) whole.insert(static_cast<size_t>(at), ",");
+    std::string fraction = std::to_string(units % perWhole + perWhole).substr(1);  // leading zeros kept
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    return fraction.empty() ? whole : whole + "." + fraction;
+}
+
+}  // namespace
+
+std::string EnglishMoney(int32_t x) {
+    if (x == 0) return "¥0";
+    const int64_t a = std::llabs(static_cast<int64_t>(x));
+    if (a > kMoneyCap) return "¥10T";
+    const std::string sign = x < 0 ? "-" : "";
+    // 1万円 is a hundredth of a million yen.
+    if (a < 100000000) return sign + "¥" + Decimal(a, 100) + "M";
+    // From a trillion on the Japanese counts whole 億, rounded as it rounds.
+    const int64_t y = x >= 0 ? x / 10000 : -((-static_cast<int64_t>(x) + 9999) / 10000);
+    return sign + "¥" + Decimal(std::llabs(y), 10000) + "T";
+}
+
+}  // namespace rm

@@ -15,6 +15,11 @@ constexpr int32_t kMoneyCap = 1000000000;
 void AddMoney(SaveData& s, int32_t amount);
 void SpendMoney(SaveData& s, int32_t amount);
 std::string FormatMoney(int32_t x);
+// The same amount in English, in yen: millions with up to two decimals below
+// a trillion (3000万円 is ¥30M, 1億2345万円 ¥123.45M), trillions with up to
+// four above it, where the Japanese too counts in 億 (1兆2345億円 is
+// ¥1.2345T); 0 is ¥0 and anything past the cap ¥10T.
+std::string EnglishMoney(int32_t x);
 
 // A sum or difference of money worked out in 64 bits, brought back into the
 // 32-bit range (FormatMoney shows anything beyond the cap as the cap).

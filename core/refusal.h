@@ -4,16 +4,16 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <utility>
 
 #include "core/game.h"
+#include "core/text.h"
 
 namespace rm {
 
 struct Refusal {
-    std::string text;     // what the player is told, or why the button is grey
-    std::string caption;
+    Text text;     // what the player is told, or why the button is grey
+    Text caption;
     int fontSize = 12;
     bool said = true;     // false: the button is simply greyed and nothing is shown
     bool operator==(const Refusal&) const = default;
@@ -22,7 +22,7 @@ struct Refusal {
 using Verdict = std::optional<Refusal>;
 
 // A refusal that only greys a button: the window never offers the action.
-inline Refusal Greyed(std::string reason) { return {std::move(reason), "", 0, false}; }
+inline Refusal Greyed(Text reason) { return {std::move(reason), {}, 0, false}; }
 
 // Whether the action's button stays pressable: a greyed refusal disables it,
 // one that is said is said when the button is pressed.

@@ -71,24 +71,28 @@ void EnterGame(SaveData& s, int16_t date, bool custom, uint8_t matchCode) {
     }
 }
 
-std::string GyoziName(const SaveData& s, int date) {
+Text GyoziName(const SaveData& s, int date) {
     const int season = YearOf(CurrentDate(s));
+    const TextKey none = RM_TEXT("core", "なし");
     switch (YearlyEventAt(WeekOfYear(date))) {
         case YearlyEvent::ScoutRequest:
-            return season >= 2 && ScoutResultInGame(date) ? "スカウト依頼日" : "なし";
-        case YearlyEvent::ContractRenewal: return "契約更新日";
-        case YearlyEvent::CampChoice: return "合宿地決定";
-        case YearlyEvent::Camp: return s.Wilds.Gashuku > 0 ? "合宿" : "なし";
-        case YearlyEvent::ScoutResult: return s.SkautPlayer[0].NameNum[0] > 0 ? "スカウト結果発表" : "なし";
-        case YearlyEvent::StudentReturns: return s.Ryugakusei.NameNum[0] > 0 ? "留学生帰国" : "なし";
+            return season >= 2 && ScoutResultInGame(date) ? RM_TEXT("core", "スカウト依頼日") : none;
+        case YearlyEvent::ContractRenewal: return RM_TEXT("core", "契約更新日");
+        case YearlyEvent::CampChoice: return RM_TEXT("core", "合宿地決定");
+        case YearlyEvent::Camp: return s.Wilds.Gashuku > 0 ? RM_TEXT("core", "合宿") : none;
+        case YearlyEvent::ScoutResult:
+            return s.SkautPlayer[0].NameNum[0] > 0 ? RM_TEXT("core", "スカウト結果発表") : none;
+        case YearlyEvent::StudentReturns: return s.Ryugakusei.NameNum[0] > 0 ? RM_TEXT("core", "留学生帰国") : none;
         // One student at a time: while one is abroad (he may be waiting for a
         // place in a full team) no other can leave.
         case YearlyEvent::StudyAbroad:
-            return season >= 3 && s.Ryugakusei.NameNum[0] == 0 && StudentReturnInGame(date) ? "留学生出国" : "なし";
+            return season >= 3 && s.Ryugakusei.NameNum[0] == 0 && StudentReturnInGame(date)
+                       ? RM_TEXT("core", "留学生出国")
+                       : none;
         case YearlyEvent::CampEnds:
-        case YearlyEvent::None: return "なし";
+        case YearlyEvent::None: return none;
     }
-    return "なし";
+    return none;
 }
 
 }  // namespace rm

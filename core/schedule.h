@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/records.h"
+#include "core/text.h"
 
 namespace rm {
 
@@ -39,6 +40,6 @@ bool ScoutResultInGame(int requestWeek);
 bool StudentReturnInGame(int departureWeek);
 
 // The label of the yearly event of week `date`, as the week's plan shows it.
-std::string GyoziName(const SaveData& s, int date);
+Text GyoziName(const SaveData& s, int date);
 
 }  // namespace rm

@@ -2,9 +2,8 @@
 // tests and tools script it.
 #pragma once
 
-#include <string>
-
 #include "core/sound_cue.h"
+#include "core/text.h"
 
 namespace rm {
 
@@ -42,8 +41,9 @@ enum class WindowId {
 class Screen {
 public:
     virtual ~Screen() = default;
-    virtual void ShowMessage(const std::string& text, const std::string& caption, int fontSize) = 0;
-    virtual bool AskYesNo(const std::string& text, const std::string& caption, int fontSize) = 0;
+    // The texts are rendered in the screen's language where they are shown.
+    virtual void ShowMessage(const Text& text, const Text& caption, int fontSize) = 0;
+    virtual bool AskYesNo(const Text& text, const Text& caption, int fontSize) = 0;
     // Opens a modal window and returns when it has closed.
     virtual void OpenWindow(WindowId) {}
     // Whether that window exists in this build of the game.
@@ -55,8 +55,8 @@ public:
 // Says nothing and answers yes: for tools and headless runs.
 class SilentScreen : public Screen {
 public:
-    void ShowMessage(const std::string&, const std::string&, int) override {}
-    bool AskYesNo(const std::string&, const std::string&, int) override { return true; }
+    void ShowMessage(const Text&, const Text&, int) override {}
+    bool AskYesNo(const Text&, const Text&, int) override { return true; }
 };
 
 }  // namespace rm

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/preferences.h"
+#include "core/text.h"
 
 namespace rm {
 
@@ -24,7 +25,7 @@ void StoreSoundSettings(Preferences& prefs, const SoundSettings& s);
 // their file in the data folder.
 std::error_code SaveSoundSettings(Preferences& prefs, const std::filesystem::path& dataDir, const SoundSettings& s);
 
-inline constexpr const char* kSoundSettingsNotSaved =
-    "音の設定を保存できませんでした。\r\n次に起動したときは元に戻ります。";
+inline constexpr TextKey kSoundSettingsNotSaved =
+    RM_TEXT("core", "音の設定を保存できませんでした。\r\n次に起動したときは元に戻ります。");
 
 }  // namespace rm

@@ -6,7 +6,7 @@
 namespace rm {
 
 Verdict CanLeaveGame(const SaveData& s, bool clockRunning) {
-    if (!s.TeamName.empty() && clockRunning) return Refusal{kStopClockFirst, "ゲーム進行中", 12};
+    if (!s.TeamName.empty() && clockRunning) return Refusal{kStopClockFirst, RM_TEXT("game", "ゲーム進行中"), 12};
     return std::nullopt;
 }
 
@@ -14,7 +14,7 @@ bool LeaveGame(Game& g, const SaveFiles& files, bool clockRunning) {
     WriteSettings(g, files);
     if (Refused(g, CanLeaveGame(g.Saves, clockRunning))) return false;
     const bool named = !g.Saves.TeamName.empty();
-    if (named && !g.AskYesNo(kSaveQuestion, "", 12)) return false;
+    if (named && !g.AskYesNo(kSaveQuestion, {}, 12)) return false;
     // A week's save still under way would otherwise land after this one and
     // put the slot back a week (or bring back a team just erased). What the
     // week's saves came to no longer matters: this save speaks for the slot.
@@ -28,14 +28,14 @@ bool LeaveGame(Game& g, const SaveFiles& files, bool clockRunning) {
     // An erased team that cannot be written leaves all the same: the slot
     // keeps the old game, which is less than was asked but loses nothing.
     if (!saved && named) {
-        g.ShowMessage(kSaveFailed, "", 12);
+        g.ShowMessage(kSaveFailed, {}, 12);
         return false;
     }
     return true;
 }
 
 bool EraseTeam(Game& g) {
-    if (!g.AskYesNo(kEraseTeamQuestion, "", 12)) return false;
+    if (!g.AskYesNo(kEraseTeamQuestion, {}, 12)) return false;
     g.Saves.TeamName.clear();
     return true;
 }

@@ -9,11 +9,11 @@
 
 namespace rm {
 
-inline constexpr const char* kStopClockFirst = "時計が止まってから終了してください。";
-inline constexpr const char* kSaveQuestion = "保存して終了しますか？";
-inline constexpr const char* kSaveFailed =
-    "セーブできませんでした。\r\nディスクの空きなどを確かめてから\r\nもう一度終了してください。";
-inline constexpr const char* kEraseTeamQuestion = "このチームを消しますか？";
+inline constexpr TextKey kStopClockFirst = RM_TEXT("game", "時計が止まってから終了してください。");
+inline constexpr TextKey kSaveQuestion = RM_TEXT("game", "保存して終了しますか？");
+inline constexpr TextKey kSaveFailed =
+    RM_TEXT("game", "セーブできませんでした。\r\nディスクの空きなどを確かめてから\r\nもう一度終了してください。");
+inline constexpr TextKey kEraseTeamQuestion = RM_TEXT("game", "このチームを消しますか？");
 
 // A named team's game may be left only while the clock stands; a game whose
 // team was erased (or ended) always goes.

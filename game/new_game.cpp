@@ -46,22 +46,28 @@ void NewGame(Game& g) {
     EnterGame(s, 36, true, 15);
 }
 
-std::string NameStorageProblem(const std::string& name, NameField field) {
-    const std::string which = field == NameField::Team ? "チーム名" : "監督名";
+Text NameStorageProblem(const std::string& name, NameField field) {
+    const bool team = field == NameField::Team;
     auto bytes = Utf8ToCp932(name);
-    if (!bytes) return which + "に使えない文字が含まれています。\r\n別の名前にしてください。";
-    if (bytes->size() > 0xFFFF) return which + "が長すぎます。\r\n短くしてください。";
-    return "";
+    // Saves keep names in CP932, the Japanese character set: it has no emoji
+    // and no accented letters, which a player outside Japan may well type.
+    if (!bytes)
+        return team ? RM_TEXT("game", "チーム名に使えない文字が含まれています。\r\n別の名前にしてください。")
+                    : RM_TEXT("game", "監督名に使えない文字が含まれています。\r\n別の名前にしてください。");
+    if (bytes->size() > 0xFFFF)
+        return team ? RM_TEXT("game", "チーム名が長すぎます。\r\n短くしてください。")
+                    : RM_TEXT("game", "監督名が長すぎます。\r\n短くしてください。");
+    return {};
 }
 
 std::optional<NameRefusal> CanStartNewGame(const std::string& team, const std::string& manager) {
-    if (team.empty()) return NameRefusal{NameField::Team, {"チーム名を入れてください。", "", 12}};
-    if (manager.empty()) return NameRefusal{NameField::Manager, {"監督名を入れてください。", "", 12}};
+    if (team.empty()) return NameRefusal{NameField::Team, {RM_TEXT("game", "チーム名を入れてください。"), {}, 12}};
+    if (manager.empty()) return NameRefusal{NameField::Manager, {RM_TEXT("game", "監督名を入れてください。"), {}, 12}};
     // Refused here, while the player can still change it, rather than lost
     // at the first save.
     for (NameField field : {NameField::Team, NameField::Manager}) {
-        std::string problem = NameStorageProblem(field == NameField::Team ? team : manager, field);
-        if (!problem.empty()) return NameRefusal{field, {std::move(problem), "", 12}};
+        Text problem = NameStorageProblem(field == NameField::Team ? team : manager, field);
+        if (!problem.empty()) return NameRefusal{field, {std::move(problem), {}, 12}};
     }
     return std::nullopt;
 }
@@ -79,13 +85,14 @@ bool StartNewGame(Game& g, const std::string& team, const std::string& manager) 
 }
 
 void IntroduceNewGame(Game& g) {
-    g.ShowMessage(std::string("あなたはテニスチームの監督です。") + kCrLf + "チームを強くしてください！" + kCrLf +
-                      "レベルに応じ毎年収入があります選手や コーチの年俸の支払いやスポンサー・コーチの契約は",
-                  "説明１", 10);
-    g.ShowMessage(std::string("4月にあります。") + kCrLf + "まず練習とコーチを決めてください" + kCrLf +
-                      "選手はこまめに休ませましょう" + kCrLf + "借金は三月までに返しましょう" + kCrLf +
-                      "それではゲームスタート！",
-                  "説明２", 10);
+    g.ShowMessage(RM_TEXT("game",
+                          "あなたはテニスチームの監督です。\r\nチームを強くしてください！\r\n"
+                          "レベルに応じ毎年収入があります選手や コーチの年俸の支払いやスポンサー・コーチの契約は"),
+                  RM_TEXT("game", "説明１"), 10);
+    g.ShowMessage(RM_TEXT("game",
+                          "4月にあります。\r\nまず練習とコーチを決めてください\r\n選手はこまめに休ませましょう\r\n"
+                          "借金は三月までに返しましょう\r\nそれではゲームスタート！"),
+                  RM_TEXT("game", "説明２"), 10);
     g.OpenWindow(WindowId::PracMenuWinNoClose);
 }
 

@@ -16,7 +16,7 @@ enum class NameField { Team, Manager };
 
 // Empty when the name can be stored; otherwise the message to show, which
 // names the field at fault.
-std::string NameStorageProblem(const std::string& name, NameField field);
+Text NameStorageProblem(const std::string& name, NameField field);
 
 // Why "はじめる！" cannot start a game with these names, and which name to
 // change; nothing when it can.

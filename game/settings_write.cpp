@@ -6,7 +6,7 @@ bool WriteSettings(Game& g, const SaveFiles& files) {
     if (files.WriteSettings(g.SystemSaves)) return true;
     if (!g.SettingsFailureTold) {
         g.SettingsFailureTold = true;
-        g.ShowMessage(kSettingsNotWritten, "", 12);
+        g.ShowMessage(kSettingsNotWritten, {}, 12);
     }
     return false;
 }

@@ -7,8 +7,8 @@
 
 namespace rm {
 
-inline constexpr const char* kSettingsNotWritten =
-    "設定を保存できませんでした。\r\nウィンドウの位置や試合速度は\r\n次に起動したときは元に戻ります。";
+inline constexpr TextKey kSettingsNotWritten = RM_TEXT(
+    "game", "設定を保存できませんでした。\r\nウィンドウの位置や試合速度は\r\n次に起動したときは元に戻ります。");
 
 // Writes SystemSaves. The first failure of a run is told to the player; the
 // game goes on either way, since nothing of the game itself is lost.

@@ -14,8 +14,8 @@
 
 namespace rm {
 
-inline constexpr const char* kAlreadyRunningText =
-    "Rallymoorはすでに起動しています。\r\n先に起動したゲームを使ってください。";
+inline constexpr TextKey kAlreadyRunningText =
+    RM_TEXT("game", "Rallymoorはすでに起動しています。\r\n先に起動したゲームを使ってください。");
 
 // The lock to hold for the whole run, or nothing when the game must not
 // start: another copy holds the folder, the lock file cannot serve, or no
@@ -24,8 +24,8 @@ inline constexpr const char* kAlreadyRunningText =
 std::optional<DataFolderLock> ClaimDataFolder(const DataFolder& folder, Screen& screen);
 
 // The messages of ClaimDataFolder.
-std::string PassedOverText(const DataFolder& folder);
-std::string NothingWritableText(const DataFolder& folder);
-std::string LockNotTakenText(DataFolderLock::Problem problem, const std::filesystem::path& lockPath);
+Text PassedOverText(const DataFolder& folder);
+Text NothingWritableText(const DataFolder& folder);
+Text LockNotTakenText(DataFolderLock::Problem problem, const std::filesystem::path& lockPath);
 
 }  // namespace rm

@@ -63,69 +63,77 @@ SlotView ReadSlotView(const SaveFiles& files, int n, const SlotCheck& playable) 
     return v;
 }
 
-std::string SlotSummary(const SaveData& s, bool playable) {
-    if (!SlotIsUsed(s)) return std::string(kCrLf) + "新しく始める";
-    if (!playable) return ReadableTeamName(s.TeamName) + kCrLf + "（データが壊れています）";
-    return s.TeamName + kCrLf + DateText(s.Wilds.DateData) + kCrLf + "資金" + FormatMoney(s.Shikin);
+Text SlotSummary(const SaveData& s, bool playable) {
+    if (!SlotIsUsed(s)) return RM_TEXT("game", "\r\n新しく始める");
+    if (!playable) return Text(RM_TEXT("game", "%1\r\n（データが壊れています）"), ReadableTeamName(s.TeamName));
+    return Text(RM_TEXT("game", "%1\r\n%2\r\n資金%3"), Verbatim{s.TeamName}, Date{s.Wilds.DateData}, Money{s.Shikin});
 }
 
-std::string ReadableTeamName(const std::string& name) {
+Text ReadableTeamName(const std::string& name) {
     // Texts are decoded from CP932 with every bad byte turned into U+FFFD,
     // so the name is valid UTF-8 here; what marks damage is U+FFFD itself
     // and control characters, which no keyboard puts into a name.
+    const TextKey unreadable = RM_TEXT("game", "（チーム名が読めません）");
     constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-    if (name.find(kReplacement) != std::string::npos) return kUnreadableTeamName;
+    if (name.find(kReplacement) != std::string::npos) return unreadable;
     for (unsigned char c : name)
-        if (c < 0x20 || c == 0x7F) return kUnreadableTeamName;
-    return name;
+        if (c < 0x20 || c == 0x7F) return unreadable;
+    return Text::Verbatim(name);
 }
 
-std::string SlotSummary(const SlotView& v) {
-    std::string text;
+Text SlotSummary(const SlotView& v) {
+    Text text;
     switch (v.state) {
         case SlotState::kFree:
         case SlotState::kUsed:
             return SlotSummary(v.record, true);
         case SlotState::kDamaged:
-            text = SlotIsUsed(v.record) ? SlotSummary(v.record, false)
-                                        : std::string(kCrLf) + "（データが壊れています）";
+            text = SlotIsUsed(v.record) ? SlotSummary(v.record, false) : RM_TEXT("game", "\r\n（データが壊れています）");
             break;
         case SlotState::kUnreadable:
-            text = std::string(kCrLf) + "（データを読み込めません）";
+            text = RM_TEXT("game", "\r\n（データを読み込めません）");
             break;
     }
-    if (v.backupPlayable) text += std::string(kCrLf) + "（ひとつ前のデータあり）";
+    if (v.backupPlayable) return Text(RM_TEXT("game", "%1\r\n（ひとつ前のデータあり）"), text);
     return text;
 }
 
 bool RefuseOrRestoreSlot(Game& g, const SaveFiles& files, int n, const SlotView& v,
                          const std::function<void()>& restored) {
-    const std::string why = v.state == SlotState::kUnreadable ? "このデータは読み込めないため続けられません。"
-                                                              : "このデータは壊れているため続けられません。";
+    const bool unreadable = v.state == SlotState::kUnreadable;
     if (!v.backupPlayable) {
-        g.ShowMessage(why + kCrLf +
-                          (v.state == SlotState::kUnreadable ? "ファイルを確かめるか、\r\nデータを消してから使ってください。"
-                                                             : "データを消してから使ってください。"),
-                      "", 12);
+        g.ShowMessage(unreadable ? RM_TEXT("game",
+                                           "このデータは読み込めないため続けられません。\r\n"
+                                           "ファイルを確かめるか、\r\nデータを消してから使ってください。")
+                                 : RM_TEXT("game",
+                                           "このデータは壊れているため続けられません。\r\n"
+                                           "データを消してから使ってください。"),
+                      {}, 12);
         return false;
     }
-    if (!g.AskYesNo(why + kCrLf + "ひとつ前にセーブしたデータに戻しますか？" + kCrLf + kCrLf +
-                        SlotSummary(v.backup, true),
-                    "", 12))
-        return false;
+    const Text offer = unreadable ? Text(RM_TEXT("game",
+                                                 "このデータは読み込めないため続けられません。\r\n"
+                                                 "ひとつ前にセーブしたデータに戻しますか？\r\n\r\n%1"),
+                                         SlotSummary(v.backup, true))
+                                  : Text(RM_TEXT("game",
+                                                 "このデータは壊れているため続けられません。\r\n"
+                                                 "ひとつ前にセーブしたデータに戻しますか？\r\n\r\n%1"),
+                                         SlotSummary(v.backup, true));
+    if (!g.AskYesNo(offer, {}, 12)) return false;
     if (!files.RestoreBackup(n)) {
-        g.ShowMessage("データを戻せませんでした。\r\nデータフォルダに書き込めるか確かめてください。", "", 12);
+        g.ShowMessage(RM_TEXT("game", "データを戻せませんでした。\r\nデータフォルダに書き込めるか確かめてください。"), {},
+                      12);
         return false;
     }
     if (restored) restored();
-    g.ShowMessage("ひとつ前にセーブしたデータに戻しました。", "", 12);
+    g.ShowMessage(RM_TEXT("game", "ひとつ前にセーブしたデータに戻しました。"), {}, 12);
     return true;
 }
 
 bool EraseSlotAsked(Game& g, const SaveFiles& files, int n) {
-    if (!g.AskYesNo("本当にデータを消しますか？", "", 12)) return false;
+    if (!g.AskYesNo(RM_TEXT("game", "本当にデータを消しますか？"), {}, 12)) return false;
     if (files.EraseSlot(n)) return true;
-    g.ShowMessage("データを消せませんでした。\r\nデータフォルダに書き込めるか確かめてください。", "", 12);
+    g.ShowMessage(RM_TEXT("game", "データを消せませんでした。\r\nデータフォルダに書き込めるか確かめてください。"), {}, 12);
     return false;
 }
 
@@ -134,17 +142,25 @@ void TellOfUnreadableNames(Game& g) {
     const bool team = s.TeamName.find(kReplacementCharacter) != std::string::npos;
     const bool manager = s.YourName.find(kReplacementCharacter) != std::string::npos;
     if (!team && !manager) return;
-    std::string which, saved;
-    if (team && manager) {
-        which = "チーム名と監督名";
-        saved = "チーム名「" + SavedForm(s.TeamName) + "」、監督名「" + SavedForm(s.YourName) + "」";
-    } else {
-        which = team ? "チーム名" : "監督名";
-        saved = "「" + SavedForm(team ? s.TeamName : s.YourName) + "」";
-    }
-    g.ShowMessage(which + "の一部の文字が読めませんでした。" + kCrLf + "読めない文字は「?」に替えて" + kCrLf + saved +
-                      "として保存します。",
-                  "", 12);
+    const Verbatim savedTeam{SavedForm(s.TeamName)}, savedManager{SavedForm(s.YourName)};
+    if (team && manager)
+        g.ShowMessage(Text(RM_TEXT("game",
+                                   "チーム名と監督名の一部の文字が読めませんでした。\r\n読めない文字は「?」に替えて\r\n"
+                                   "チーム名「%1」、監督名「%2」として保存します。"),
+                           savedTeam, savedManager),
+                      {}, 12);
+    else if (team)
+        g.ShowMessage(Text(RM_TEXT("game",
+                                   "チーム名の一部の文字が読めませんでした。\r\n読めない文字は「?」に替えて\r\n"
+                                   "「%1」として保存します。"),
+                           savedTeam),
+                      {}, 12);
+    else
+        g.ShowMessage(Text(RM_TEXT("game",
+                                   "監督名の一部の文字が読めませんでした。\r\n読めない文字は「?」に替えて\r\n"
+                                   "「%1」として保存します。"),
+                           savedManager),
+                      {}, 12);
 }
 
 }  // namespace rm

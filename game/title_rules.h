@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "core/records.h"
 #include "core/save_files.h"
+#include "core/text.h"
 
 namespace rm {
 
@@ -56,10 +57,10 @@ SlotView ReadSlotView(const SaveFiles& files, int n, const SlotCheck& playable =
 // The summary under a slot button, lines joined with CR LF: team, date and
 // funds for a used slot, an empty line and "新しく始める" for a free one, the
 // team and a warning for a used slot that cannot be played.
-std::string SlotSummary(const SaveData& s, bool playable);
+Text SlotSummary(const SaveData& s, bool playable);
 // The same for any state: damaged and unreadable slots say so, and a third
 // line tells that a backup can be brought back.
-std::string SlotSummary(const SlotView& v);
+Text SlotSummary(const SlotView& v);
 
 // Choosing a damaged or unreadable slot: says why it cannot be played; when
 // its backup is playable, offers it (team, date, funds) and on yes makes it
@@ -80,7 +81,6 @@ void TellOfUnreadableNames(Game& g);
 // A damaged slot's team name as the title can show it: the name itself when
 // it reads as text, otherwise a note that it cannot be read, rather than the
 // replacement marks and control bytes the damage left in it.
-std::string ReadableTeamName(const std::string& name);
-inline constexpr const char* kUnreadableTeamName = "（チーム名が読めません）";
+Text ReadableTeamName(const std::string& name);
 
 }  // namespace rm

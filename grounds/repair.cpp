@@ -9,12 +9,12 @@ namespace {
 bool IsLevel(int level) { return level >= kRepairLight && level <= kRepairThorough; }
 }  // namespace
 
-std::string RepairLevelCaption(int level) {
+Text RepairLevelCaption(int level) {
     switch (level) {
-        case kRepairLight: return "軽く";
-        case kRepairNormal: return "普通";
-        case kRepairThorough: return "しっかり";
-        default: return "";
+        case kRepairLight: return RM_TEXT("grounds", "軽く");
+        case kRepairNormal: return RM_TEXT("grounds", "普通");
+        case kRepairThorough: return RM_TEXT("grounds", "しっかり");
+        default: return {};
     }
 }
 
@@ -32,15 +32,15 @@ void ChooseRepairLevel(RepairWindowState& w, int level) {
     if (IsLevel(level)) w.level = static_cast<int16_t>(level);
 }
 
-std::string RepairCountText(const RepairWindowState& w) { return std::to_string(w.CntSeibi) + "つ"; }
+Text RepairCountText(const RepairWindowState& w) { return Text(RM_TEXT("grounds", "%1つ"), w.CntSeibi); }
 
-std::string RepairCostText(const RepairWindowState& w) { return FormatMoney(RepairCost(w.CntSeibi, w.level)); }
+Text RepairCostText(const RepairWindowState& w) { return Text::Value(Money{RepairCost(w.CntSeibi, w.level)}); }
 
 Verdict CanRepair(const SaveData& s, const PlotMarks& marks) {
-    if (MarkedCount(marks) == 0) return Greyed("整備するコートを選んでください");
+    if (MarkedCount(marks) == 0) return Greyed(RM_TEXT("grounds", "整備するコートを選んでください"));
     for (int i = 0; i < kPlots; ++i)
         if (marks[static_cast<size_t>(i)] && !IsCourtKind(s.CoatData[static_cast<size_t>(i)].CoatKind))
-            return Greyed("整備できるのはコートだけです");
+            return Greyed(RM_TEXT("grounds", "整備できるのはコートだけです"));
     return std::nullopt;
 }
 
@@ -59,7 +59,7 @@ void RepairPlots(SaveData& s, PlotMarks& marks, int level) {
 bool Repair(Game& g, PlotMarks& marks, const RepairWindowState& w) {
     if (Refused(g, CanRepair(g.Saves, marks)) || !IsLevel(w.level)) return false;
     const int16_t cost = RepairCost(MarkedCount(marks), w.level);
-    if (!g.AskYesNo("費用が" + FormatMoney(cost) + "かかりますが" + kCrLf + "良いですか？", "", 12)) return false;
+    if (!g.AskYesNo(Text(RM_TEXT("grounds", "費用が%1かかりますが\r\n良いですか？"), Money{cost}), {}, 12)) return false;
     SpendMoney(g.Saves, cost);
     RepairPlots(g.Saves, marks, w.level);
     return true;

@@ -3,17 +3,17 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "core/game.h"
 #include "core/refusal.h"
+#include "core/text.h"
 #include "grounds/plot_selection.h"
 
 namespace rm {
 
 enum RepairLevel : int16_t { kRepairLight = 1, kRepairNormal = 2, kRepairThorough = 3 };
 
-std::string RepairLevelCaption(int level);  // "軽く", "普通", "しっかり"
+Text RepairLevelCaption(int level);  // "軽く", "普通", "しっかり"
 int16_t RepairGain(int level);              // condition added per court
 int16_t RepairCost(int courts, int level);  // 万円 for all of them
 
@@ -24,8 +24,8 @@ struct RepairWindowState {
 };
 RepairWindowState OpenRepairWindow(const PlotMarks& marks);
 void ChooseRepairLevel(RepairWindowState& w, int level);
-std::string RepairCountText(const RepairWindowState& w);  // Cnt: "2つ"
-std::string RepairCostText(const RepairWindowState& w);   // Moneys
+Text RepairCountText(const RepairWindowState& w);  // Cnt: "2つ"
+Text RepairCostText(const RepairWindowState& w);   // Moneys
 
 // "整備" of the land windows and of the repair window: at least one plot
 // marked, and only courts.

@@ -7,13 +7,14 @@
 
 namespace rm {
 
-std::string WeekPlanText(const SaveData& s, int date) {
+Text WeekPlanText(const SaveData& s, int date) {
     const int code = s.DiaryCell(date).Kind;
-    return (code != 0 ? TournamentName(code) : std::string("試合予定なし")) + kCrLf + GyoziName(s, date);
+    const Text match = code != 0 ? Text(TournamentName(code)) : Text(RM_TEXT("matches", "試合予定なし"));
+    return Text::Lines({match, GyoziName(s, date)});
 }
 
-std::array<std::string, kPlanWeeks> OfficePlans(const SaveData& s) {
-    std::array<std::string, kPlanWeeks> plans;
+std::array<Text, kPlanWeeks> OfficePlans(const SaveData& s) {
+    std::array<Text, kPlanWeeks> plans;
     for (int k = 0; k < kPlanWeeks; ++k) plans[k] = WeekPlanText(s, CurrentDate(s) + k);
     return plans;
 }

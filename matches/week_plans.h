@@ -3,15 +3,15 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "core/records.h"
+#include "core/text.h"
 
 namespace rm {
 
 constexpr int kPlanWeeks = 3;  // 今週, 来週, 来々週
 
-std::string WeekPlanText(const SaveData& s, int date);
-std::array<std::string, kPlanWeeks> OfficePlans(const SaveData& s);  // YoteiGyouzi(0..2)
+Text WeekPlanText(const SaveData& s, int date);
+std::array<Text, kPlanWeeks> OfficePlans(const SaveData& s);  // YoteiGyouzi(0..2)
 
 }  // namespace rm

@@ -17,6 +17,14 @@ std::string CoachFullName(const TennisCoach& c) {
     return FamNames(c.NameNum[0]) + " " + FirNames(c.NameNum[1]);
 }
 
+CatalogueName PlayerName(const TennisPlayer& p) {
+    return {PlayerFullName(p), RomanisedName(p.NameNum[0], p.NameNum[1])};
+}
+
+CatalogueName PlayerName(const SaveData& s, int slot) { return PlayerName(s.Players[slot]); }
+
+CatalogueName CoachName(const TennisCoach& c) { return {CoachFullName(c), RomanisedName(c.NameNum[0], c.NameNum[1])}; }
+
 int16_t CountPlayers(const SaveData& s) {
     int16_t n = 0;
     for (int i = 0; i < kMaxPlayers; ++i)

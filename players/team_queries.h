@@ -7,12 +7,18 @@
 #include "core/records.h"
 #include "core/rgb.h"
 #include "core/rounding.h"
+#include "core/text.h"
 
 namespace rm {
 
 std::string PlayerFullName(const TennisPlayer& p);
 std::string PlayerFullName(const SaveData& s, int slot);
 std::string CoachFullName(const TennisCoach& c);
+// The same names as arguments of a text: "田中 拓也" in Japanese, the reading
+// with the given name first ("Takuya Tanaka") in English.
+CatalogueName PlayerName(const TennisPlayer& p);
+CatalogueName PlayerName(const SaveData& s, int slot);
+CatalogueName CoachName(const TennisCoach& c);
 int16_t CountPlayers(const SaveData& s);
 int16_t PlayerAge(const SaveData& s, int slot);
 // The same for a record outside the team: a scout candidate, the player abroad.

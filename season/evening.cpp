@@ -78,7 +78,7 @@ void EveningProcessing(Game& g) {
     std::string improved;
     for (int l = 0; l < players; ++l) {
         TennisPlayer& p = s.Players[l];
-        const std::string name = PlayerFullName(s, l);
+        const CatalogueName name = PlayerName(s, l);
         if (p.Trouble > 0) {
             p.Trouble = static_cast<uint8_t>(p.Trouble > healing ? p.Trouble - healing : 0);
             p.Point[0] = To16(p.Point[0] + 10);
@@ -92,7 +92,8 @@ void EveningProcessing(Game& g) {
             // The chance is drawn for everyone, so the item does not change the draws.
             if (g.RandomChance(500) && s.Items[kProtein] > 0 && p.Skill[kStrength] < 250) {
                 p.Skill[0] = To16(p.Skill[0] + 10);
-                g.ShowMessage(name + "選手の体力の最大値が上がりました", "プロテイン効果", 12);
+                g.ShowMessage(Text(RM_TEXT("season", "%1選手の体力の最大値が上がりました"), name),
+                              RM_TEXT("season", "プロテイン効果"), 12);
             }
             PracticeMenu(g, l, power);
             p.Point[0] = To16(p.Point[0] - g.RandomBetween(fatigue.high, fatigue.low));
@@ -100,21 +101,21 @@ void EveningProcessing(Game& g) {
             const bool worn = g.RandomChance(6000);
             if (worn && p.Point[0] < 25) w = injuryWeeks;
             if (w > 0) {
-                g.ShowMessage(name + "さんが" + kCrLf + "ケガをしてしまいました！" + kCrLf + "全治" +
-                                  std::to_string(w) + "週間です",
-                              "ケガ報告", 12);
+                g.ShowMessage(Text(RM_TEXT("season", "%1さんが\r\nケガをしてしまいました！\r\n全治%2週間です"), name, w),
+                              RM_TEXT("season", "ケガ報告"), 12);
             }
             if (p.Point[0] < 0) {
                 p.Point[0] = 0;
                 w = kCollapseWeeks;
-                g.ShowMessage(name + "さんが" + kCrLf + "疲労で倒れました！" + kCrLf + "しばらく練習に出れません",
-                              "ケガ報告", 12);
+                g.ShowMessage(Text(RM_TEXT("season", "%1さんが\r\n疲労で倒れました！\r\nしばらく練習に出れません"), name),
+                              RM_TEXT("season", "ケガ報告"), 12);
             }
             p.Trouble = static_cast<uint8_t>(w);
         }
-        if (p.Trouble > 0) injured += name + "(" + std::to_string(p.Trouble) + ")" + "　";
+        // The report is kept in the save in Japanese, as it always was.
+        if (p.Trouble > 0) injured += name.japanese + "(" + std::to_string(p.Trouble) + ")" + kReportGap;
         if (g.Improved[l] != 0) {
-            improved += name + "　";
+            improved += name.japanese + kReportGap;
             g.Improved[l] = kFalse;
         }
     }

@@ -24,8 +24,9 @@ void GyoziAct(Game& g) {
         case YearlyEvent::ScoutRequest:
             // No request window: no request, as if "依頼しない" were pressed.
             if (YearOf(now) >= 2 && ScoutResultInGame(now) && CanOpen(g, WindowId::IraiWin)) {
-                g.ShowMessage("スカウトに選手獲得依頼をします。\r\n選手が必要ならば依頼してください\r\n結果は6月1週です。",
-                              "スカウトへの依頼", 10);
+                g.ShowMessage(RM_TEXT("season",
+                                      "スカウトに選手獲得依頼をします。\r\n選手が必要ならば依頼してください\r\n結果は6月1週です。"),
+                              RM_TEXT("season", "スカウトへの依頼"), 10);
                 g.OpenWindow(WindowId::IraiWin);
             }
             break;
@@ -53,7 +54,8 @@ void GyoziAct(Game& g) {
         case YearlyEvent::StudyAbroad:
             // No window: nobody goes, as if "留学させない" were pressed.
             if (StudyAbroadOffered(s) && CanOpen(g, WindowId::ChRyugaku)) {
-                g.ShowMessage("選手を留学させることができます\r\n必要ならば留学先を選んでください", "留学", 10);
+                g.ShowMessage(RM_TEXT("season", "選手を留学させることができます\r\n必要ならば留学先を選んでください"),
+                              RM_TEXT("season", "留学"), 10);
                 g.OpenWindow(WindowId::ChRyugaku);
             }
             break;
@@ -72,13 +74,15 @@ void IventAct(Game& g) {
         TennisPlayer& p = s.Players[i];
         for (int k = kFirstAbility; k <= kLastAbility; ++k)
             p.Point[k] = static_cast<int16_t>(std::min<int>(kTopLevel, p.Point[k] + 50));
-        g.ShowMessage(PlayerFullName(s, i) + "選手の才能が開花しました！", "急成長", 10);
+        g.ShowMessage(Text(RM_TEXT("season", "%1選手の才能が開花しました！"), PlayerName(s, i)), RM_TEXT("season", "急成長"),
+                      10);
     }
     if (g.RandomChance(10) && n > 0) {
         const int i = g.RandomBetween(n - 1, 0);
         if (PlayerAge(s, i) < 30) {
             s.Players[i].Point[kTalent] = kPromisedTalent;
-            g.ShowMessage(PlayerFullName(s, i) + "選手には今後期待が持てそうです。", "急成長するかも？", 10);
+            g.ShowMessage(Text(RM_TEXT("season", "%1選手には今後期待が持てそうです。"), PlayerName(s, i)),
+                          RM_TEXT("season", "急成長するかも？"), 10);
         }
     }
 }

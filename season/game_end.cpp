@@ -59,16 +59,19 @@ bool UnsafeInName(char32_t cp) {
 // Where the results went: the whole folder (with a trailing "/") and the
 // file's name on lines of their own, so a long folder cannot push the name
 // out of the message; the history's name below it when it went there too.
-std::string ResultsWrittenText(const std::filesystem::path& folder, const std::string& teamName, bool history) {
+// The files keep their Japanese names in every language: they are named so.
+Text ResultsWrittenText(const std::filesystem::path& folder, const std::string& teamName, bool history) {
     std::error_code e;
     std::filesystem::path whole = std::filesystem::absolute(folder, e);
     if (e) whole = folder;
     std::string place = whole.lexically_normal().string();
     if (place.empty() || place.back() != '/') place += '/';
     if (!history)
-        return std::string("クリア成績を次のファイルに書き出しました。") + kCrLf + place + kCrLf + ResultsFileName(teamName);
-    return std::string("クリア成績と年度成績を次のファイルに書き出しました。") + kCrLf + place + kCrLf +
-           ResultsFileName(teamName) + kCrLf + ResultsFileName(teamName, kHistorySuffix);
+        return Text(RM_TEXT("season", "クリア成績を次のファイルに書き出しました。\r\n%1\r\n%2"), Verbatim{place},
+                    Verbatim{ResultsFileName(teamName)});
+    return Text(RM_TEXT("season", "クリア成績と年度成績を次のファイルに書き出しました。\r\n%1\r\n%2\r\n%3"),
+                Verbatim{place}, Verbatim{ResultsFileName(teamName)},
+                Verbatim{ResultsFileName(teamName, kHistorySuffix)});
 }
 
 }  // namespace
@@ -81,11 +84,12 @@ std::string ResultCode(const SaveData& s) {
     return buf;
 }
 
-std::string ResultsText(const SaveData& s) {
+Text ResultsText(const SaveData& s) {
     const GameData& all = s.Games[kAllCompetitions];
-    return "チーム名 " + s.TeamName + "     監督名 " + s.YourName + kCrLf + "資金　" + FormatMoney(s.Shikin) + kCrLf +
-           "通算試合成績　" + std::to_string(all.Wins) + "勝 " + std::to_string(all.Lose) + "敗" + kCrLf +
-           "パスワード　" + ResultCode(s);
+    return Text(RM_TEXT("season",
+                        "チーム名 %1     監督名 %2\r\n資金　%3\r\n通算試合成績　%4勝 %5敗\r\nパスワード　%6"),
+                Verbatim{s.TeamName}, Verbatim{s.YourName}, Money{s.Shikin}, all.Wins, all.Lose,
+                Verbatim{ResultCode(s)});
 }
 
 std::string ResultsFileName(const std::string& teamName, std::string_view suffix) {
@@ -119,13 +123,15 @@ std::string ResultsFileName(const std::string& teamName, std::string_view suffix
 }
 
 bool WriteResultsFile(const SaveData& s, const std::filesystem::path& folder) {
-    const std::string bytes = Utf8ToCp932Lossy(ResultsText(s) + kCrLf);
+    // A record: Japanese in every language, as it always was.
+    const std::string bytes = Utf8ToCp932Lossy(Japanese(ResultsText(s)) + kCrLf);
     return !WriteFileAtomically(folder / ResultsFileName(s.TeamName), bytes);
 }
 
 void GameEnd(Game& g, const std::filesystem::path& resultsFolder) {
     SaveData& s = g.Saves;
-    g.ShowMessage(std::string("監督お疲れ様でした。") + kCrLf + "Rallymoorご利用ありがとうございます。", "お疲れ様。", 12);
+    const TextKey farewell = RM_TEXT("season", "お疲れ様。");
+    g.ShowMessage(RM_TEXT("season", "監督お疲れ様でした。\r\nRallymoorご利用ありがとうございます。"), farewell, 12);
     if (resultsFolder.empty()) {
         // Nowhere to write: a run without a data folder.
         s.TeamName.clear();
@@ -135,13 +141,14 @@ void GameEnd(Game& g, const std::filesystem::path& resultsFolder) {
     const bool history = WriteHistoryBeside(g, resultsFolder);
     if (results) {
         // In an install the folder is a hidden one the player would not look in.
-        g.ShowMessage(ResultsWrittenText(resultsFolder, s.TeamName, history), "クリア成績", 12);
+        g.ShowMessage(ResultsWrittenText(resultsFolder, s.TeamName, history), RM_TEXT("season", "クリア成績"), 12);
     } else {
-        g.ShowMessage(std::string("クリア成績のファイルを書き込めませんでした。") + kCrLf + "成績は次のとおりです。" +
-                          kCrLf + kCrLf + ResultsText(s),
-                      "お疲れ様。", 12);
+        g.ShowMessage(
+            Text(RM_TEXT("season", "クリア成績のファイルを書き込めませんでした。\r\n成績は次のとおりです。\r\n\r\n%1"),
+                 ResultsText(s)),
+            farewell, 12);
     }
-    if (!history) g.ShowMessage("年度成績のファイルを書き込めませんでした。", "お疲れ様。", 12);
+    if (!history) g.ShowMessage(RM_TEXT("season", "年度成績のファイルを書き込めませんでした。"), farewell, 12);
     s.TeamName.clear();
 }
 

@@ -17,7 +17,9 @@ inline constexpr const char* kResultsSuffix = "のクリア成績.txt";
 // the final record.
 std::string ResultCode(const SaveData& s);
 // The four lines of the results file, joined by CR LF (no final line break).
-std::string ResultsText(const SaveData& s);
+// The file holds them in Japanese in every language; a message shows them in
+// the screen's.
+Text ResultsText(const SaveData& s);
 
 // The results file's name from the team name, which is the player's own input:
 // path separators, characters no file system takes, control characters, runs

@@ -24,6 +24,9 @@ constexpr const char* kNotPlayed = "―";
 
 constexpr int kWeeksPerSeason = 48;
 
+// A name as the file keeps it: the Japanese, whatever the screen's language.
+std::string Recorded(const Text& name) { return Japanese(name); }
+
 int StageOf(int code) {
     const int u = code % 10;
     // The autumn 地区大会 counts its stages from 5.
@@ -31,14 +34,14 @@ int StageOf(int code) {
 }
 
 bool IsOfficialResult(int code, int k) {
-    return CompetitionOf(code) == k && code != kPlayedEarlier && !RoundResultName(code).empty();
+    return CompetitionOf(code) == k && code != kPlayedEarlier && !Recorded(RoundResultName(code)).empty();
 }
 
 // The furthest stage's code back from its name in competition k's column.
 std::optional<uint8_t> RoundFromText(std::string_view text, int k) {
     if (text.empty()) return uint8_t{0};
     for (int code = 10 * k; code < 10 * k + 10; ++code)
-        if (IsOfficialResult(code, k) && RoundResultName(code) == text) return static_cast<uint8_t>(code);
+        if (IsOfficialResult(code, k) && Recorded(RoundResultName(code)) == text) return static_cast<uint8_t>(code);
     return std::nullopt;
 }
 
@@ -108,29 +111,33 @@ bool LooksLikeNumber(std::string_view text) {
 
 }  // namespace
 
-HistoryTexts HistoryCsvHeader() {
+HistoryFields HistoryCsvHeader() {
     return {"年度", "レベル", "資金(万円)", "選手数", "勝", "敗", "賞金(万円)",
-            CompetitionName(1), CompetitionName(2), CompetitionName(3), CompetitionName(4)};
+            Recorded(CompetitionName(1)), Recorded(CompetitionName(2)), Recorded(CompetitionName(3)),
+            Recorded(CompetitionName(4))};
 }
 
 HistoryTexts HistoryHeadings() {
-    return {"年度", "レベル", "資金", "選手", "勝", "敗", "賞金",
-            CompetitionName(1), CompetitionName(2), CompetitionName(3), CompetitionName(4)};
+    return {RM_TEXT("season", "年度"), RM_TEXT("season", "レベル"), RM_TEXT("season", "資金"),
+            RM_TEXT("season", "選手"), RM_TEXT("season", "勝"),     RM_TEXT("season", "敗"),
+            RM_TEXT("season", "賞金"), Text(CompetitionName(1)),    Text(CompetitionName(2)),
+            Text(CompetitionName(3)),  Text(CompetitionName(4))};
 }
 
-std::string BestRoundText(uint8_t code) { return code == 0 ? std::string() : RoundResultName(code); }
+std::string BestRoundText(uint8_t code) { return code == 0 ? std::string() : Recorded(RoundResultName(code)); }
 
 HistoryTexts HistoryCells(const SeasonRow& row) {
-    HistoryTexts t = {std::to_string(row.season),
-                      "Lv." + std::to_string(row.level),
-                      FormatMoney(MoneyInRange(row.money)),
-                      std::to_string(row.players),
-                      std::to_string(row.wins),
-                      std::to_string(row.losses),
-                      FormatMoney(MoneyInRange(row.prize))};
+    HistoryTexts t = {Text::Value(row.season),
+                      Text::Verbatim("Lv." + std::to_string(row.level)),
+                      Text::Value(Money{MoneyInRange(row.money)}),
+                      Text::Value(row.players),
+                      Text::Value(row.wins),
+                      Text::Value(row.losses),
+                      Text::Value(Money{MoneyInRange(row.prize)})};
     for (int k = 0; k < kOfficialCompetitions; ++k) {
         const uint8_t code = row.bestRound[static_cast<size_t>(k)];
-        t[static_cast<size_t>(kFirstRoundColumn + k)] = code == 0 ? kNotPlayed : BestRoundText(code);
+        t[static_cast<size_t>(kFirstRoundColumn + k)] =
+            code == 0 ? Text::Verbatim(kNotPlayed) : Text(RoundResultName(code));
     }
     return t;
 }
@@ -174,9 +181,9 @@ void RecordSeason(Game& g, const SeasonRow& row) {
 bool WriteSeasonHistory(Game& g) {
     if (g.History.file.empty()) return true;
     if (WriteFileAtomically(g.History.file, HistoryCsv(g.History.rows))) {
-        g.ShowMessage(std::string("年度成績をファイルに書き込めませんでした。") + kCrLf + "次の年度の終わりに" + kCrLf +
-                          "もう一度書き込みます。",
-                      "", 12);
+        g.ShowMessage(
+            RM_TEXT("season", "年度成績をファイルに書き込めませんでした。\r\n次の年度の終わりに\r\nもう一度書き込みます。"),
+            {}, 12);
         return false;
     }
     g.History.unreadable = false;
@@ -189,7 +196,7 @@ bool WriteHistoryBeside(const Game& g, const std::filesystem::path& folder) {
 
 std::string HistoryCsv(const std::vector<SeasonRow>& rows) {
     std::string out(kByteOrderMark);
-    auto line = [&out](const HistoryTexts& fields) {
+    auto line = [&out](const HistoryFields& fields) {
         for (size_t i = 0; i < fields.size(); ++i) {
             if (i > 0) out += ',';
             out += fields[i];
@@ -198,7 +205,7 @@ std::string HistoryCsv(const std::vector<SeasonRow>& rows) {
     };
     line(HistoryCsvHeader());
     for (const SeasonRow& r : rows) {
-        HistoryTexts f = {std::to_string(r.season), std::to_string(r.level),   std::to_string(r.money),
+        HistoryFields f = {std::to_string(r.season), std::to_string(r.level),  std::to_string(r.money),
                           std::to_string(r.players), std::to_string(r.wins),   std::to_string(r.losses),
                           std::to_string(r.prize)};
         for (int k = 0; k < kOfficialCompetitions; ++k)

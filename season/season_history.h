@@ -13,6 +13,7 @@
 
 #include "core/game.h"
 #include "core/season_row.h"
+#include "core/text.h"
 
 namespace rm {
 
@@ -20,21 +21,26 @@ namespace rm {
 inline constexpr const char* kHistorySuffix = "の年度成績.csv";
 
 // What the history window says instead of rows it cannot show.
-inline constexpr const char* kHistoryUnreadable =
-    "年度成績のファイルを読み込めませんでした。\r\n次の年度の終わりから新しく記録します。";
-inline constexpr const char* kHistoryEmpty =
-    "終わった年度はまだありません。\r\n年度の終わりごとに、ここに成績が記録されます。";
+inline constexpr TextKey kHistoryUnreadable =
+    RM_TEXT("season", "年度成績のファイルを読み込めませんでした。\r\n次の年度の終わりから新しく記録します。");
+inline constexpr TextKey kHistoryEmpty =
+    RM_TEXT("season", "終わった年度はまだありません。\r\n年度の終わりごとに、ここに成績が記録されます。");
 
 constexpr int kHistoryColumns = 11;
-using HistoryTexts = std::array<std::string, kHistoryColumns>;
+// A line of the file: Japanese in every language, as the file is a record
+// the game reads back.
+using HistoryFields = std::array<std::string, kHistoryColumns>;
+// The window's table, in the screen's language.
+using HistoryTexts = std::array<Text, kHistoryColumns>;
 
 // The file's header line, field by field (amounts in 万円).
-HistoryTexts HistoryCsvHeader();
+HistoryFields HistoryCsvHeader();
 // The window's table: the headings, and one row's cells as the player reads
 // them (money written out, the furthest stage by its result name).
 HistoryTexts HistoryHeadings();
 HistoryTexts HistoryCells(const SeasonRow& row);
-// The result name of a competition's furthest stage; empty when not played.
+// The result name of a competition's furthest stage as the file keeps it;
+// empty when not played.
 std::string BestRoundText(uint8_t code);
 
 // The furthest stage of official competition k (1..4) reached in the given

@@ -16,7 +16,7 @@ void TellWeekSaves(Game& g) {
             g.WeekSaveFailureTold = false;
         } else if (!g.WeekSaveFailureTold) {
             g.WeekSaveFailureTold = true;
-            g.ShowMessage(kWeekNotSaved, "", 12);
+            g.ShowMessage(kWeekNotSaved, {}, 12);
         }
     }
 }

@@ -7,9 +7,10 @@
 
 namespace rm {
 
-inline constexpr const char* kWeekNotSaved =
-    "今週のデータをセーブできませんでした。\r\nディスクの空きや、データフォルダに\r\n書き込めるかを確かめてください。\r\n"
-    "ゲームは続けられます。次の週に\r\nもう一度セーブします。";
+inline constexpr TextKey kWeekNotSaved =
+    RM_TEXT("season",
+            "今週のデータをセーブできませんでした。\r\nディスクの空きや、データフォルダに\r\n書き込めるかを確かめてください。\r\n"
+            "ゲームは続けられます。次の週に\r\nもう一度セーブします。");
 
 // Hands the record to the game's slot writer, as the close would save it;
 // nothing when the game has none. Returns at once.

@@ -22,7 +22,8 @@ namespace {
 constexpr int32_t kSchoolIncome = 5000;
 
 void RenewContracts(Game& g) {
-    g.ShowMessage(std::string("契約更新です。") + kCrLf + "要らない選手は" + kCrLf + "解雇してください。", "契約更新", 12);
+    g.ShowMessage(RM_TEXT("season", "契約更新です。\r\n要らない選手は\r\n解雇してください。"),
+                  RM_TEXT("season", "契約更新"), 12);
     // Without the dismissal list everyone simply stays.
     if (g.screen().HasWindow(WindowId::kaikoWin)) g.OpenWindow(WindowId::kaikoWin);
 }
@@ -32,15 +33,13 @@ void PaySponsors(Game& g) {
     const SponsorAccount a = SponsorYearEndAccount(s);
     ClearSponsorPromises(s);
     if (a.Income > 0) {
-        g.ShowMessage(std::string("スポンサー収益として") + kCrLf + "契約金" + FormatMoney(a.Income) + kCrLf +
-                          "が入ってきました",
-                      "", 12);
+        g.ShowMessage(Text(RM_TEXT("season", "スポンサー収益として\r\n契約金%1\r\nが入ってきました"), Money{a.Income}), {},
+                      12);
         AddMoney(s, a.Income);
     }
     if (a.Fines > 0) {
-        g.ShowMessage(std::string("常守条件が守れなかったので") + kCrLf + "違約金" + FormatMoney(a.Fines) + kCrLf +
-                          "を払いました。",
-                      "約束は守りましょう", 12);
+        g.ShowMessage(Text(RM_TEXT("season", "常守条件が守れなかったので\r\n違約金%1\r\nを払いました。"), Money{a.Fines}),
+                      RM_TEXT("season", "約束は守りましょう"), 12);
         SpendMoney(s, a.Fines);
     }
 }
@@ -48,9 +47,9 @@ void PaySponsors(Game& g) {
 void ReportSeason(Game& g) {
     const SaveData& s = g.Saves;
     // An unchanged balance counts as a surplus.
-    const std::string k = s.Lasts.LastY > s.Shikin ? "赤字" : "黒字";
+    const Text k = s.Lasts.LastY > s.Shikin ? RM_TEXT("season", "赤字") : RM_TEXT("season", "黒字");
     const int64_t change = std::llabs(int64_t{s.Lasts.LastY} - s.Shikin);
-    g.ShowMessage("今年は" + FormatMoney(MoneyInRange(change)) + "の" + kCrLf + k + "でした。", k, 12);
+    g.ShowMessage(Text(RM_TEXT("season", "今年は%1の\r\n%2でした。"), Money{MoneyInRange(change)}, k), k, 12);
 }
 
 }  // namespace
@@ -75,7 +74,7 @@ void SalaryRaise(Game& g) {
 
 bool BankruptcyCheck(Game& g) {
     if (g.Saves.Shikin >= 0) return false;
-    g.ShowMessage("破産です。", "ゲームオーバー", 18);
+    g.ShowMessage(RM_TEXT("season", "破産です。"), RM_TEXT("season", "ゲームオーバー"), 18);
     g.Saves.TeamName.clear();
     return true;
 }
@@ -99,7 +98,8 @@ void YearEnd(Game& g, const std::filesystem::path& resultsFolder) {
     RenewContracts(g);
     s.Wilds.TennantYuchi = 0;
     if (HasTenant(s, kTennisSchool)) {
-        g.ShowMessage(std::string("学校からの副収入として") + kCrLf + "5000万円が入ってきました！", "やったね！", 12);
+        g.ShowMessage(Text(RM_TEXT("season", "学校からの副収入として\r\n%1が入ってきました！"), Money{kSchoolIncome}),
+                      RM_TEXT("season", "やったね！"), 12);
         AddMoney(s, kSchoolIncome);
     }
     PaySponsors(g);
@@ -108,7 +108,7 @@ void YearEnd(Game& g, const std::filesystem::path& resultsFolder) {
     s.Lasts.LastY = s.Shikin;
     s.Lasts.LastYD = s.Games;
     const int32_t budget = LevelBudget(s);
-    g.ShowMessage(std::string("今年のチーム予算は") + kCrLf + FormatMoney(budget) + "です", "", 12);
+    g.ShowMessage(Text(RM_TEXT("season", "今年のチーム予算は\r\n%1です"), Money{budget}), {}, 12);
     AddMoney(s, budget);
     RecordSeason(g, FinishedSeasonRow(g, seasonStart));
     WriteSeasonHistory(g);

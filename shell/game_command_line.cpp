@@ -18,12 +18,13 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: rallymoor [--help | --version] [Qt's options, such as -platform NAME]\n"
-    "Rallymoor: a tennis team management game in Japanese. You run a tennis team\n"
-    "season after season: practice, coaches, matches, money, land and courts.\n"
-    "How to play: the help page, from the menu 情報 → ＨＰ.\n"
+    "Rallymoor: a tennis team management game in Japanese and English. You run a\n"
+    "tennis team season after season: practice, coaches, matches, money, land and\n"
+    "courts. The language follows the system's until one is chosen in the settings.\n"
+    "How to play: the help page, from the menu 情報 → ＨＰ (Info → Home page).\n"
     "The four save slots and the settings are kept in Data/ beside the program\n"
     "when that folder can be written, otherwise in ~/.local/share/Rallymoor/Data/\n"
-    "(the about box, 情報 → バージョン, shows which).\n";
+    "(the about box, 情報 → バージョン (Info → About), shows which).\n";
 constexpr ProgramText kProgram{"rallymoor", kUsage};
 
 struct HeldMessage {

@@ -1,18 +1,20 @@
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QStandardPaths>
-#include <QTranslator>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
 
+#include "core/language.h"
+#include "core/preferences.h"
 #include "game/data_location.h"
 #include "game/start_up.h"
 #include "shell/game_command_line.h"
 #include "shell/shell.h"
 #include "ui/app_icon.h"
 #include "ui/fonts.h"
+#include "ui/language.h"
 #include "ui/screen_scale.h"
 
 int main(int argc, char** argv) {
@@ -26,11 +28,6 @@ int main(int argc, char** argv) {
     // The launcher's entry, so the desktop ties our windows to it.
     QGuiApplication::setDesktopFileName(QStringLiteral(RALLYMOOR_APP_ID));
 
-    // Qt's own buttons and dialogs in Japanese when the translation is installed.
-    QTranslator qtJapanese;
-    if (qtJapanese.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtJapanese);
     rm::ui::UseJapaneseFaceByDefault();
 
     const QString programDir = QCoreApplication::applicationDirPath();
@@ -38,6 +35,15 @@ int main(int argc, char** argv) {
         {programDir.toStdString(),
          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString(),
          QDir(programDir + QStringLiteral("/../share/rallymoor")).exists()});
+    // The player's language, else the system's, from the first message on
+    // (with Qt's own translation for its buttons and dialogs).
+    const rm::Language language =
+        rm::LanguageFrom(rm::ReadPreferences(rm::PreferencesPath(data.dir)), rm::SystemLanguage());
+    if (!rm::ui::UseLanguage(language)) {
+        std::fprintf(stderr, "rallymoor: no translation in %s; the game speaks Japanese\n",
+                     qPrintable(rm::ui::TranslationsFolder()));
+        rm::ui::UseLanguage(rm::Language::kJapanese);
+    }
     // One copy of the game per data folder, held until the program ends.
     rm::ui::QtScreen startScreen;
     const std::optional<rm::DataFolderLock> lock = rm::ClaimDataFolder(data, startScreen);

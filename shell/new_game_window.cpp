@@ -16,9 +16,9 @@ namespace rm::ui {
 
 NewGameWin::NewGameWin(Shell& shell) : PlacedDialog(nullptr), shell_(shell) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("チーム名・監督名を決めてください。"));
+    setWindowTitle(tr("チーム名・監督名を決めてください。"));
 
-    const QString captions[2] = {QStringLiteral("チーム名"), QStringLiteral("監督名")};
+    const QString captions[2] = {tr("チーム名"), tr("監督名")};
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(12);
     for (int i = 0; i < 2; ++i) {
@@ -31,8 +31,8 @@ NewGameWin::NewGameWin(Shell& shell) : PlacedDialog(nullptr), shell_(shell) {
         fields->addWidget(NameText[i], i, 1);
     }
 
-    Command1 = new QPushButton(QStringLiteral("はじめる！"));
-    Command2 = new QPushButton(QStringLiteral("閉じる"));
+    Command1 = new QPushButton(tr("はじめる！"));
+    Command2 = new QPushButton(tr("閉じる"));
     for (QPushButton* b : {Command1, Command2}) {
         b->setFont(DisplayFont(11));
         b->setMinimumWidth(100);

@@ -15,6 +15,8 @@ namespace rm::ui {
 class Shell;
 
 class NewGameWin : public PlacedDialog {
+    Q_OBJECT
+
 public:
     explicit NewGameWin(Shell& shell);
 

@@ -13,6 +13,7 @@
 #include "shell/shell.h"
 #include "ui/centred_caption.h"
 #include "ui/fonts.h"
+#include "ui/language.h"
 
 namespace rm::ui {
 
@@ -36,7 +37,7 @@ QPushButton* Button(const QString& text) {
 
 BeginForm::BeginForm(Shell& shell, SlotCheck playable) : shell_(shell), playable_(std::move(playable)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Rallymoor！！"));
+
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kBackground);
@@ -54,21 +55,19 @@ BeginForm::BeginForm(Shell& shell, SlotCheck playable) : shell_(shell), playable
     Label3 = CentredCaption(QStringLiteral("Ver.") + QString::fromStdString(VersionText(g.SystemSaves.Versions)),
                             11, kTextColour);
     Label3->setAlignment(Qt::AlignRight);
-    Label2[0] = CentredCaption(QStringLiteral("～はじめる～"), 14, kTextColour);
-    Label2[1] = CentredCaption(QStringLiteral("～終了する～"), 14, kTextColour);
-    Label2[3] = CentredCaption(QStringLiteral("～データを消す～"), 14, kTextColour);
+    for (int k : {0, 1, 3}) Label2[k] = CentredCaption(QString(), 14, kTextColour);
 
     auto* slotGrid = new QGridLayout;
     slotGrid->setHorizontalSpacing(24);
     auto* erase = new QGridLayout;
     erase->setHorizontalSpacing(24);
     for (int n = 0; n < 4; ++n) {
-        SaveData[n] = Button(QStringLiteral("データ%1").arg(n + 1));
+        SaveData[n] = Button(QString());
         Prev[n] = CentredCaption(QString(), 10, kTextColour);
         Prev[n]->setFixedWidth(kPrevWidth);
         Prev[n]->setMinimumHeight(QFontMetrics(Prev[n]->font()).lineSpacing() * 3 + 4);
         Prev[n]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        EraseDatas[n] = Button(QStringLiteral("データ%1を消す").arg(n + 1));
+        EraseDatas[n] = Button(QString());
         const int row = n / 2 * 2, col = n % 2;
         slotGrid->addWidget(SaveData[n], row, col, Qt::AlignHCenter);
         slotGrid->addWidget(Prev[n], row + 1, col, Qt::AlignHCenter);
@@ -76,7 +75,7 @@ BeginForm::BeginForm(Shell& shell, SlotCheck playable) : shell_(shell), playable
         connect(SaveData[n], &QPushButton::clicked, this, [this, n] { ChooseSlot(n); });
         connect(EraseDatas[n], &QPushButton::clicked, this, [this, n] { EraseSlot(n); });
     }
-    Command1 = Button(QStringLiteral("終了"));
+    Command1 = Button(QString());
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
@@ -94,16 +93,37 @@ BeginForm::BeginForm(Shell& shell, SlotCheck playable) : shell_(shell), playable
     layout->addWidget(Label2[3]);
     layout->addLayout(erase);
 
+    Retranslate();
+}
+
+void BeginForm::Retranslate() {
+    setWindowTitle(tr("Rallymoor！！"));
+    Label2[0]->setText(tr("～はじめる～"));
+    Label2[1]->setText(tr("～終了する～"));
+    Label2[3]->setText(tr("～データを消す～"));
+    for (int n = 0; n < 4; ++n) {
+        SaveData[n]->setText(tr("データ%1").arg(n + 1));
+        EraseDatas[n]->setText(tr("データ%1を消す").arg(n + 1));
+    }
+    Command1->setText(tr("終了"));
     ShowSlots();
+    // Sized for the language's texts, and centred again.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setFixedSize(sizeHint());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
+void BeginForm::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange && SaveData[0]) Retranslate();
+}
+
 void BeginForm::ShowSlots() {
     for (int n = 0; n < 4; ++n) {
         slots_[n] = ReadSlotView(shell_.files(), n, playable_);
-        prevText_[n] = QString::fromStdString(SlotSummary(slots_[n]));
+        prevText_[n] = Shown(SlotSummary(slots_[n]));
 
         // A long team name is cut to the label; the whole name is in the tip.
         QStringList lines = prevText_[n].split(QStringLiteral("\r\n"));
@@ -129,13 +149,13 @@ void BeginForm::ChooseSlot(int n) {
         case SlotState::kUsed:
             break;
     }
-    if (!g.AskYesNo("このデータでいいですか？", "", 12)) return;
+    if (!g.AskYesNo(RM_TEXT("shell", "このデータでいいですか？"), {}, 12)) return;
 
     SlotView now = ReadSlotView(shell_.files(), n, playable_);
     if (now.state != SlotState::kUsed) {
         // The file changed under the title window since it was read.
         ShowSlots();
-        g.ShowMessage("このデータは読み込めません。", "", 12);
+        g.ShowMessage(RM_TEXT("shell", "このデータは読み込めません。"), {}, 12);
         return;
     }
     g.ResetSaves();

@@ -16,6 +16,8 @@ namespace rm::ui {
 class Shell;
 
 class BeginForm : public QWidget {
+    Q_OBJECT
+
 public:
     using SlotCheck = ::rm::SlotCheck;
     explicit BeginForm(Shell& shell, SlotCheck playable = ::rm::SlotIsPlayable);
@@ -35,10 +37,13 @@ public:
     void EraseSlot(int n);
 
 protected:
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The captions in the screen's language.
+    void Retranslate();
     void ShowSlots();
     // Closes the title for a game; nothing is written.
     void LeaveForGame();

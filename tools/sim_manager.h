@@ -18,10 +18,10 @@ public:
     void ShowMatchesOn(MatchView& view) { matchView_ = &view; }
 
     // The manager reads nothing it is told: what it needs is in the record.
-    void ShowMessage(const std::string&, const std::string&, int) override {}
+    void ShowMessage(const Text&, const Text&, int) override {}
     // The manager asks only for what it wants, and takes every offer of a
     // permanent entry: always yes.
-    bool AskYesNo(const std::string&, const std::string&, int) override { return true; }
+    bool AskYesNo(const Text&, const Text&, int) override { return true; }
     void OpenWindow(WindowId id) override;
     bool HasWindow(WindowId id) const override;
 

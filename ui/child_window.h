@@ -40,6 +40,10 @@ public:
     // Sizes the sub-window the frame has just wrapped it in. Status windows
     // keep the size of their content; the map can be resized within limits.
     virtual void SizeFrame(QMdiSubWindow& sub);
+    // Puts the window's own texts into the screen's language after a change
+    // and answers true; a window that answers false (the default) is closed
+    // and opened again by the frame, at its place, which builds it anew.
+    virtual bool Retranslate() { return false; }
 
     // For a close button of the window's own: closes it as the user's close
     // box does (place stored, open flag cleared).

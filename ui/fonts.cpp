@@ -1,5 +1,7 @@
 #include "ui/fonts.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -56,9 +58,14 @@ void UseJapaneseFaceByDefault() {
 
 void ShowWithin(QLabel* label, const QString& text, qreal pointSize, qreal smallest) {
     const int room = label->contentsRect().width();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    auto widest = [&lines](const QFont& f) {
+        int w = 0;
+        for (const QString& line : lines) w = std::max(w, QFontMetrics(f).horizontalAdvance(line));
+        return w;
+    };
     QFont font = DisplayFont(pointSize);
-    while (font.pointSizeF() > smallest && QFontMetrics(font).horizontalAdvance(text) > room)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
+    while (font.pointSizeF() > smallest && widest(font) > room) font.setPointSizeF(font.pointSizeF() - 0.25);
     label->setFont(font);
     label->setText(text);
 }

@@ -26,9 +26,10 @@ QFont GothicFont(qreal pointSize);
 // Titles, labels and buttons of most windows. The pop face is heavy by
 // itself; a stand-in face is made bold to come closer to it.
 QFont DisplayFont(qreal pointSize);
-// Shows a one-line text in the display face at `pointSize`, or at the
-// largest size down to `smallest` (in quarter points) at which it is no
-// wider than the label: for amounts that can grow past the room kept for them.
+// Shows a text in the display face at `pointSize`, or at the largest size
+// down to `smallest` (in quarter points) at which its widest line is no
+// wider than the label: for amounts that can grow past the room kept for
+// them, and for texts of another language in a window sized for Japanese.
 void ShowWithin(QLabel* label, const QString& text, qreal pointSize, qreal smallest);
 
 // The display face at the weight asked, stand-in or not: the practice and

@@ -10,12 +10,15 @@
 #include <QString>
 #include <string>
 
+#include "core/text.h"
 #include "players/team_queries.h"
 #include "ui/screen_text.h"
 
 namespace rm::ui {
 
 inline QString Qs(const std::string& s) { return QString::fromStdString(s); }
+// A text of the rules in the screen's language, as a label shows it.
+inline QString Qs(const Text& t) { return ScreenText(t); }
 
 inline void SetBackground(QWidget* w, QColor c) {
     QPalette p = w->palette();
@@ -33,8 +36,11 @@ inline const QColor kBarColour(128, 255, 128);
 inline const QColor kBarFieldColour(224, 224, 224);
 
 // Captions of the six abilities (levels 1..6) and the three match ratings.
-inline constexpr std::array<const char*, 6> kAbilityCaptions{"スタミナ", "パワー", "技術", "敏捷", "ショット", "ボレー"};
-inline constexpr std::array<const char*, 3> kRatingCaptions{"サーブ", "ストローク", "粘り"};
+inline constexpr std::array<TextKey, 6> kAbilityCaptions{
+    RM_TEXT("ui", "スタミナ"), RM_TEXT("ui", "パワー"),   RM_TEXT("ui", "技術"),
+    RM_TEXT("ui", "敏捷"),     RM_TEXT("ui", "ショット"), RM_TEXT("ui", "ボレー")};
+inline constexpr std::array<TextKey, 3> kRatingCaptions{RM_TEXT("ui", "サーブ"), RM_TEXT("ui", "ストローク"),
+                                                        RM_TEXT("ui", "粘り")};
 
 // Letters keep their colours, but the light ones (A's cyan, 契約's green)
 // vanish on the pale grounds and on the selection bar: such a text is drawn

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <QPainter>
 
 #include "ui/fonts.h"
+#include "ui/grade_widgets.h"
+#include "ui/language.h"
 
 namespace rm::ui {
 
@@ -79,17 +82,19 @@ void HexaGraph::paintEvent(QPaintEvent*) {
     const double w = width();
     const double top = px(frame[5]).y(), bottom = px(frame[2]).y();
     const double upper = px(frame[0]).y(), lower = px(frame[1]).y();
-    struct Caption { const char* text; QRectF box; Qt::Alignment align; };
+    // The abilities in their order round the hexagon, stamina first.
+    struct Caption { QRectF box; Qt::Alignment align; };
     const Caption captions[] = {
-        {"スタミナ", {0, 0, w, top}, Qt::AlignCenter},
-        {"パワー", {w / 2, upper - lineH * 1.5, w / 2 - 1, lineH}, Qt::AlignRight | Qt::AlignBottom},
-        {"技術", {w / 2, lower + lineH * 0.5, w / 2 - 1, lineH}, Qt::AlignRight | Qt::AlignTop},
-        {"敏捷", {0, bottom, w, height() - bottom}, Qt::AlignCenter},
-        {"ショット", {1, lower + lineH * 0.5, w / 2, lineH}, Qt::AlignLeft | Qt::AlignTop},
-        {"ボレー", {1, upper - lineH * 1.5, w / 2, lineH}, Qt::AlignLeft | Qt::AlignBottom},
+        {{0, 0, w, top}, Qt::AlignCenter},
+        {{w / 2, upper - lineH * 1.5, w / 2 - 1, lineH}, Qt::AlignRight | Qt::AlignBottom},
+        {{w / 2, lower + lineH * 0.5, w / 2 - 1, lineH}, Qt::AlignRight | Qt::AlignTop},
+        {{0, bottom, w, height() - bottom}, Qt::AlignCenter},
+        {{1, lower + lineH * 0.5, w / 2, lineH}, Qt::AlignLeft | Qt::AlignTop},
+        {{1, upper - lineH * 1.5, w / 2, lineH}, Qt::AlignLeft | Qt::AlignBottom},
     };
-    for (const Caption& c : captions) {
-        const QString text = QString::fromUtf8(c.text);
+    for (size_t k = 0; k < std::size(captions); ++k) {
+        const Caption& c = captions[k];
+        const QString text = Shown(kAbilityCaptions[k]);
         p.setPen(kCaptionEdge);
         for (const QPointF d : {QPointF(1, 1), QPointF(-1, 1), QPointF(1, -1), QPointF(-1, -1)})
             p.drawText(c.box.translated(d), int(c.align), text);

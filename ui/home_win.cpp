@@ -67,12 +67,12 @@ QImage MakeClockFace(int scale) {
 
 }  // namespace
 
-std::string DateSuchiText(const SaveData& s) {
-    return DateText(s.Wilds.DateData, kCrLf) + kCrLf + "天気 " + WeatherName(s.Wilds.WeatherData) + "  " +
-           TimeOfDayName(s.Wilds.TimesDate);
+Text DateSuchiText(const SaveData& s) {
+    return Text(RM_TEXT("ui", "%1\r\n天気 %2  %3"), Date{s.Wilds.DateData, DateForm::kYearOnItsLine},
+                WeatherName(s.Wilds.WeatherData), TimeOfDayName(s.Wilds.TimesDate));
 }
 
-std::string FundsText(const SaveData& s) { return "資金 " + FormatMoney(s.Shikin); }
+Text FundsText(const SaveData& s) { return Text(RM_TEXT("ui", "資金 %1"), Money{s.Shikin}); }
 
 const QImage& ClockFace() { return ClockFace(1); }
 
@@ -85,7 +85,7 @@ const QImage& ClockFace(int scale) {
 }
 
 HomeWin::HomeWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame) {
-    setWindowTitle(QStringLiteral("日付/天気/資金"));
+    setWindowTitle(tr("日付/天気/資金"));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -101,27 +101,34 @@ HomeWin::HomeWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame) 
         DateSuchi_[i] = label;
         layout->addWidget(label);
     }
-    // Sized for the widest texts the labels can get.
+    // Sized for the widest Japanese texts the labels can get, in every
+    // language: the status windows lie side by side at their first places,
+    // and a longer text of another language takes a smaller size instead.
     DateSuchi_[kDateBox]->setText(QStringLiteral("99年目\n12月4週\n天気 晴れ  夜中"));
     DateSuchi_[kFundsBox]->setText(QStringLiteral("資金 -10兆0000億円"));
     const QSize need = layout->sizeHint();
     setFixedSize(std::max(kWidth, need.width()), std::max(kHeight, need.height()));
-    layout->activate();  // the funds label's width, which its text is fitted to
+    layout->activate();  // the labels' widths, which their texts are fitted to
+    faceRect_ = QRect((width() - 81) / 2, kFaceTop, 81, 80);
 
     QPalette blue = DateSuchi_[kDateBox]->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     DateSuchi_[kDateBox]->setPalette(blue);
-
-    faceRect_ = QRect((width() - 81) / 2, kFaceTop, 81, 80);
 
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &HomeWin::OnTimer);
     hands_ = ClockHands(app_.game.Saves.Wilds.TimesDate, clock_.tick);
 }
 
+bool HomeWin::Retranslate() {
+    setWindowTitle(tr("日付/天気/資金"));
+    Refill();
+    return true;
+}
+
 void HomeWin::Refill() {
     const SaveData& s = app_.game.Saves;
-    DateSuchi_[kDateBox]->setText(ScreenText(DateSuchiText(s)));
+    ShowWithin(DateSuchi_[kDateBox], ScreenText(DateSuchiText(s)), 18, 10);
     // Sums of 100億 and more take a smaller size rather than a wider window.
     ShowWithin(DateSuchi_[kFundsBox], ScreenText(FundsText(s)), 14.25, 10);
     QPalette pal = DateSuchi_[kFundsBox]->palette();

@@ -16,9 +16,9 @@ namespace rm::ui {
 
 // DateSuchi(0): year, month and week, weather and time of day on three lines
 // joined with CR LF.
-std::string DateSuchiText(const SaveData& s);
+Text DateSuchiText(const SaveData& s);
 // DateSuchi(1).
-std::string FundsText(const SaveData& s);
+Text FundsText(const SaveData& s);
 
 // The clock face without hands, 81 x 80, centre (41, 41).
 const QImage& ClockFace();
@@ -36,6 +36,7 @@ public:
 
     // RefreshDateWindow.
     void Refill() override;
+    bool Retranslate() override;
 
     // Sets the interval (0 stops the clock); it runs only while enabled.
     void SetInterval(int ms);

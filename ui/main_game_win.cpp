@@ -13,8 +13,10 @@
 
 #include "core/calendar.h"
 #include "core/money.h"
+#include "core/text.h"
 #include "game/leave_game.h"
 #include "ui/home_win.h"
+#include "ui/language.h"
 #include "ui/screen_scale.h"
 #include "ui/toolbar.h"
 #include "ui/web_address.h"
@@ -46,9 +48,9 @@ QIcon FrameIcon() {
 
 }  // namespace
 
-std::string FrameCaption(const SaveData& s) {
-    return "チーム名 " + s.TeamName + "　監督名 " + s.YourName + "　" + DateText(s.Wilds.DateData, " ", " ") + "　" +
-           "資金 " + FormatMoney(s.Shikin);
+Text FrameCaption(const SaveData& s) {
+    return Text(RM_TEXT("ui", "チーム名 %1　監督名 %2　%3　資金 %4"), Verbatim{s.TeamName}, Verbatim{s.YourName},
+                Date{s.Wilds.DateData, DateForm::kSpaced}, Money{s.Shikin});
 }
 
 WindowId ToolbarWindow(int button) {
@@ -117,62 +119,100 @@ MainGameWIn::MainGameWIn(AppContext& app, std::function<void()> showTitle, QWidg
 MainGameWIn::~MainGameWIn() { qApp->removeEventFilter(this); }
 
 void MainGameWIn::BuildMenus() {
-    auto modal = [this](QMenu* menu, const char* caption, WindowId id) {
-        QAction* a = menu->addAction(QString::fromUtf8(caption));
+    auto item = [this](QMenu* menu, const char* caption) {
+        QAction* a = menu->addAction(QString());
+        captions_.emplace_back(a, caption);
+        return a;
+    };
+    auto submenu = [this](QMenu* parent, const char* caption) {
+        QMenu* menu = parent ? parent->addMenu(QString()) : menuBar()->addMenu(QString());
+        captions_.emplace_back(menu->menuAction(), caption);
+        return menu;
+    };
+    auto modal = [this, item](QMenu* menu, const char* caption, WindowId id) {
+        QAction* a = item(menu, caption);
         connect(a, &QAction::triggered, this, [this, id] { OpenModalAndRefresh(id); });
         modalItems_.emplace_back(a, id);
         return a;
     };
-    auto child = [this](QMenu* menu, const char* caption, int number) {
-        QAction* a = menu->addAction(QString::fromUtf8(caption));
+    auto child = [this, item](QMenu* menu, const char* caption, int number) {
+        QAction* a = item(menu, caption);
         connect(a, &QAction::triggered, this, [this, number] { ShowChild(number); });
         childItems_.emplace_back(a, number);
         return a;
     };
     GameMenus& m = menus_;
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル"));
-    m.FErase = file->addAction(QStringLiteral("このチームを消す"));
+    QMenu* file = submenu(nullptr, QT_TR_NOOP("ファイル"));
+    m.FErase = item(file, QT_TR_NOOP("このチームを消す"));
     connect(m.FErase, &QAction::triggered, this, &MainGameWIn::EraseTeam);
-    m.FSave = file->addAction(QStringLiteral("セーブして終了する"));
+    m.FSave = item(file, QT_TR_NOOP("セーブして終了する"));
     m.FSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(m.FSave, &QAction::triggered, this, &QWidget::close);
     file->addSeparator();
-    m.FSet = modal(file, "設定", WindowId::SetWIn);
+    m.FSet = modal(file, QT_TR_NOOP("設定"), WindowId::SetWIn);
 
-    QMenu* game = menuBar()->addMenu(QStringLiteral("ゲーム"));
-    QMenu* players = game->addMenu(QStringLiteral("選手"));
-    m.Gsele = child(players, "選手選択", kSensyuShosaiWin);
-    m.GShousai = child(players, "選手詳細", kSensyuWin);
-    m.GIti = modal(players, "選手一覧", WindowId::PlayerSetWin);
-    m.GShiai = modal(game, "試合申込み", WindowId::GameSetWin);
-    m.GPra = modal(game, "練習設定", WindowId::PracMenuWin);
-    m.GItem = modal(game, "アイテム一覧", WindowId::ItemsWin);
-    QMenu* land = game->addMenu(QStringLiteral("土地"));
-    m.TShousai = child(land, "土地詳細", kTochiInfoWin);
-    m.Tkanri = modal(land, "土地管理", WindowId::TochiWin);
-    m.Titi = modal(land, "土地一覧", WindowId::WholeTochiWin);
-    m.TTenant = modal(land, "テナント", WindowId::TennantBuilt);
-    QMenu* other = game->addMenu(QStringLiteral("その他"));
-    m.WZimu = modal(other, "事務", WindowId::ZimuWin);
-    m.WPraHou = child(other, "練習報告", kPrahoukokuWin);
-    m.WHS = child(other, "日付・資金", kHomeWin);
-    m.WSS = child(other, "試合成績", kGameSeisekiWin);
-    m.WNendo = modal(other, "年度成績", WindowId::NendoSeisekiWin);
-    m.WYotei = child(other, "予定", kThisWeekWin);
+    QMenu* game = submenu(nullptr, QT_TR_NOOP("ゲーム"));
+    QMenu* players = submenu(game, QT_TR_NOOP("選手"));
+    m.Gsele = child(players, QT_TR_NOOP("選手選択"), kSensyuShosaiWin);
+    m.GShousai = child(players, QT_TR_NOOP("選手詳細"), kSensyuWin);
+    m.GIti = modal(players, QT_TR_NOOP("選手一覧"), WindowId::PlayerSetWin);
+    m.GShiai = modal(game, QT_TR_NOOP("試合申込み"), WindowId::GameSetWin);
+    m.GPra = modal(game, QT_TR_NOOP("練習設定"), WindowId::PracMenuWin);
+    m.GItem = modal(game, QT_TR_NOOP("アイテム一覧"), WindowId::ItemsWin);
+    QMenu* land = submenu(game, QT_TR_NOOP("土地"));
+    m.TShousai = child(land, QT_TR_NOOP("土地詳細"), kTochiInfoWin);
+    m.Tkanri = modal(land, QT_TR_NOOP("土地管理"), WindowId::TochiWin);
+    m.Titi = modal(land, QT_TR_NOOP("土地一覧"), WindowId::WholeTochiWin);
+    m.TTenant = modal(land, QT_TR_NOOP("テナント"), WindowId::TennantBuilt);
+    QMenu* other = submenu(game, QT_TR_NOOP("その他"));
+    m.WZimu = modal(other, QT_TR_NOOP("事務"), WindowId::ZimuWin);
+    m.WPraHou = child(other, QT_TR_NOOP("練習報告"), kPrahoukokuWin);
+    m.WHS = child(other, QT_TR_NOOP("日付・資金"), kHomeWin);
+    m.WSS = child(other, QT_TR_NOOP("試合成績"), kGameSeisekiWin);
+    m.WNendo = modal(other, QT_TR_NOOP("年度成績"), WindowId::NendoSeisekiWin);
+    m.WYotei = child(other, QT_TR_NOOP("予定"), kThisWeekWin);
 
-    QMenu* info = menuBar()->addMenu(QStringLiteral("情報"));
-    m.Iver = modal(info, "バージョン", WindowId::Versions);
-    m.IHP = info->addAction(QStringLiteral("ＨＰ"));
+    QMenu* info = submenu(nullptr, QT_TR_NOOP("情報"));
+    m.Iver = modal(info, QT_TR_NOOP("バージョン"), WindowId::Versions);
+    m.IHP = item(info, QT_TR_NOOP("ＨＰ"));
     connect(m.IHP, &QAction::triggered, this, [this] { OpenHelpPage(app_.game); });
     // The same page under the name players look for, on the key they press.
-    m.IHelp = info->addAction(QStringLiteral("ヘルプ"));
+    m.IHelp = item(info, QT_TR_NOOP("ヘルプ"));
     m.IHelp->setShortcut(QKeySequence(Qt::Key_F1));
     connect(m.IHelp, &QAction::triggered, m.IHP, &QAction::trigger);
 
     for (QMenu* menu : {file, game, players, land, other, info})
         connect(menu, &QMenu::aboutToShow, this, &MainGameWIn::UpdateMenuStates);
+    for (auto& [action, caption] : captions_) action->setText(tr(caption));
     UpdateMenuStates();
+}
+
+void MainGameWIn::Retranslate() {
+    for (auto& [action, caption] : captions_) action->setText(tr(caption));
+    toolbar_->Retranslate();
+    RefreshStatus();
+    // A status window that cannot put its own texts into the new language
+    // is opened again in it, at its place.
+    std::vector<int> reopen;
+    for (const auto& [number, sub] : children_)
+        if (ChildWindow* w = Child(number); w && !w->Retranslate()) reopen.push_back(number);
+    for (int number : reopen) {
+        if (QMdiSubWindow* sub = ChildFrameOf(number)) {
+            StoreFormPosition(sub, app_.game.SystemSaves, number);
+            ForgetChild(number);
+            delete sub;
+        }
+        OpenChild(number);
+    }
+}
+
+void MainGameWIn::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    // Told once for the frame when the language changes; the status windows
+    // are redone from here, after the event has reached every widget.
+    if (e->type() == QEvent::LanguageChange && !closed_)
+        QMetaObject::invokeMethod(this, &MainGameWIn::Retranslate, Qt::QueuedConnection);
 }
 
 // Windows that later parts of the game bring are listed but greyed out until
@@ -233,7 +273,7 @@ void MainGameWIn::RefreshAll() {
 void MainGameWIn::RefreshStatus() {
     if (closed_) return;
     const SystemData& sys = app_.game.SystemSaves;
-    setWindowTitle(QString::fromStdString(FrameCaption(app_.game.Saves)));
+    setWindowTitle(Shown(FrameCaption(app_.game.Saves)));
     static constexpr std::array<int, 7> kOrder{kHomeWin,         kThisWeekWin, kPrahoukokuWin, kGameSeisekiWin,
                                                kSensyuShosaiWin, kSensyuWin,   kTochiInfoWin};
     for (int number : kOrder) {

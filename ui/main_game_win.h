@@ -27,7 +27,7 @@ class HomeWin;
 class ToolbarStrip;
 
 // "チーム名 X　監督名 Y　1年目 4月 1週　資金 3000万円".
-std::string FrameCaption(const SaveData& s);
+Text FrameCaption(const SaveData& s);
 
 // What the toolbar button opens (button 0, 翌週, starts the clock instead).
 WindowId ToolbarWindow(int button);
@@ -114,6 +114,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -122,6 +123,8 @@ private:
     friend class ChildFrame;
 
     void BuildMenus();
+    // Menus, toolbar, caption and status windows in the screen's language.
+    void Retranslate();
     void UpdateMenuStates();
     void PlaceOnScreen();
     void StoreFrameSize();
@@ -143,6 +146,8 @@ private:
     GameMenus menus_;
     std::vector<std::pair<QAction*, WindowId>> modalItems_;
     std::vector<std::pair<QAction*, int>> childItems_;
+    // Every menu and item with the source of its caption.
+    std::vector<std::pair<QAction*, const char*>> captions_;
     // The open status windows by number.
     std::map<int, QPointer<QMdiSubWindow>> children_;
     bool clockEnabled_ = false;

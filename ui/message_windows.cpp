@@ -86,7 +86,7 @@ void MessageLook::Finish(const QList<QPushButton*>& buttons) {
 
 MeSForm::MeSForm(const QString& text, const QString& caption, int fontSize, int autoCloseMs, QWidget* parent)
     : MessageLook(text, caption, fontSize, parent) {
-    Command1 = new QPushButton(QStringLiteral("閉じる"));
+    Command1 = new QPushButton(tr("閉じる"));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
     Finish({Command1});
@@ -103,8 +103,8 @@ void MeSForm::showEvent(QShowEvent* e) {
 
 MesQWin::MesQWin(const QString& text, const QString& caption, int fontSize, QWidget* parent)
     : MessageLook(text, caption, fontSize, parent) {
-    Yes = new QPushButton(QStringLiteral("はい"));
-    No = new QPushButton(QStringLiteral("いいえ"));
+    Yes = new QPushButton(tr("はい"));
+    No = new QPushButton(tr("いいえ"));
     Yes->setDefault(true);
     connect(Yes, &QPushButton::clicked, this, [this] { Answered(true); });
     connect(No, &QPushButton::clicked, this, [this] { Answered(false); });

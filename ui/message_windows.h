@@ -14,6 +14,8 @@ constexpr int kMessageAutoCloseMs = 10000;
 
 // The common look: white, a framed text in dark blue bold Gothic, buttons below.
 class MessageLook : public QDialog {
+    Q_OBJECT
+
 public:
     MessageLook(const QString& text, const QString& caption, int fontSize, QWidget* parent);
 
@@ -30,6 +32,8 @@ private:
 };
 
 class MeSForm : public MessageLook {
+    Q_OBJECT
+
 public:
     MeSForm(const QString& text, const QString& caption, int fontSize, int autoCloseMs, QWidget* parent);
 
@@ -43,6 +47,8 @@ private:
 };
 
 class MesQWin : public MessageLook {
+    Q_OBJECT
+
 public:
     MesQWin(const QString& text, const QString& caption, int fontSize, QWidget* parent);
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "ui/game_sound.h"
+#include "ui/language.h"
 #include "ui/window_registry.h"
 
 namespace rm::ui {
@@ -19,25 +20,23 @@ QWidget* ActiveParent(const QWidget* leaving = nullptr) {
 
 }  // namespace
 
-void QtScreen::ShowMessage(const std::string& text, const std::string& caption, int fontSize) {
+void QtScreen::ShowMessage(const Text& text, const Text& caption, int fontSize) {
     // A new message replaces the one on the screen; the older caller goes on
     // as if its message had been closed.
     QPointer<MeSForm> older = showing_;
     QWidget* parent = ActiveParent(older);
     if (older) older->reject();
 
-    QPointer<MeSForm> form = new MeSForm(QString::fromStdString(text), QString::fromStdString(caption), fontSize,
-                                         autoCloseMs_, parent);
+    QPointer<MeSForm> form = new MeSForm(Shown(text), Shown(caption), fontSize, autoCloseMs_, parent);
     showing_ = form;
     PlaySound(SoundCue::kMessageChime);
     form->exec();
     delete form.data();
 }
 
-bool QtScreen::AskYesNo(const std::string& text, const std::string& caption, int fontSize) {
+bool QtScreen::AskYesNo(const Text& text, const Text& caption, int fontSize) {
     // A second question stands over the first: each waits for its own answer.
-    QPointer<MesQWin> form =
-        new MesQWin(QString::fromStdString(text), QString::fromStdString(caption), fontSize, ActiveParent());
+    QPointer<MesQWin> form = new MesQWin(Shown(text), Shown(caption), fontSize, ActiveParent());
     PlaySound(SoundCue::kMessageChime);
     form->exec();
     const bool yes = form ? form->Answer() : false;

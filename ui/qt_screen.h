@@ -23,8 +23,8 @@ public:
     // Messages and questions chime, and the rules' sounds play, through it.
     void SetSound(GameSound* sound) { sound_ = sound; }
 
-    void ShowMessage(const std::string& text, const std::string& caption, int fontSize) override;
-    bool AskYesNo(const std::string& text, const std::string& caption, int fontSize) override;
+    void ShowMessage(const Text& text, const Text& caption, int fontSize) override;
+    bool AskYesNo(const Text& text, const Text& caption, int fontSize) override;
     void OpenWindow(WindowId id) override;
     bool HasWindow(WindowId id) const override;
     void PlaySound(SoundCue cue) override;

@@ -1,5 +1,5 @@
-// Texts and colours from the rules as labels show them: the rules break lines
-// with CR LF, a label with a bare line feed.
+// Texts and colours from the rules as labels show them: in the screen's
+// language, and with line feeds where the rules break lines with CR LF.
 #pragma once
 
 #include <QColor>
@@ -9,6 +9,8 @@
 #include <string>
 
 #include "core/rgb.h"
+#include "core/text.h"
+#include "ui/language.h"
 
 namespace rm::ui {
 
@@ -17,6 +19,8 @@ inline QString ScreenText(QString text) {
     return text;
 }
 inline QString ScreenText(const std::string& text) { return ScreenText(QString::fromStdString(text)); }
+// A text of the rules in the screen's language, as a label shows it.
+inline QString ScreenText(const Text& text) { return ScreenText(Shown(text)); }
 
 inline QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 

@@ -6,16 +6,16 @@
 #include "core/schedule.h"
 #include "matches/match_codes.h"
 #include "ui/fonts.h"
+#include "ui/screen_text.h"
 
 namespace rm::ui {
 
-std::string WeekPlanText(const SaveData& s) {
+Text WeekPlanText(const SaveData& s) {
     const int code = TodaysMatchCode(s);
-    return code == 0 ? "練習" : TournamentName(code);
+    return code == 0 ? Text(RM_TEXT("ui", "練習")) : Text(TournamentName(code));
 }
 
 ThisWeekWin::ThisWeekWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame) {
-    setWindowTitle(QStringLiteral("今週の予定"));
     setFixedSize(168, 132);
     setAutoFillBackground(true);
     QPalette grey = palette();
@@ -25,9 +25,9 @@ ThisWeekWin::ThisWeekWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app,
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 8);
     layout->setSpacing(2);
-    const std::array<const char*, 2> headings{"予定", "行事"};
     for (size_t i = 0; i < Yotei_.size(); ++i) {
-        auto* heading = new QLabel(QString::fromUtf8(headings[i]), this);
+        auto* heading = new QLabel(this);
+        headings_[i] = heading;
         heading->setFont(DisplayFont(11.25));
         layout->addWidget(heading);
 
@@ -42,12 +42,23 @@ ThisWeekWin::ThisWeekWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app,
         Yotei_[i] = label;
         layout->addWidget(label);
     }
+    setWindowTitle(tr("今週の予定"));
+    headings_[kPlanBox]->setText(tr("予定"));
+    headings_[kEventBox]->setText(tr("行事"));
+}
+
+bool ThisWeekWin::Retranslate() {
+    setWindowTitle(tr("今週の予定"));
+    headings_[kPlanBox]->setText(tr("予定"));
+    headings_[kEventBox]->setText(tr("行事"));
+    Refill();
+    return true;
 }
 
 void ThisWeekWin::Refill() {
     const SaveData& s = app_.game.Saves;
-    Yotei_[kPlanBox]->setText(QString::fromStdString(WeekPlanText(s)));
-    Yotei_[kEventBox]->setText(QString::fromStdString(GyoziName(s, CurrentDate(s))));
+    Yotei_[kPlanBox]->setText(ScreenText(WeekPlanText(s)));
+    Yotei_[kEventBox]->setText(ScreenText(GyoziName(s, CurrentDate(s))));
 }
 
 }  // namespace rm::ui

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include <QLabel>
 
@@ -11,7 +10,7 @@
 namespace rm::ui {
 
 // Yotei(0): the tournament of this week's schedule cell, or "練習".
-std::string WeekPlanText(const SaveData& s);
+Text WeekPlanText(const SaveData& s);
 
 class ThisWeekWin : public ChildWindow {
     Q_OBJECT
@@ -24,11 +23,13 @@ public:
 
     // RefreshWeekWindow.
     void Refill() override;
+    bool Retranslate() override;
 
     const QLabel* Yotei(int i) const { return Yotei_[static_cast<size_t>(i)]; }
 
 private:
     std::array<QLabel*, 2> Yotei_{};
+    std::array<QLabel*, 2> headings_{};
 };
 
 }  // namespace rm::ui

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 #include "ui/fonts.h"
+#include "ui/language.h"
 
 namespace rm::ui {
 
@@ -44,22 +46,23 @@ constexpr int kSpotPitch = 85;
 constexpr int kSpotTop = 5;
 
 struct ButtonArt {
-    const char* label;
+    TextKey label;
     QColor colour;
 };
 
+// A face holds a word of a few letters: the note says so to the translator.
 const std::array<ButtonArt, kToolbarButtons> kArt{{
-    {"翌週", QColor(232, 96, 32)},
-    {"練習", QColor(40, 160, 64)},
-    {"試合", QColor(32, 96, 208)},
-    {"道具", QColor(152, 64, 176)},
-    {"設定", QColor(208, 72, 128)},
-    {"事務", QColor(160, 104, 48)},
-    {"選手", QColor(16, 150, 160)},
-    {"土地", QColor(112, 144, 32)},
+    {RM_TEXT_NOTE("ui", "翌週", "toolbar face, 70 pixels wide"), QColor(232, 96, 32)},
+    {RM_TEXT_NOTE("ui", "練習", "toolbar face, 70 pixels wide"), QColor(40, 160, 64)},
+    {RM_TEXT_NOTE("ui", "試合", "toolbar face, 70 pixels wide"), QColor(32, 96, 208)},
+    {RM_TEXT_NOTE("ui", "道具", "toolbar face, 70 pixels wide"), QColor(152, 64, 176)},
+    {RM_TEXT_NOTE("ui", "設定", "toolbar face, 70 pixels wide"), QColor(208, 72, 128)},
+    {RM_TEXT_NOTE("ui", "事務", "toolbar face, 70 pixels wide"), QColor(160, 104, 48)},
+    {RM_TEXT_NOTE("ui", "選手", "toolbar face, 70 pixels wide"), QColor(16, 150, 160)},
+    {RM_TEXT_NOTE("ui", "土地", "toolbar face, 70 pixels wide"), QColor(112, 144, 32)},
 }};
 
-void DrawFace(QPainter& p, QRect r, const ButtonArt& art, ToolbarFace face) {
+void DrawFace(QPainter& p, QRect r, const ButtonArt& art, const QString& label, ToolbarFace face) {
     const bool pressed = face == ToolbarFace::Pressed;
     const QColor base = face == ToolbarFace::Disabled ? QColor(176, 176, 176) : art.colour;
     const QRectF box = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -87,11 +90,14 @@ void DrawFace(QPainter& p, QRect r, const ButtonArt& art, ToolbarFace face) {
     p.setPen(QPen(base.darker(pressed ? 220 : 180), 1));
     p.drawPath(shape);
 
+    // A longer word of another language takes a smaller size rather than
+    // leaving the face.
     QFont font = DisplayFont(11);
     font.setPixelSize(16);
+    while (font.pixelSize() > 10 && QFontMetrics(font).horizontalAdvance(label) > r.width() - 6)
+        font.setPixelSize(font.pixelSize() - 1);
     p.setFont(font);
     const QRect text = r.translated(pressed ? 1 : 0, pressed ? 1 : 0);
-    const QString label = QString::fromUtf8(art.label);
     if (face != ToolbarFace::Disabled) {
         p.setPen(base.darker(250));
         p.drawText(text.translated(1, 1), Qt::AlignCenter, label);
@@ -113,18 +119,23 @@ QImage MakeSheet(int scale) {
     p.setRenderHint(QPainter::TextAntialiasing);
     for (int i = 0; i < kToolbarButtons; ++i)
         for (ToolbarFace f : {ToolbarFace::Released, ToolbarFace::Pressed, ToolbarFace::Disabled})
-            DrawFace(p, ToolbarFaceRect(i, f), kArt[static_cast<size_t>(i)], f);
+            DrawFace(p, ToolbarFaceRect(i, f), kArt[static_cast<size_t>(i)], ToolbarLabel(i), f);
     return sheet;
 }
 
 }  // namespace
 
+QString ToolbarLabel(int button) {
+    return Shown(kArt[static_cast<size_t>(button)].label);
+}
+
 const QImage& ToolbarSheet() { return ToolbarSheet(1); }
 
 const QImage& ToolbarSheet(int scale) {
-    static std::array<QImage, kMostSheetScale + 1> sheets;
+    // One sheet per language and scale, drawn the first time it is asked for.
+    static std::array<std::array<QImage, kMostSheetScale + 1>, 2> sheets;
     scale = std::clamp(scale, 1, kMostSheetScale);
-    QImage& sheet = sheets[static_cast<size_t>(scale)];
+    QImage& sheet = sheets[ScreenLanguage() == Language::kEnglish ? 1 : 0][static_cast<size_t>(scale)];
     if (sheet.isNull()) sheet = MakeSheet(scale);
     return sheet;
 }
@@ -160,6 +171,10 @@ void ToolbarStrip::DrawButton(int button, ToolbarFace face) {
     p.drawImage(QRectF(to, from.size()), ToolbarSheet(scale_),
                 QRectF(from.topLeft() * scale_, from.size() * scale_));
     update(QRect(to, from.size()));
+}
+
+void ToolbarStrip::Retranslate() {
+    for (int i = 0; i < kToolbarButtons; ++i) DrawButton(i, shown_[static_cast<size_t>(i)]);
 }
 
 QWidget* ToolbarStrip::Spot(int button) const { return spots_[static_cast<size_t>(button)]; }

@@ -13,11 +13,14 @@ enum class ToolbarFace { Released, Pressed, Disabled };
 constexpr int kToolbarButtons = 8;
 
 // The artwork sheet, 861 x 270: button i has its released face at (100 i, 0),
-// its pressed face at (100 i, 35) and a greyed face at (100 i, 70), 70 x 29 each.
+// its pressed face at (100 i, 35) and a greyed face at (100 i, 70), 70 x 29
+// each, labelled in the screen's language.
 const QImage& ToolbarSheet();
 // The same sheet drawn for a screen of `scale` device pixels a pixel, so the
 // buttons stay sharp on a dense screen; its places are the same.
 const QImage& ToolbarSheet(int scale);
+// A face's label in the screen's language.
+QString ToolbarLabel(int button);
 // The whole scale factor a sheet is drawn at for a widget's screen.
 constexpr int kMostSheetScale = 4;
 int SheetScale(const QWidget* w);
@@ -37,6 +40,8 @@ public:
     void DrawButton(int button, ToolbarFace face);
     QWidget* Spot(int button) const;
     ToolbarFace FaceShown(int button) const { return shown_[static_cast<size_t>(button)]; }
+    // Draws the faces shown again, from the sheet of the screen's language.
+    void Retranslate();
 
 signals:
     void Pressed(int button);

@@ -30,30 +30,27 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* e) {
 
 Versions::Versions(AppContext& app, QWidget* parent)
     : PlacedDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
-    setWindowTitle(QStringLiteral("ゲームについて"));
+    setWindowTitle(tr("ゲームについて"));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 255, 192));
     setPalette(pal);
 
     Title = CentredCaption(QStringLiteral("Rallymoor"), 24, QColor(0, 192, 0));
-    VersionLabel = CentredCaption(QStringLiteral("～Ver.") +
-                                      QString::fromStdString(VersionText(app.game.SystemSaves.Versions)) +
-                                      QStringLiteral("～"),
+    VersionLabel = CentredCaption(tr("～Ver.%1～").arg(QString::fromStdString(VersionText(app.game.SystemSaves.Versions))),
                                   14.25, QColor(255, 128, 0));
-    QLabel* credit =
-        CentredCaption(QStringLiteral("企画・プログラム・絵\nRallymoor 制作チーム"), 14.25, QColor(0, 0, 255));
-    SavesLabel = CentredCaption(QStringLiteral("セーブデータの場所\n") + QString::fromStdString(app.files.Dir().string()),
-                                10, QColor(255, 0, 255));
+    QLabel* credit = CentredCaption(tr("企画・プログラム・絵\nRallymoor 制作チーム"), 14.25, QColor(0, 0, 255));
+    SavesLabel = CentredCaption(tr("セーブデータの場所\n%1").arg(QString::fromStdString(app.files.Dir().string())), 10,
+                                QColor(255, 0, 255));
     SavesLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Both links lead to the help page installed with the game: the first by
     // name, the second by its file, for a player whose browser wants the path.
     const QString help = HelpPageAddress();
-    HomeLink = new LinkLabel(QStringLiteral("ホームページ　クリック↓"), help, QStringLiteral("遊び方（ヘルプ）のページ"));
-    SpareLink = new LinkLabel(QStringLiteral("繋がらないときは　↓"), help, QUrl(help).toLocalFile());
+    HomeLink = new LinkLabel(tr("ホームページ　クリック↓"), help, tr("遊び方（ヘルプ）のページ"));
+    SpareLink = new LinkLabel(tr("繋がらないときは　↓"), help, QUrl(help).toLocalFile());
     for (LinkLabel* link : {HomeLink, SpareLink})
         connect(link, &LinkLabel::clicked, this, [&app, link] { OpenWebAddress(app.game, link->Address()); });
-    Command1 = new QPushButton(QStringLiteral("閉じる"));
+    Command1 = new QPushButton(tr("閉じる"));
     Command1->setFont(DisplayFont(11));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);

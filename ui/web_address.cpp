@@ -28,20 +28,21 @@ QString HelpPageAddress() {
     return QUrl::fromLocalFile(file).toString();
 }
 
-std::string BrowserFailedText(const QString& address) {
-    return std::string("ブラウザを開けませんでした。") + kCrLf + "次のアドレスをブラウザで開いてください。" + kCrLf +
-           address.toStdString();
+Text BrowserFailedText(const QString& address) {
+    return Text(RM_TEXT("ui", "ブラウザを開けませんでした。\r\n次のアドレスをブラウザで開いてください。\r\n%1"),
+                Verbatim{address.toStdString()});
 }
 
 bool OpenWebAddress(Game& g, const QString& address) {
     const QUrl url(address);
     // A help page that is not there would open an empty tab or nothing at all.
     if (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile()) {
-        g.ShowMessage(std::string("ヘルプのページが見つかりません。") + kCrLf + address.toStdString(), "", 12);
+        g.ShowMessage(Text(RM_TEXT("ui", "ヘルプのページが見つかりません。\r\n%1"), Verbatim{address.toStdString()}), {},
+                      12);
         return false;
     }
     if (QDesktopServices::openUrl(url)) return true;
-    g.ShowMessage(BrowserFailedText(address), "", 12);
+    g.ShowMessage(BrowserFailedText(address), {}, 12);
     return false;
 }
 

@@ -20,7 +20,7 @@ QString HelpPageAddress();
 
 // The message when no browser would open: the address, so the player can
 // type it into one.
-std::string BrowserFailedText(const QString& address);
+Text BrowserFailedText(const QString& address);
 
 // Opens the address; when the system cannot, says so. True when it opened.
 bool OpenWebAddress(Game& g, const QString& address);

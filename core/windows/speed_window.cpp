@@ -11,18 +11,20 @@
 #include "core/match_speed.h"
 #include "ui/fonts.h"
 #include "ui/game_sound.h"
+#include "ui/language.h"
+#include "ui/screen_text.h"
 
 namespace rm::ui {
 
 SetWIn::SetWIn(SystemData& sys, AppContext* app, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), sys_(sys), app_(app) {
-    setWindowTitle(QStringLiteral("試合進行速度設定"));
+    setWindowTitle(tr("試合進行速度設定"));
 
     group_ = new QButtonGroup(this);
     group_->setExclusive(true);
     auto* options = new QHBoxLayout;
     for (const SpeedChoice& choice : kSpeedChoices) {
-        auto* b = new QPushButton(QString::fromUtf8(choice.caption));
+        auto* b = new QPushButton(ScreenText(choice.caption));
         b->setCheckable(true);
         b->setAutoDefault(false);
         b->setFont(DisplayFont(12));
@@ -37,7 +39,7 @@ SetWIn::SetWIn(SystemData& sys, AppContext* app, QWidget* parent)
     if (shown) Optionsh(*shown)->setChecked(true);
 
     Command1 = new QPushButton(QStringLiteral("OK"));
-    Command2 = new QPushButton(QStringLiteral("キャンセル"));
+    Command2 = new QPushButton(tr("キャンセル"));
     for (QPushButton* b : {Command1, Command2}) {
         b->setFont(DisplayFont(10));
         b->setMinimumWidth(90);
@@ -52,6 +54,7 @@ SetWIn::SetWIn(SystemData& sys, AppContext* app, QWidget* parent)
         if (!SetMatchSpeed(sys_, pending_)) return;
         ConfirmSound();
         accept();
+        ConfirmLanguage();
     });
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -64,7 +67,10 @@ SetWIn::SetWIn(SystemData& sys, AppContext* app, QWidget* parent)
     layout->setContentsMargins(16, 16, 16, 12);
     layout->setSpacing(14);
     layout->addLayout(options);
-    if (app_) layout->addLayout(SoundRow());
+    if (app_) {
+        layout->addLayout(SoundRow());
+        layout->addLayout(LanguageRow());
+    }
     layout->addLayout(buttons);
     setFixedSize(sizeHint());
 }
@@ -74,9 +80,9 @@ QLayout* SetWIn::SoundRow() {
     const SoundSettings now = app_->sound ? app_->sound->Settings()
                               : app_->prefs ? SoundSettingsFrom(*app_->prefs)
                                             : SoundSettings{};
-    SoundOn = new QCheckBox(QStringLiteral("音を出す"));
+    SoundOn = new QCheckBox(tr("音を出す"));
     SoundOn->setChecked(now.on);
-    auto* heading = new QLabel(QStringLiteral("音量"));
+    auto* heading = new QLabel(tr("音量"));
     Volume = new QSlider(Qt::Horizontal);
     Volume->setRange(0, kLoudestVolume);
     Volume->setSingleStep(5);
@@ -111,6 +117,53 @@ QLayout* SetWIn::SoundRow() {
     row->addWidget(Volume, 1);
     row->addWidget(volumeLab_);
     return row;
+}
+
+// The language: each named in its own words, so a player who cannot read
+// the one on the screen still finds theirs.
+QLayout* SetWIn::LanguageRow() {
+    pendingLanguage_ = ScreenLanguage();
+    auto* heading = new QLabel(tr("言語"));
+    heading->setFont(DisplayFont(10));
+    auto* choice = new QButtonGroup(this);
+    auto* row = new QHBoxLayout;
+    row->addWidget(heading);
+    row->addSpacing(12);
+    const std::array<std::pair<Language, QString>, 2> kLanguages{{
+        {Language::kJapanese, QStringLiteral("日本語")},
+        {Language::kEnglish, QStringLiteral("English")},
+    }};
+    for (const auto& [language, name] : kLanguages) {
+        auto* b = new QPushButton(name);
+        b->setCheckable(true);
+        b->setAutoDefault(false);
+        b->setFont(DisplayFont(10));
+        b->setMinimumWidth(90);
+        b->setChecked(language == pendingLanguage_);
+        choice->addButton(b);
+        connect(b, &QPushButton::clicked, this, [this, language = language] { pendingLanguage_ = language; });
+        languages_[language] = b;
+        row->addWidget(b);
+    }
+    row->addStretch();
+    return row;
+}
+
+QPushButton* SetWIn::LanguageOption(Language l) const {
+    const auto it = languages_.find(l);
+    return it == languages_.end() ? nullptr : it->second;
+}
+
+// After the window has closed, so that the windows told of the change are
+// the game's own.
+void SetWIn::ConfirmLanguage() {
+    if (!app_ || languages_.empty() || pendingLanguage_ == ScreenLanguage()) return;
+    if (!UseLanguage(pendingLanguage_)) {
+        app_->game.ShowMessage(RM_TEXT("core", "この言語の翻訳が見つかりません。\r\n言語は元のままです。"));
+        return;
+    }
+    if (app_->prefs && SaveLanguage(*app_->prefs, app_->files.Dir(), pendingLanguage_))
+        app_->game.ShowMessage(kLanguageNotSaved);
 }
 
 SoundSettings SetWIn::PendingSound() const {

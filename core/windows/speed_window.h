@@ -1,10 +1,11 @@
 // The match speed, the one setting of the game the player chooses, and below
-// it the program's own sound: on or off, and how loud.
+// it the program's own: the sound (on or off, how loud) and the language.
 #pragma once
 
 #include <QDialog>
 #include <map>
 
+#include "core/language.h"
 #include "core/records.h"
 #include "core/sound_cue.h"
 #include "core/sound_settings.h"
@@ -19,6 +20,8 @@ class QSlider;
 namespace rm::ui {
 
 class SetWIn : public QDialog {
+    Q_OBJECT
+
 public:
     SetWIn(AppContext& app, QWidget* parent = nullptr) : SetWIn(app.game.SystemSaves, &app, parent) {}
     // The speed alone, for a run with no program around it.
@@ -31,14 +34,19 @@ public:
     // Shown when opened from the game.
     QCheckBox* SoundOn = nullptr;
     QSlider* Volume = nullptr;
+    // Each language in its own words: 日本語, English.
+    QPushButton* LanguageOption(Language l) const;
 
     int Pending() const { return pending_; }
     SoundSettings PendingSound() const;
+    Language PendingLanguage() const { return pendingLanguage_; }
 
 private:
     SetWIn(SystemData& sys, AppContext* app, QWidget* parent);
     QLayout* SoundRow();
+    QLayout* LanguageRow();
     void ConfirmSound();
+    void ConfirmLanguage();
 
     SystemData& sys_;
     AppContext* app_;
@@ -46,6 +54,8 @@ private:
     QButtonGroup* group_ = nullptr;
     QLabel* volumeLab_ = nullptr;
     int pending_ = 0;
+    std::map<Language, QPushButton*> languages_;
+    Language pendingLanguage_ = Language::kJapanese;
 };
 
 }  // namespace rm::ui

@@ -7,6 +7,7 @@
 #include "core/refusal.h"
 #include "grounds/windows/land_widgets.h"
 #include "ui/fonts.h"
+#include "ui/screen_text.h"
 
 namespace rm::ui {
 
@@ -19,17 +20,17 @@ const QColor kLevelChosen(255, 160, 64);
 
 SeibiWin::SeibiWin(AppContext& app, QWidget* parent)
     : PlacedDialog(parent), app_(app), state_(OpenRepairWindow(app.land.marks)) {
-    setWindowTitle(QStringLiteral("整備を行います"));
+    setWindowTitle(tr("整備を行います"));
     setFont(DisplayFaceFont(10));
     setFixedSize(300, 176);
 
-    LandLabel(this, QStringLiteral("整備するコート"), {14, 10, 130, 24}, 11);
-    Cnt = LandLabel(this, Qs(RepairCountText(state_)), {150, 10, 60, 24}, 12, true);
+    LandLabel(this, tr("整備するコート"), {14, 10, 130, 24}, 11);
+    Cnt = LandLabel(this, ScreenText(RepairCountText(state_)), {150, 10, 60, 24}, 12, true);
 
     // Left to right: the most thorough first.
     auto* group = new QButtonGroup(this);
     for (int level = kRepairThorough; level >= kRepairLight; --level) {
-        auto* b = new QPushButton(Qs(RepairLevelCaption(level)), this);
+        auto* b = new QPushButton(ScreenText(RepairLevelCaption(level)), this);
         b->setCheckable(true);
         b->setAutoDefault(false);
         b->setGeometry(14 + 92 * (kRepairThorough - level), 44, 86, 34);
@@ -42,14 +43,14 @@ SeibiWin::SeibiWin(AppContext& app, QWidget* parent)
     }
     connect(group, &QButtonGroup::idClicked, this, &SeibiWin::ChooseLevel);
 
-    LandLabel(this, QStringLiteral("金額"), {14, 92, 60, 24}, 11);
+    LandLabel(this, tr("金額"), {14, 92, 60, 24}, 11);
     Moneys = LandLabel(this, {}, {80, 92, 120, 24}, 12, true);
 
-    Command1 = new QPushButton(QStringLiteral("整備"), this);
+    Command1 = new QPushButton(tr("整備"), this);
     Command1->setGeometry(100, 134, 90, 30);
     Command1->setDefault(true);
     Command1->setEnabled(Offered(CanRepair(app_.game.Saves, app_.land.marks)));
-    Command2 = new QPushButton(QStringLiteral("閉じる"), this);
+    Command2 = new QPushButton(tr("閉じる"), this);
     Command2->setGeometry(196, 134, 90, 30);
     connect(Command1, &QPushButton::clicked, this, [this] {
         if (::rm::Repair(app_.game, app_.land.marks, state_)) accept();
@@ -62,7 +63,7 @@ SeibiWin::SeibiWin(AppContext& app, QWidget* parent)
 void SeibiWin::ChooseLevel(int level) {
     ChooseRepairLevel(state_, level);
     Level[static_cast<size_t>(state_.level)]->setChecked(true);
-    Moneys->setText(Qs(RepairCostText(state_)));
+    Moneys->setText(ScreenText(RepairCostText(state_)));
 }
 
 }  // namespace rm::ui

@@ -120,7 +120,7 @@ GameWindows::GameWindows(AppContext& app, MatchState& m, QWidget* parent)
     int x = kMatchCourtAt.x();
     const int buttonsY = kMatchCourtAt.y() + kMatchCourtPicture.height() + 16;
     for (auto it = kSpeedChoices.rbegin(); it != kSpeedChoices.rend(); ++it) {
-        auto* b = new QPushButton(QString::fromUtf8(it->caption), this);
+        auto* b = new QPushButton(Shown(it->caption), this);
         b->setCheckable(true);
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::NoFocus);

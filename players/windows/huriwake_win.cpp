@@ -22,8 +22,8 @@ constexpr int kBarsX = 104;
 constexpr int kGridTop = 250;
 constexpr int kCellW = 112, kCellH = 22, kCellStepY = 24;
 
-QLabel* Caption(const char* text, int x, int y, int w, QWidget* parent) {
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
+QLabel* Caption(const QString& text, int x, int y, int w, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
     l->setGeometry(x, y, w, 22);
     return l;
 }
@@ -78,7 +78,7 @@ HuriwakeWin::HuriwakeWin(AppContext& app, QWidget* parent) : PlacedDialog(parent
     Bars->move(kBarsX, kAbilityTop);
     for (int j = kFirstAbility; j <= kLastAbility; ++j) {
         const int y = kRowsTop + RowOf(j) * AbilityBars::kRowStep;
-        Caption(kAbilityCaptions[static_cast<size_t>(RowOf(j))], 14, y, 64, this);
+        Caption(Shown(kAbilityCaptions[static_cast<size_t>(RowOf(j))]), 14, y, 64, this);
         label(card::Grade(j), 78, y, 22, Qt::AlignCenter)->setFont(DisplayFaceFont(11, true));
         label(card::Level(j), kBarsX + AbilityBars::kFieldWidth + 8, y, 32, Qt::AlignRight | Qt::AlignVCenter);
         UpButtons[static_cast<size_t>(j)] = new QPushButton(this);
@@ -90,7 +90,7 @@ HuriwakeWin::HuriwakeWin(AppContext& app, QWidget* parent) : PlacedDialog(parent
     Caption("試合能力", rx, 32, 90, this);
     for (int m = kRatingServe; m <= kRatingTenacity; ++m) {
         const int y = kRowsTop + (m - kRatingServe) * AbilityBars::kRowStep;
-        Caption(kRatingCaptions[static_cast<size_t>(m - kRatingServe)], rx + 4, y, 80, this);
+        Caption(Shown(kRatingCaptions[static_cast<size_t>(m - kRatingServe)]), rx + 4, y, 80, this);
         label(card::MatchGrade(m), rx + 86, y, 24, Qt::AlignCenter)->setFont(DisplayFaceFont(11, true));
     }
     label(card::kCoachPoints, rx, kRowsTop + 4 * AbilityBars::kRowStep, 150)->setFont(DisplayFaceFont(11, true));

@@ -133,7 +133,7 @@ void SensyuShosaiWin::BuildDetails() {
     constexpr int kGradeWidth = 16;
     auto rowWidth = [&](const QFont& f) {
         int w = 0;
-        for (const char* c : kRatingCaptions) w += QFontMetrics(f).horizontalAdvance(QString::fromUtf8(c)) + 1;
+        for (const TextKey& c : kRatingCaptions) w += QFontMetrics(f).horizontalAdvance(Shown(c)) + 1;
         return w + int(kRatingCaptions.size()) * kGradeWidth;
     };
     qreal pointSize = 9;
@@ -143,7 +143,7 @@ void SensyuShosaiWin::BuildDetails() {
     int x = kRightLeft + gap / 2;
     for (int m = kRatingServe; m <= kRatingTenacity; ++m) {
         const size_t k = static_cast<size_t>(m - kRatingServe);
-        const QString caption = QString::fromUtf8(kRatingCaptions[k]);
+        const QString caption = Shown(kRatingCaptions[k]);
         const int w = fm.horizontalAdvance(caption) + 1;
         PlacedLabel(this, caption, {x, kGradesTop, w, 20}, pointSize)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Grades_[k] = PlacedLabel(this, {}, {x + w, kGradesTop, kGradeWidth, 20}, 12, true);

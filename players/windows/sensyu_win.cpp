@@ -74,7 +74,7 @@ void SensyuWin::BuildStrength() {
     for (int m = kRatingServe; m <= kRatingTenacity; ++m) {
         const size_t k = static_cast<size_t>(m - kRatingServe);
         QLabel* c = NewLabel(-1, lefts[k], kStrengthTop - 2, widths[k], 18, 9);
-        c->setText(QString::fromUtf8(kRatingCaptions[k]));
+        c->setText(Shown(kRatingCaptions[k]));
         NewLabel(card::MatchGrade(m), lefts[k] + widths[k] + 1, kStrengthTop - 3, 18, 20, 12, true);
     }
 }
@@ -101,7 +101,7 @@ void SensyuWin::BuildAbilities() {
     for (int j = kFirstAbility; j <= kLastAbility; ++j) {
         const int top = kAbilityTop + (j - kFirstAbility) * kAbilityRow;
         QLabel* c = NewLabel(-1, kAbilityCaptionLeft, top - 4, 62, kAbilityRow, 9);
-        c->setText(QString::fromUtf8(kAbilityCaptions[static_cast<size_t>(j - kFirstAbility)]));
+        c->setText(Shown(kAbilityCaptions[static_cast<size_t>(j - kFirstAbility)]));
         NewLabel(card::Grade(j), kAbilityGradeLeft, top - 4, 18, kAbilityRow, 10.5, true)->setAlignment(Qt::AlignCenter);
         NewBar(card::Bar(j), kAbilityBarLeft, top);
         NewLabel(card::Level(j), kAbilityBarLeft + kAbilityFieldWidth + 2, top - 4, 30, kAbilityRow, 9)

@@ -37,19 +37,19 @@ const QColor kLossColour(200, 60, 60);
 // Amounts of 万円 on the money axis in a unit that keeps the labels short.
 struct MoneyUnit {
     double divisor;
-    const char* title;
+    const char* title;  // the window's to translate
 };
 MoneyUnit UnitFor(double largest) {
-    if (largest >= 1e8) return {1e8, "資金（兆円）"};
-    if (largest >= 1e4) return {1e4, "資金（億円）"};
-    return {1, "資金（万円）"};
+    if (largest >= 1e8) return {1e8, QT_TRANSLATE_NOOP("rm::ui::NendoSeisekiWin", "資金（兆円）")};
+    if (largest >= 1e4) return {1e4, QT_TRANSLATE_NOOP("rm::ui::NendoSeisekiWin", "資金（億円）")};
+    return {1, QT_TRANSLATE_NOOP("rm::ui::NendoSeisekiWin", "資金（万円）")};
 }
 
 // Seasons along the bottom: one tick each for a few seasons, every fifth or
 // tenth for many, and room on both sides of the first and the last.
-QValueAxis* SeasonAxis(int first, int last) {
+QValueAxis* SeasonAxis(int first, int last, const QString& title) {
     auto* x = new QValueAxis;
-    x->setTitleText(QStringLiteral("年度"));
+    x->setTitleText(title);
     x->setLabelFormat(QStringLiteral("%d"));
     x->setRange(first - 0.5, last + 0.5);
     x->setTickType(QValueAxis::TicksDynamic);
@@ -60,9 +60,9 @@ QValueAxis* SeasonAxis(int first, int last) {
     return x;
 }
 
-QChart* NewChart(const char* title) {
+QChart* NewChart(const QString& title) {
     auto* chart = new QChart;
-    chart->setTitle(QString::fromUtf8(title));
+    chart->setTitle(title);
     chart->setTitleFont(DisplayFaceFont(10, true));
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(DisplayFaceFont(9));
@@ -77,9 +77,9 @@ void Attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractA
     series->attachAxis(y);
 }
 
-QLineSeries* Line(const char* name, const QColor& colour) {
+QLineSeries* Line(const QString& name, const QColor& colour) {
     auto* line = new QLineSeries;
-    line->setName(QString::fromUtf8(name));
+    line->setName(name);
     line->setPen(QPen(colour, 2));
     return line;
 }
@@ -91,7 +91,7 @@ constexpr int kMarkedSeasons = 20;
 }  // namespace
 
 NendoSeisekiWin::NendoSeisekiWin(AppContext& app, QWidget* parent) : PlacedDialog(parent), app_(app) {
-    setWindowTitle(QStringLiteral("年度成績"));
+    setWindowTitle(tr("年度成績"));
     setFont(DisplayFont(10));
 
     for (QChartView** view : {&MoneyChart, &MatchChart}) {
@@ -122,7 +122,7 @@ NendoSeisekiWin::NendoSeisekiWin(AppContext& app, QWidget* parent) : PlacedDialo
     // A row is as high as its text, so more seasons show at once.
     Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 4);
 
-    Command1 = new QPushButton(QStringLiteral("閉じる"), this);
+    Command1 = new QPushButton(tr("閉じる"), this);
     Command1->setGeometry(kWidth - 108, kTableTop + kTableHeight + 8, 100, 30);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);  // Escape too
@@ -141,14 +141,14 @@ void NendoSeisekiWin::Display() {
     Table->setColumnCount(kHistoryColumns);
     Table->setRowCount(static_cast<int>(rows.size()));
     QStringList labels;
-    for (const std::string& t : headings) labels << QString::fromStdString(t);
+    for (const Text& t : headings) labels << ScreenText(t);
     Table->setHorizontalHeaderLabels(labels);
     for (int c = kHistoryColumns - kOfficialCompetitions; c < kHistoryColumns; ++c)
         Table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const HistoryTexts cells = HistoryCells(rows[static_cast<size_t>(r)]);
         for (int c = 0; c < kHistoryColumns; ++c) {
-            auto* item = new QTableWidgetItem(QString::fromStdString(cells[static_cast<size_t>(c)]));
+            auto* item = new QTableWidgetItem(ScreenText(cells[static_cast<size_t>(c)]));
             // Numbers and amounts line up on the right, the stages on the left.
             item->setTextAlignment((c < kHistoryColumns - kOfficialCompetitions ? Qt::AlignRight : Qt::AlignLeft) |
                                    Qt::AlignVCenter);
@@ -160,9 +160,9 @@ void NendoSeisekiWin::Display() {
         Table->scrollToBottom();
     }
     if (h.unreadable) {
-        Notice->setText(ScreenText(std::string(kHistoryUnreadable)));
+        Notice->setText(ScreenText(kHistoryUnreadable));
     } else if (rows.empty()) {
-        Notice->setText(ScreenText(std::string(kHistoryEmpty)));
+        Notice->setText(ScreenText(kHistoryEmpty));
     } else {
         Notice->clear();
     }
@@ -180,9 +180,9 @@ void NendoSeisekiWin::Display() {
         lowest = std::min(lowest, static_cast<double>(r.money));
     }
     const MoneyUnit unit = UnitFor(largest);
-    QChart* money = NewChart("資金とレベル");
-    QLineSeries* moneyLine = Line("資金", kMoneyColour);
-    QLineSeries* levelLine = Line("レベル", kLevelColour);
+    QChart* money = NewChart(tr("資金とレベル"));
+    QLineSeries* moneyLine = Line(tr("資金"), kMoneyColour);
+    QLineSeries* levelLine = Line(tr("レベル"), kLevelColour);
     double top = 0;
     for (const SeasonRow& r : rows) {
         const double m = static_cast<double>(r.money) / unit.divisor;
@@ -196,15 +196,15 @@ void NendoSeisekiWin::Display() {
     // A single season is a point, not a line.
     moneyLine->setPointsVisible(rows.size() <= kMarkedSeasons);
     moneyLine->setMarkerSize(8);
-    QValueAxis* x = SeasonAxis(first, last);
+    QValueAxis* x = SeasonAxis(first, last, tr("年度"));
     auto* y = new QValueAxis;
-    y->setTitleText(QString::fromUtf8(unit.title));
+    y->setTitleText(tr(unit.title));
     y->setLabelFormat(QStringLiteral("%g"));
     const double bottom = lowest / unit.divisor;
     y->setRange(bottom, top > bottom ? top * 1.05 : bottom + 1);
     y->applyNiceNumbers();
     auto* levels = new QValueAxis;
-    levels->setTitleText(QStringLiteral("レベル"));
+    levels->setTitleText(tr("レベル"));
     levels->setLabelFormat(QStringLiteral("%d"));
     levels->setRange(0, 5);
     levels->setTickCount(6);
@@ -219,9 +219,9 @@ void NendoSeisekiWin::Display() {
     // Wins and losses: a bar per season, the wins below the losses, so its
     // height is the matches played. Bars stand at their index, so the seasons
     // before the first are empty places left of the axis.
-    QChart* matches = NewChart("勝敗");
-    auto* wins = new QBarSet(QStringLiteral("勝"));
-    auto* losses = new QBarSet(QStringLiteral("敗"));
+    QChart* matches = NewChart(tr("勝敗"));
+    auto* wins = new QBarSet(tr("勝"));
+    auto* losses = new QBarSet(tr("敗"));
     wins->setColor(kWinColour);
     losses->setColor(kLossColour);
     // Ninety-nine bars are a few pixels wide: an outline would hide them.
@@ -239,9 +239,9 @@ void NendoSeisekiWin::Display() {
     bars->append(losses);
     bars->setBarWidth(0.8);
     connect(bars, &QStackedBarSeries::clicked, this, [this](int index, QBarSet*) { ShowSeason(index); });
-    QValueAxis* bx = SeasonAxis(first, last);
+    QValueAxis* bx = SeasonAxis(first, last, tr("年度"));
     auto* by = new QValueAxis;
-    by->setTitleText(QStringLiteral("試合"));
+    by->setTitleText(tr("試合"));
     by->setLabelFormat(QStringLiteral("%d"));
     by->setRange(0, std::max(most, 5));
     by->applyNiceNumbers();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/file_io.h"
+#include "core/language.h"
 #include "core/preferences.h"
 #include "core/sound_cue.h"
 #include "core/sound_settings.h"
@@ -95,6 +96,14 @@ TEST_F(PreferencesFileTest, WrittenOnlyWhenTheChoiceChangesAndReadBack) {
     EXPECT_FALSE(fs::exists(File())) << "nothing changed, nothing written";
     ASSERT_FALSE(SaveSoundSettings(p, dir, {false, 25}));
     EXPECT_EQ(SoundSettingsFrom(ReadPreferences(File())), (SoundSettings{false, 25}));
+}
+
+TEST_F(PreferencesFileTest, TheLanguageChoiceSitsBesideTheSound) {
+    Preferences p = Preferences::Parse("sound=off\nvolume=35\n");
+    ASSERT_FALSE(SaveLanguage(p, dir, Language::kEnglish));
+    const Preferences read = ReadPreferences(File());
+    EXPECT_EQ(LanguageFrom(read, Language::kJapanese), Language::kEnglish);
+    EXPECT_EQ(SoundSettingsFrom(read), (SoundSettings{false, 35}));
 }
 
 TEST_F(PreferencesFileTest, AFileThatIsNotOursGivesTheDefaults) {

@@ -1,4 +1,6 @@
-// A screen for tests: remembers what was said and answers from a script.
+// A screen for tests: remembers what was said, in Japanese as the game has
+// always written it (and the texts themselves, for tests of other languages),
+// and answers from a script.
 #pragma once
 
 #include <algorithm>
@@ -23,9 +25,22 @@ public:
     std::vector<WindowId> opened;
     std::vector<SoundCue> sounds;
     std::deque<bool> answers;  // empty: yes
+    // Every text and caption of a message or question, in the order shown.
+    std::vector<Text> texts;
 
-    void ShowMessage(const std::string& t, const std::string& c, int f) override { messages.push_back({t, c, f}); }
-    bool AskYesNo(const std::string& t, const std::string& c, int f) override {
+    void ShowMessage(const Text& t, const Text& c, int f) final {
+        texts.push_back(t);
+        texts.push_back(c);
+        ShowMessage(Japanese(t), Japanese(c), f);
+    }
+    bool AskYesNo(const Text& t, const Text& c, int f) final {
+        texts.push_back(t);
+        texts.push_back(c);
+        return AskYesNo(Japanese(t), Japanese(c), f);
+    }
+    // What a test screen built on this one sees, in Japanese.
+    virtual void ShowMessage(const std::string& t, const std::string& c, int f) { messages.push_back({t, c, f}); }
+    virtual bool AskYesNo(const std::string& t, const std::string& c, int f) {
         questions.push_back({t, c, f});
         if (answers.empty()) return true;
         bool a = answers.front();

@@ -10,11 +10,11 @@ namespace {
 
 class RecordingScreen : public Screen {
 public:
-    void ShowMessage(const std::string& text, const std::string& caption, int fontSize) override {
-        said.push_back({text, caption, fontSize});
+    void ShowMessage(const Text& text, const Text& caption, int fontSize) override {
+        said.push_back({Japanese(text), Japanese(caption), fontSize});
     }
-    bool AskYesNo(const std::string& text, const std::string& caption, int fontSize) override {
-        asked.push_back({text, caption, fontSize});
+    bool AskYesNo(const Text& text, const Text& caption, int fontSize) override {
+        asked.push_back({Japanese(text), Japanese(caption), fontSize});
         return answer;
     }
     struct Line { std::string text, caption; int size; };

@@ -128,7 +128,7 @@ class GameWalkTest : public QObject {
         const QString date = QStringLiteral("1年目\n%1月%2週\n天気 %3   朝　")
                                  .arg(month)
                                  .arg(weekOfMonth)
-                                 .arg(Q(WeatherName(S().Wilds.WeatherData)));
+                                 .arg(Q(Japanese(WeatherName(S().Wilds.WeatherData))));
         QCOMPARE(Frame()->Home()->DateSuchi(0)->text(), date);
         QCOMPARE(Frame()->windowTitle(), QStringLiteral("チーム名 東京　監督名 山田　1年目 %1月 %2週　資金 %3")
                                              .arg(month)

@@ -47,7 +47,7 @@ struct MatchFixture : FrameFixture {
     void Today(int code) { game.Saves.DiaryCell(kToday).Kind = static_cast<uint8_t>(code); }
 };
 
-QString Text(const QLabel* l) { return l->text(); }
+QString LabelText(const QLabel* l) { return l->text(); }
 
 // Answers each match-day window as a player in a hurry does: the pre-match
 // screen by a click, the line-up by 決定, the match by the quick result.
@@ -301,23 +301,23 @@ private slots:
         QCOMPARE(w.GameTimer.timerType(), Qt::PreciseTimer);
 
         using W = GameWindows;
-        QCOMPARE(Text(w.Suchi(W::kCompetition)), QStringLiteral("春季大会"));
-        QCOMPARE(Text(w.Suchi(W::kRound)), QStringLiteral("一回戦"));
-        QCOMPARE(Text(w.Suchi(W::kBoutNumber)), QStringLiteral("1人目"));
-        QCOMPARE(Text(w.Suchi(W::kVs)), QStringLiteral("VS"));
-        QCOMPARE(Text(w.Suchi(W::kOurTeam)), QStringLiteral("ゼルカノーレ"));
-        QCOMPARE(Text(w.Suchi(W::kTheirTeam)), QStringLiteral("相手チーム"));
-        QCOMPARE(Text(w.Suchi(W::kServeCaption)), QStringLiteral("サーブ"));
-        QCOMPARE(Text(w.Suchi(W::kOurGamesCaption)), QStringLiteral("Games"));
-        QCOMPARE(Text(w.Suchi(W::kTheirGamesCaption)), QStringLiteral("Games"));
-        QCOMPARE(Text(w.Suchi(W::kOurName)), QString::fromStdString(PlayerFullName(f.game.Saves, 0)));
-        QVERIFY(!Text(w.Suchi(W::kTheirName)).isEmpty());
+        QCOMPARE(LabelText(w.Suchi(W::kCompetition)), QStringLiteral("春季大会"));
+        QCOMPARE(LabelText(w.Suchi(W::kRound)), QStringLiteral("一回戦"));
+        QCOMPARE(LabelText(w.Suchi(W::kBoutNumber)), QStringLiteral("1人目"));
+        QCOMPARE(LabelText(w.Suchi(W::kVs)), QStringLiteral("VS"));
+        QCOMPARE(LabelText(w.Suchi(W::kOurTeam)), QStringLiteral("ゼルカノーレ"));
+        QCOMPARE(LabelText(w.Suchi(W::kTheirTeam)), QStringLiteral("相手チーム"));
+        QCOMPARE(LabelText(w.Suchi(W::kServeCaption)), QStringLiteral("サーブ"));
+        QCOMPARE(LabelText(w.Suchi(W::kOurGamesCaption)), QStringLiteral("Games"));
+        QCOMPARE(LabelText(w.Suchi(W::kTheirGamesCaption)), QStringLiteral("Games"));
+        QCOMPARE(LabelText(w.Suchi(W::kOurName)), QString::fromStdString(PlayerFullName(f.game.Saves, 0)));
+        QVERIFY(!LabelText(w.Suchi(W::kTheirName)).isEmpty());
         for (int i : {W::kOurBouts, W::kTheirBouts, W::kOurGames, W::kTheirGames, W::kOurPoints, W::kTheirPoints})
-            QCOMPARE(Text(w.Suchi(i)), QStringLiteral("0"));
-        QCOMPARE(Text(w.Suchi(W::kOurPosition)), QStringLiteral("後衛"));
-        QCOMPARE(Text(w.Suchi(W::kOurServe)).left(4), QStringLiteral("サーブ　"));
-        QCOMPARE(Text(w.Suchi(W::kOurStroke)).left(6), QStringLiteral("ストローク　"));
-        QCOMPARE(Text(w.Suchi(W::kTheirTenacity)).left(3), QStringLiteral("粘り　"));
+            QCOMPARE(LabelText(w.Suchi(i)), QStringLiteral("0"));
+        QCOMPARE(LabelText(w.Suchi(W::kOurPosition)), QStringLiteral("後衛"));
+        QCOMPARE(LabelText(w.Suchi(W::kOurServe)).left(4), QStringLiteral("サーブ　"));
+        QCOMPARE(LabelText(w.Suchi(W::kOurStroke)).left(6), QStringLiteral("ストローク　"));
+        QCOMPARE(LabelText(w.Suchi(W::kTheirTenacity)).left(3), QStringLiteral("粘り　"));
         // The user's player serves first: "←" shown, "→" hidden.
         QVERIFY(m.UsServing);
         QVERIFY(w.Suchi(W::kWeServe)->isVisibleTo(&w));
@@ -422,11 +422,11 @@ private slots:
         // The scoreboard under the message is the final one: a line-up of
         // 255 against Lv.1 takes every bout, so the third decided it 3–0.
         using W = GameWindows;
-        QCOMPARE(Text(w.Suchi(W::kOurBouts)), QStringLiteral("3"));
-        QCOMPARE(Text(w.Suchi(W::kTheirBouts)), QStringLiteral("0"));
-        QCOMPARE(Text(w.Suchi(W::kBoutNumber)), QStringLiteral("3人目"));
-        QCOMPARE(Text(w.Suchi(W::kOurGames)), QStringLiteral("3"));
-        QCOMPARE(Text(w.Suchi(W::kTheirGames)), QStringLiteral("0"));
+        QCOMPARE(LabelText(w.Suchi(W::kOurBouts)), QStringLiteral("3"));
+        QCOMPARE(LabelText(w.Suchi(W::kTheirBouts)), QStringLiteral("0"));
+        QCOMPARE(LabelText(w.Suchi(W::kBoutNumber)), QStringLiteral("3人目"));
+        QCOMPARE(LabelText(w.Suchi(W::kOurGames)), QStringLiteral("3"));
+        QCOMPARE(LabelText(w.Suchi(W::kTheirGames)), QStringLiteral("0"));
     }
 
     // A new bout stands its two figures on a fresh court during the pause,

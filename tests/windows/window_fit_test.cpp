@@ -9,8 +9,9 @@
 // itself:
 //   RALLYMOOR_FIT_DENSITY  the desktop's density in percent (100 = 96 dpi)
 //   RALLYMOOR_FIT_SCREEN   its size, default 1920x1080
-//   RALLYMOOR_FIT_TRANSLATIONS  .qm files, separated by ':', installed before
-//                          any window is made: the texts of another language
+//   RALLYMOOR_FIT_LANGUAGE en: the game's own English (this build's catalogue)
+//   RALLYMOOR_FIT_TRANSLATIONS  further .qm files, separated by ':', installed
+//                          before any window is made
 //   RALLYMOOR_FIT_SHOTS    a folder for a picture of every window measured
 // Each misfit is one line: the window, the control, its text and why.
 #include <QDir>
@@ -43,6 +44,7 @@
 #include "text_fit.h"
 #include "ui/click_label.h"
 #include "ui/fonts.h"
+#include "ui/language.h"
 #include "ui/main_game_win.h"
 #include "ui/message_windows.h"
 #include "ui/screen_scale.h"
@@ -369,6 +371,15 @@ int main(int argc, char** argv) {
     const std::unique_ptr<QApplication> app = StartApplication(argc, argv);
     QFile::remove(config);
     UseJapaneseFaceByDefault();
+    const QString language = qEnvironmentVariable("RALLYMOOR_FIT_LANGUAGE");
+    if (!language.isEmpty()) {
+        const std::optional<Language> l = LanguageFromCode(language.toStdString());
+        SetCatalogueFolder(QStringLiteral(RALLYMOOR_BUILD_TRANSLATIONS));
+        if (!l || !UseLanguage(*l)) {
+            qCritical("no catalogue for %s in %s", qPrintable(language), RALLYMOOR_BUILD_TRANSLATIONS);
+            return 2;
+        }
+    }
     std::vector<std::unique_ptr<QTranslator>> languages;
     for (const QString& path : qEnvironmentVariable("RALLYMOOR_FIT_TRANSLATIONS").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
         auto t = std::make_unique<QTranslator>();

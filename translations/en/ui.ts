@@ -1,0 +1,309 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>rm::ui::HomeWin</name>
+    <message>
+        <source>日付/天気/資金</source>
+        <translation>Date/Weather/Funds</translation>
+    </message>
+</context>
+<context>
+    <name>rm::ui::MainGameWIn</name>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>このチームを消す</source>
+        <translation>Erase this team</translation>
+    </message>
+    <message>
+        <source>セーブして終了する</source>
+        <translation>Save and quit</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>ゲーム</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>選手</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>選手選択</source>
+        <translation>Player grid</translation>
+    </message>
+    <message>
+        <source>選手詳細</source>
+        <translation>Player details</translation>
+    </message>
+    <message>
+        <source>選手一覧</source>
+        <translation>Player list</translation>
+    </message>
+    <message>
+        <source>試合申込み</source>
+        <translation>Match entries</translation>
+    </message>
+    <message>
+        <source>練習設定</source>
+        <translation>Practice settings</translation>
+    </message>
+    <message>
+        <source>アイテム一覧</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>土地</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>土地詳細</source>
+        <translation>Land details</translation>
+    </message>
+    <message>
+        <source>土地管理</source>
+        <translation>Land management</translation>
+    </message>
+    <message>
+        <source>土地一覧</source>
+        <translation>Land overview</translation>
+    </message>
+    <message>
+        <source>テナント</source>
+        <translation>Tenants</translation>
+    </message>
+    <message>
+        <source>その他</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>事務</source>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>練習報告</source>
+        <translation>Practice report</translation>
+    </message>
+    <message>
+        <source>日付・資金</source>
+        <translation>Date and funds</translation>
+    </message>
+    <message>
+        <source>試合成績</source>
+        <translation>Match results</translation>
+    </message>
+    <message>
+        <source>年度成績</source>
+        <translation>Season history</translation>
+    </message>
+    <message>
+        <source>予定</source>
+        <translation>This week&apos;s plan</translation>
+    </message>
+    <message>
+        <source>情報</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>バージョン</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>ＨＰ</source>
+        <translation>Home page</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>rm::ui::MeSForm</name>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>rm::ui::MesQWin</name>
+    <message>
+        <source>はい</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>rm::ui::ThisWeekWin</name>
+    <message>
+        <source>今週の予定</source>
+        <translation>This week</translation>
+    </message>
+    <message>
+        <source>予定</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>行事</source>
+        <translation>Event</translation>
+    </message>
+</context>
+<context>
+    <name>rm::ui::Versions</name>
+    <message>
+        <source>ゲームについて</source>
+        <translation>About the game</translation>
+    </message>
+    <message>
+        <source>～Ver.%1～</source>
+        <translation>~ Ver.%1 ~</translation>
+    </message>
+    <message>
+        <source>企画・プログラム・絵
+Rallymoor 制作チーム</source>
+        <translation>Design, program and art
+the Rallymoor team</translation>
+    </message>
+    <message>
+        <source>セーブデータの場所
+%1</source>
+        <translation>Where the saves are kept
+%1</translation>
+    </message>
+    <message>
+        <source>ホームページ&#x3000;クリック↓</source>
+        <translation>Home page: click ↓</translation>
+    </message>
+    <message>
+        <source>遊び方（ヘルプ）のページ</source>
+        <translation>How to play (the help page)</translation>
+    </message>
+    <message>
+        <source>繋がらないときは&#x3000;↓</source>
+        <translation>If it does not open ↓</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>ui</name>
+    <message>
+        <source>スタミナ</source>
+        <translation>Stamina</translation>
+    </message>
+    <message>
+        <source>パワー</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>技術</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>敏捷</source>
+        <translation>Agility</translation>
+    </message>
+    <message>
+        <source>ショット</source>
+        <translation>Shot</translation>
+    </message>
+    <message>
+        <source>ボレー</source>
+        <translation>Volley</translation>
+    </message>
+    <message>
+        <source>サーブ</source>
+        <translation>Serve</translation>
+    </message>
+    <message>
+        <source>ストローク</source>
+        <translation>Stroke</translation>
+    </message>
+    <message>
+        <source>粘り</source>
+        <translation>Grit</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+天気 %2  %3</source>
+        <translation>%1
+%2  %3</translation>
+    </message>
+    <message>
+        <source>資金 %1</source>
+        <translation>Funds %1</translation>
+    </message>
+    <message>
+        <source>チーム名 %1&#x3000;監督名 %2&#x3000;%3&#x3000;資金 %4</source>
+        <translation>Team %1 · Manager %2 · %3 · Funds %4</translation>
+    </message>
+    <message>
+        <source>練習</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>翌週</source>
+        <comment>toolbar face, 70 pixels wide</comment>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>練習</source>
+        <comment>toolbar face, 70 pixels wide</comment>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>試合</source>
+        <comment>toolbar face, 70 pixels wide</comment>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>道具</source>
+        <comment>toolbar face, 70 pixels wide</comment>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <comment>toolbar face, 70 pixels wide</comment>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>事務</source>
+        <comment>toolbar face, 70 pixels wide</comment>
+        <translation>Office</translation>
+    </message>
+    <message>
+        <source>選手</source>
+        <comment>toolbar face, 70 pixels wide</comment>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>土地</source>
+        <comment>toolbar face, 70 pixels wide</comment>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>ブラウザを開けませんでした。<byte value="xd"/>
+次のアドレスをブラウザで開いてください。<byte value="xd"/>
+%1</source>
+        <translation>The browser could not be opened.
+Please open this address in a browser:
+%1</translation>
+    </message>
+    <message>
+        <source>ヘルプのページが見つかりません。<byte value="xd"/>
+%1</source>
+        <translation>The help page cannot be found.
+%1</translation>
+    </message>
+</context>
+</TS>
