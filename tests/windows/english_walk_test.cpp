@@ -2,8 +2,8 @@
 // start in the language kept in the preferences, a new game with typed names
 // (one the game cannot save first), the practice menus, a practice match
 // watched to its end and the official competitions entered, the clock run
-// week by week through the season's end into the next April, and then every
-// toolbar button and menu item. Every window shown on the way is read: each
+// week by week through the season's end into the next April, every toolbar
+// button and menu item, and the 99th season's end with its farewell. Every window shown on the way is read: each
 // top-level window, message and question, with its caption and its labels,
 // buttons, fields, lists, table cells, headings, chart texts, tooltips and
 // menus. A Japanese character in any of them, outside the names the player
@@ -32,15 +32,19 @@
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "core/calendar.h"
+#include "core/cp932.h"
 #include "core/language.h"
 #include "core/preferences.h"
 #include "core/windows/speed_window.h"
 #include "matches/windows/game_set_win.h"
 #include "player_input.h"
 #include "players/team_queries.h"
+#include "season/game_end.h"
+#include "season/season_history.h"
 #include "shell/new_game_window.h"
 #include "shell/shell.h"
 #include "shell/title_window.h"
@@ -87,6 +91,7 @@ QString ClassName(const QObject* o) {
 // Every text the player reads, by the window it is read in.
 class JapaneseFinder {
 public:
+    // What is shown as it was typed, longest first.
     QStringList typed;
     // window -> its texts that hold Japanese, each once, in the order seen
     QMap<QString, QStringList> found;
@@ -263,7 +268,11 @@ private slots:
     void initTestCase() {
         QVERIFY(dir_.isValid());
         QApplication::setQuitOnLastWindowClosed(false);
-        finder_.typed = {kTeam, kManager};
+        // The files of a finished game are named after the team, in Japanese
+        // in every language: a message names them as they are on the disk.
+        const std::string team = kTeam.toStdString();
+        finder_.typed = {QString::fromStdString(ResultsFileName(team)),
+                         QString::fromStdString(ResultsFileName(team, kHistorySuffix)), kTeam, kManager};
         // The language as a player who chose it in the settings left it, and
         // taken as the program takes it at its start.
         fs::create_directories(DataDir());
@@ -392,6 +401,37 @@ private slots:
         }
         QCoreApplication::processEvents();
         ReadAll();
+    }
+
+    // The 99th season's last week: the farewell says where the results went
+    // in the screen's language, and the title comes back; the results file
+    // is the Japanese record in CP932 whatever the language.
+    void theLastSeasonsEnd() {
+        S().Wilds.DateData = kLastWeek;
+        S().Shikin = 1000000;  // not bankrupt first
+        QStringList messages;
+        auto out = Answering();
+        out->onFirstSight = [&](QWidget* w) {
+            if (auto* m = dynamic_cast<MessageLook*>(w)) messages << m->Text();
+            Read(w);
+        };
+        PressToolbar(Frame(), 0);
+        const QPointer<HomeWin> home = Frame()->Home();
+        for (int guard = 0; guard < 24 * 40 && home && home->ClockRunning(); ++guard) home->Tick();
+        QTRY_VERIFY(!shell_->FrameWindow() && shell_->TitleWindow());
+        QVERIFY(out->stuck.isEmpty());
+        Read(shell_->TitleWindow());
+        const QString where = messages.filter(english_ ? QStringLiteral("were written to")
+                                                       : QStringLiteral("書き出しました")).value(0);
+        QVERIFY2(where.contains(QString::fromStdString(dir_.path().toStdString())), qPrintable(messages.join(" | ")));
+
+        const fs::path results = fs::path(dir_.path().toStdString()) / ResultsFileName(kTeam.toStdString());
+        QVERIFY(where.contains(QString::fromStdString(results.filename().string())));
+        std::ifstream file(results, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        QVERIFY(!bytes.empty());
+        QVERIFY(Utf8ToCp932(Cp932ToUtf8(bytes)) == bytes);
+        QVERIFY(Cp932ToUtf8(bytes).rfind("チーム名 青葉台", 0) == 0);
     }
 
     // The list of every Japanese text, by window, then the verdict.
