@@ -4,7 +4,8 @@
 #   share/applications/       the launcher, named by the game's id
 #   share/metainfo/           the AppStream metainfo, for software centres
 #   share/icons/hicolor/      the icon at the theme's sizes
-#   share/rallymoor/help/     the help page and its pictures (the game finds them from games/../share)
+#   share/rallymoor/help/     the help page in Japanese (index.html) and English (index.en.html) and
+#                             their pictures (the game finds them from games/../share)
 #   share/rallymoor/translations/  the English catalogue rallymoor_en.qm (found the same way)
 #   share/man/man6, man1      the manual pages
 #   share/doc/<package>/      copyright and changelog
@@ -53,6 +54,7 @@ if(TARGET rallymoor)
   install(CODE "
     set(GAME_PATH \"\${CMAKE_INSTALL_PREFIX}/${RALLYMOOR_GAMES_DIR}/rallymoor\")
     set(HELP_PATH \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/rallymoor/help/index.html\")
+    set(HELP_PATH_EN \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/rallymoor/help/index.en.html\")
     configure_file(\"${CMAKE_SOURCE_DIR}/packaging/rallymoor.desktop.in\"
                    \"${packaging_out}/installed/${RALLYMOOR_APP_ID}.desktop\" @ONLY)
     file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\" TYPE FILE
@@ -94,11 +96,12 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 set(CPACK_DEBIAN_GAME_PACKAGE_NAME rallymoor)
 set(CPACK_DEBIAN_GAME_PACKAGE_SECTION games)
-# The texts are Japanese: without a CJK face they show as boxes. Qt finds its
-# display (xcb, wayland) through the platform plugins.
+# The Japanese texts (and names typed in Japanese) need a CJK face, without
+# which they show as boxes. Qt finds its display (xcb, wayland) through the
+# platform plugins.
 set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "fonts-noto-cjk, qt6-qpa-plugins")
 set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
-set(CPACK_DEBIAN_GAME_DESCRIPTION "tennis team management game (in Japanese)
+set(CPACK_DEBIAN_GAME_DESCRIPTION "tennis team management game in Japanese and English
 You are the manager of a tennis team and run it season after season: choose
 each player's practice menu, hire a coach, rest tired players, scout and sign
 new players, pick the five regulars, book practice matches, enter the four
@@ -108,7 +111,8 @@ Money, the team level (Lv.1 to Lv.5) and the players' abilities measure your
 progress; land, courts, tenants, sponsors and items are yours to manage. The
 game clock runs by itself, and a game lasts up to 99 seasons.
 
-All texts of the game are in Japanese.")
+The game speaks Japanese and English: it follows the system's language at
+its first start, and its settings switch between the two.")
 
 set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME rallymoor-tools)
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION utils)

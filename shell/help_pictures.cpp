@@ -1,8 +1,10 @@
 // Draws the help page's pictures of the main windows with the game's own
 // windows, offscreen, on a game played for a few weeks without windows:
-//   rallymoor-help-pictures DIR  ->  DIR/title.png, main.png, toolbar.png, office.png, match.png
-// Run at build time on the offscreen platform with a screen of 1280 x 1024, so
-// the pictures always show the windows as this build draws them.
+//   rallymoor-help-pictures DIR [en]  ->  DIR/title.png, main.png, toolbar.png, office.png, match.png
+// in Japanese, or in English for the English page (with the catalogue found
+// as the game finds it, in translations/ beside the program). Run at build
+// time on the offscreen platform with a screen of 1280 x 1024, so the
+// pictures always show the windows as this build draws them.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -10,6 +12,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/record_codes.h"
 #include "core/save_files.h"
@@ -23,6 +27,7 @@
 #include "shell/shell.h"
 #include "shell/title_window.h"
 #include "ui/fonts.h"
+#include "ui/language.h"
 #include "ui/main_game_win.h"
 #include "ui/toolbar.h"
 #include "ui/window_places.h"
@@ -42,6 +47,14 @@ constexpr int kFrameHeight = 860;
 
 QString folder;
 
+// The names a player of that language would type.
+struct TypedNames {
+    std::string playedTeam, playedManager, newTeam, newManager;
+};
+const TypedNames kJapaneseNames{"緑ヶ丘", "山田", "青葉台", "佐藤"};
+const TypedNames kEnglishNames{"Greenhill", "Yamada", "Aoba", "Sato"};
+const TypedNames* names = &kJapaneseNames;
+
 // The whole widget, or the part of it given.
 bool Save(QWidget* w, const char* name, const QRect& part = QRect(QPoint(0, 0), QSize(-1, -1))) {
     QCoreApplication::processEvents();
@@ -57,8 +70,8 @@ rm::SaveData PlayedTeam() {
     rm::SilentScreen quiet;
     rm::Game g = rm::MakeGame(quiet, kSeed);
     rm::NewGame(g);
-    g.Saves.TeamName = "緑ヶ丘";
-    g.Saves.YourName = "山田";
+    g.Saves.TeamName = names->playedTeam;
+    g.Saves.YourName = names->playedManager;
     rm::HireCoach(g, rm::kFirstCoach + 1);
     rm::ClockState clock;
     const int until = g.Saves.Wilds.DateData + kWeeksPlayed;
@@ -71,8 +84,8 @@ rm::SaveData NewTeam() {
     rm::SilentScreen quiet;
     rm::Game g = rm::MakeGame(quiet, kSeed + 1);
     rm::NewGame(g);
-    g.Saves.TeamName = "青葉台";
-    g.Saves.YourName = "佐藤";
+    g.Saves.TeamName = names->newTeam;
+    g.Saves.YourName = names->newManager;
     return g.Saves;
 }
 
@@ -80,10 +93,18 @@ rm::SaveData NewTeam() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: rallymoor-help-pictures DIR\n");
+    const std::optional<rm::Language> language =
+        argc == 3 ? rm::LanguageFromCode(argv[2]) : std::optional<rm::Language>(rm::Language::kJapanese);
+    if ((argc != 2 && argc != 3) || !language) {
+        std::fprintf(stderr, "usage: rallymoor-help-pictures DIR [en|ja]\n");
         return 2;
     }
+    if (!rm::ui::UseLanguage(*language)) {
+        std::fprintf(stderr, "rallymoor-help-pictures: no catalogue for %s in %s\n", argv[2],
+                     qPrintable(rm::ui::TranslationsFolder()));
+        return 1;
+    }
+    if (*language == rm::Language::kEnglish) names = &kEnglishNames;
     folder = QString::fromLocal8Bit(argv[1]);
     QTemporaryDir data;
     if (!QDir().mkpath(folder) || !data.isValid()) {

@@ -5,26 +5,36 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "ui/language.h"
+
 namespace rm::ui {
 
 namespace {
-const QString kBesideProgram = QStringLiteral("/help/index.html");
-const QString kInstalled = QStringLiteral("/../share/rallymoor/help/index.html");
+const QString kBesideProgram = QStringLiteral("/help/");
+const QString kInstalled = QStringLiteral("/../share/rallymoor/help/");
 }  // namespace
 
-QString HelpPageFile(const QString& programDir) {
-    for (const QString& tail : {kBesideProgram, kInstalled}) {
-        const QFileInfo page(programDir + tail);
-        if (page.isFile()) return page.canonicalFilePath();
-    }
+QString HelpPageName(Language l) {
+    return l == Language::kEnglish ? QStringLiteral("index.en.html") : QStringLiteral("index.html");
+}
+
+QString HelpPageFile(const QString& programDir, Language l) {
+    // The program's own pages first: a build never opens an installed copy's.
+    for (const QString& folder : {kBesideProgram, kInstalled})
+        for (const QString& name : {HelpPageName(l), HelpPageName(Language::kJapanese)}) {
+            const QFileInfo page(programDir + folder + name);
+            if (page.isFile()) return page.canonicalFilePath();
+        }
     return {};
 }
 
-QString HelpPageFile() { return HelpPageFile(QCoreApplication::applicationDirPath()); }
+QString HelpPageFile() { return HelpPageFile(QCoreApplication::applicationDirPath(), ScreenLanguage()); }
 
 QString HelpPageAddress() {
     QString file = HelpPageFile();
-    if (file.isEmpty()) file = QFileInfo(QCoreApplication::applicationDirPath() + kBesideProgram).absoluteFilePath();
+    if (file.isEmpty())
+        file = QFileInfo(QCoreApplication::applicationDirPath() + kBesideProgram + HelpPageName(ScreenLanguage()))
+                   .absoluteFilePath();
     return QUrl::fromLocalFile(file).toString();
 }
 

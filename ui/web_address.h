@@ -6,13 +6,19 @@
 #include <QString>
 
 #include "core/game.h"
+#include "core/language.h"
 
 namespace rm::ui {
 
-// Where the help page lies for the program in programDir: beside it in a
-// build or a portable copy, in share/ of an installed program. Empty when
-// neither has it.
-QString HelpPageFile(const QString& programDir);
+// The help page of a language: help/index.html in Japanese, the game's own,
+// help/index.en.html in English.
+QString HelpPageName(Language l);
+// Where the help page of the language lies for the program in programDir:
+// beside it in a build or a portable copy, in share/ of an installed program;
+// the Japanese page where the language has none. Empty when neither place has
+// a page.
+QString HelpPageFile(const QString& programDir, Language l);
+// The page of the screen's language.
 QString HelpPageFile();
 // The page as an address a browser opens (file://…), or its expected place
 // when it is missing, so a message can name it.

@@ -17,6 +17,7 @@
 #include "core/save_codec.h"
 #include "core/save_files.h"
 #include "modal_replies.h"
+#include "player_input.h"
 #include "players/team_queries.h"
 #include "season/events.h"
 #include "players/windows/elect_coach.h"
@@ -38,6 +39,8 @@ using namespace rm::ui;
 using rm::test::Click;
 using rm::test::Later;
 using rm::test::ModalReplies;
+using rm::test::PressToolbar;
+using rm::test::Type;
 namespace fs = std::filesystem;
 
 namespace {
@@ -48,19 +51,6 @@ constexpr uint64_t kSeed = 3;
 constexpr int kCoachTen = 10;  // the best coach of the pool, the last grid cell
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-// What an input method hands over when the player has typed and confirmed.
-void Type(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QCoreApplication::sendEvent(edit, &commit);
-}
-
-void PressToolbar(MainGameWIn* frame, int button) {
-    QWidget* spot = frame->Toolbar()->Spot(button);
-    QTest::mousePress(spot, Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseRelease(spot, Qt::LeftButton, {}, QPoint(10, 10));
-}
 
 // Messages of the evening and of random events may come at any hour. A
 // window is left by its cancel button, and a question that asks whether to

@@ -133,6 +133,9 @@ void LanguageTest::titleSettingsAndAboutInEnglish() {
 
     ui::Versions about(shell.app(), nullptr);
     QCOMPARE(JapaneseShown(&about), QStringList());
+    // Its links, as ＨＰ and F1, lead to the English help page.
+    QVERIFY2(about.HomeLink->Address().endsWith(QStringLiteral("/help/index.en.html")),
+             qPrintable(about.HomeLink->Address()));
     shell.TitleWindow()->close();
 }
 

@@ -368,21 +368,36 @@ private slots:
         QCOMPARE(box.SpareLink->Address(), box.HomeLink->Address());
     }
 
+    // Each language opens its own page where there is one, the Japanese
+    // page where not; the program's own folder comes before an installed
+    // copy's pages.
     void helpPageIsFoundBesideOrInstalled() {
         QTemporaryDir root;
-        QDir(root.path()).mkpath(QStringLiteral("portable/help"));
-        QDir(root.path()).mkpath(QStringLiteral("usr/bin"));
-        QDir(root.path()).mkpath(QStringLiteral("usr/share/rallymoor/help"));
-        for (const QString& page : {QStringLiteral("portable/help/index.html"),
-                                    QStringLiteral("usr/share/rallymoor/help/index.html")}) {
-            QFile f(root.path() + QLatin1Char('/') + page);
+        for (const char* page : {"both/help/index.html", "both/help/index.en.html", "usr/bin/rallymoor",
+                                 "usr/share/rallymoor/help/index.html", "old/help/index.html",
+                                 "share/rallymoor/help/index.en.html"}) {
+            const QString path = root.path() + QLatin1Char('/') + QLatin1String(page);
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        QCOMPARE(HelpPageFile(root.path() + QStringLiteral("/portable")),
-                 QFileInfo(root.path() + QStringLiteral("/portable/help/index.html")).canonicalFilePath());
-        QCOMPARE(HelpPageFile(root.path() + QStringLiteral("/usr/bin")),
-                 QFileInfo(root.path() + QStringLiteral("/usr/share/rallymoor/help/index.html")).canonicalFilePath());
-        QVERIFY(HelpPageFile(root.path()).isEmpty());
+        const struct {
+            const char* program;
+            Language language;
+            const char* page;  // empty: none
+        } cases[] = {
+            {"both", Language::kJapanese, "both/help/index.html"},
+            {"both", Language::kEnglish, "both/help/index.en.html"},
+            {"usr/bin", Language::kJapanese, "usr/share/rallymoor/help/index.html"},
+            {"usr/bin", Language::kEnglish, "usr/share/rallymoor/help/index.html"},
+            {"old", Language::kEnglish, "old/help/index.html"},
+            {"", Language::kEnglish, ""},
+        };
+        for (const auto& c : cases) {
+            const QString expected =
+                *c.page ? QFileInfo(root.path() + QLatin1Char('/') + QLatin1String(c.page)).canonicalFilePath() : QString();
+            QCOMPARE(HelpPageFile(root.path() + QLatin1Char('/') + QLatin1String(c.program), c.language), expected);
+        }
     }
 };
 

@@ -42,6 +42,7 @@
 #include "shell/shell.h"
 #include "shell/title_window.h"
 #include "text_fit.h"
+#include "way_out.h"
 #include "ui/click_label.h"
 #include "ui/fonts.h"
 #include "ui/language.h"
@@ -65,22 +66,29 @@ int DensityPercent() {
     return percent > 0 ? percent : 100;
 }
 
-// Collects the misfits of every window it is shown, once each, and answers
-// every modal window the way a player who only wants out does: はい to a
-// question, Escape to the rest, a coach hired where the practice settings need one, a
-// building where bought land needs one. The match window is measured while
-// it plays for a while, then ended by the quick result.
-class Inspector : public QObject {
+// Collects the misfits of every window it is shown, once each, while the
+// modal windows are answered as a player who only wants out does (way_out.h).
+// The match window is measured while it plays for a while, then ended by the
+// quick result.
+class Inspector {
 public:
-    explicit Inspector(Game& game) : game_(game) {
-        timer_.setInterval(2);
-        connect(&timer_, &QTimer::timeout, this, &Inspector::Poll);
-        timer_.start();
+    explicit Inspector(Game& game) : out_(game) {
+        out_.onFirstSight = [this](QWidget* w) {
+            Measure(w);
+            if (!qobject_cast<GameWindows*>(w)) Explore(w);
+        };
+        // Points, games, calls and bouts come and go while it plays.
+        out_.answer = [this](QWidget* w, int times) {
+            auto* match = qobject_cast<GameWindows*>(w);
+            if (!match || times >= 200) return false;
+            Measure(match);
+            return true;
+        };
     }
 
     QStringList misfits;
-    QStringList stuck;
-    int windowsSeen = 0;
+    const QStringList& stuck() const { return out_.stuck; }
+    int windowsSeen() const { return out_.windowsSeen; }
 
     void Measure(QWidget* w) {
         for (const QString& m : rm::test::TextsThatDoNotFit(w))
@@ -115,73 +123,7 @@ public:
 private:
     static inline int shots_ = 0;
     QHash<const QWidget*, QImage> lastShot_;
-
-    void Poll() {
-        if (busy_) return;
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible()) return;
-        busy_ = true;
-        QTimer::singleShot(0, this, [this, p = QPointer<QWidget>(w)] {
-            busy_ = false;
-            if (p && p->isVisible()) Act(p);
-        });
-    }
-
-    void Act(QWidget* w) {
-        const auto seen = std::find_if(tried_.begin(), tried_.end(), [w](const Tried& t) { return t.w == w; });
-        Tried& t = seen != tried_.end() ? *seen : tried_.emplace_back(Tried{w, 0});
-        if (t.times == 0) {
-            ++windowsSeen;
-            Measure(w);
-            if (!qobject_cast<GameWindows*>(w)) Explore(w);
-            if (!w->isVisible()) return;
-        }
-        if (++t.times > 5 && !qobject_cast<GameWindows*>(w)) {
-            stuck << QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" ") + w->windowTitle();
-            if (auto* d = qobject_cast<QDialog*>(w)) d->QDialog::done(QDialog::Rejected);
-            else w->hide();
-            return;
-        }
-        if (auto* practice = qobject_cast<PracMenuWin*>(w); practice && HiredCoach(game_.Saves) == 0) {
-            hiring_ = practice->Command3->isEnabled();
-            if (hiring_) practice->Command3->click();  // 選択
-            return;
-        }
-        if (auto* coaches = qobject_cast<ElectCoach*>(w); coaches && hiring_) {
-            hiring_ = false;
-            coaches->Command1->click();
-            return;
-        }
-        if (auto* build = qobject_cast<BoughtTochiWin*>(w); build && !build->Command2->isEnabled()) {
-            build->Command1->click();
-            return;
-        }
-        if (auto* match = qobject_cast<GameWindows*>(w)) {
-            // Points, games, calls and bouts come and go while it plays.
-            if (t.times < 200) {
-                Measure(match);
-                return;
-            }
-            match->Command1->click();
-            return;
-        }
-        if (auto* question = dynamic_cast<MesQWin*>(w)) {
-            question->Yes->click();
-            return;
-        }
-        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
-        else w->close();
-    }
-
-    struct Tried {
-        QPointer<QWidget> w;
-        int times = 0;
-    };
-    Game& game_;
-    QTimer timer_;
-    bool busy_ = false;
-    bool hiring_ = false;
-    std::vector<Tried> tried_;
+    rm::test::WayOut out_;
 };
 
 SaveData NewClub() {
@@ -260,7 +202,7 @@ class WindowFitTest : public QObject {
 
     // Every misfit is told on a line of its own before the test fails.
     static void Expect(const Inspector& seen, const QString& where) {
-        QVERIFY2(seen.stuck.isEmpty(), qPrintable(where + ": stuck in " + seen.stuck.join(", ")));
+        QVERIFY2(seen.stuck().isEmpty(), qPrintable(where + ": stuck in " + seen.stuck().join(", ")));
         for (const QString& m : seen.misfits) qWarning().noquote() << m;
         QVERIFY2(seen.misfits.isEmpty(), qPrintable(QStringLiteral("%1: %2 texts do not fit").arg(where).arg(seen.misfits.size())));
     }
@@ -338,7 +280,7 @@ private slots:
             if (row->id == WindowId::MatchDay) G().Saves.DiaryCell(CurrentDate(G().Saves)).Kind = 1;
             Inspector seen(G());
             G().OpenWindow(row->id);
-            seenWindows += seen.windowsSeen;
+            seenWindows += seen.windowsSeen();
             Expect(seen, QStringLiteral("window id %1").arg(static_cast<int>(row->id)));
         }
         QVERIFY(seenWindows >= static_cast<int>(modals.size()));

@@ -30,6 +30,7 @@
 #include "ui/toolbar.h"
 #include "ui/window_places.h"
 #include "ui/window_registry.h"
+#include "way_out.h"
 
 Q_DECLARE_METATYPE(rm::SaveData)
 
@@ -41,18 +42,25 @@ namespace {
 
 constexpr uint64_t kSeed = 11;
 
-// What a player who only wants out does with every modal window that comes:
-// Escape, and はい to a question (whether to continue, or to leave a window
-// without choosing). The practice settings cannot be
-// left without a coach; the way out there is 選択 and the first coach offered.
-// The build window after a purchase is left by building.
-// A window that still will not go after a few tries is shut and reported.
-class WayOut : public QObject {
+// Every modal window that comes is answered as a player who only wants out
+// does (way_out.h), and noted as it was first seen. Leaving the practice
+// settings without a coach is tried first: it must be refused.
+class WayOut {
 public:
-    explicit WayOut(Game& game) : game_(game) {
-        timer_.setInterval(2);
-        connect(&timer_, &QTimer::timeout, this, &WayOut::Poll);
-        timer_.start();
+    explicit WayOut(Game& game) : out_(game) {
+        out_.onFirstSight = [this](QWidget* w) {
+            const bool message = dynamic_cast<MessageLook*>(w) != nullptr;
+            seen.append({w->windowTitle(), w->pos(), message});
+            w->grab();  // drawn once, whatever the record holds
+            if (!message && onFirstWindow) std::exchange(onFirstWindow, nullptr)(w);
+        };
+        out_.answer = [this, &game](QWidget* w, int) {
+            if (auto* practice = qobject_cast<PracMenuWin*>(w); practice && HiredCoach(game.Saves) == 0) {
+                practice->reject();
+                practiceRefused = practice->isVisible();
+            }
+            return false;
+        };
     }
 
     struct Seen {
@@ -63,7 +71,7 @@ public:
     QList<Seen> seen;
     // Runs on the first window that is not a message or a question.
     std::function<void(QWidget*)> onFirstWindow;
-    QStringList stuck;
+    const QStringList& stuck() const { return out_.stuck; }
     bool practiceRefused = false;
 
     const Seen* FirstWindow() const {
@@ -73,73 +81,7 @@ public:
     }
 
 private:
-    struct Tried {
-        QPointer<QWidget> w;
-        int times = 0;
-    };
-
-    void Poll() {
-        if (busy_) return;
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible()) return;
-        busy_ = true;
-        // Not from inside the poll: acting may open a further modal window,
-        // which the poll must then be free to answer.
-        QTimer::singleShot(0, this, [this, p = QPointer<QWidget>(w)] {
-            busy_ = false;
-            if (p && p->isVisible()) Act(p);
-        });
-    }
-
-    Tried& Note(QWidget* w) {
-        for (Tried& t : tried_)
-            if (t.w == w) return t;
-        const bool message = dynamic_cast<MessageLook*>(w) != nullptr;
-        seen.append({w->windowTitle(), w->pos(), message});
-        w->grab();  // drawn once, whatever the record holds
-        if (!message && onFirstWindow) std::exchange(onFirstWindow, nullptr)(w);
-        tried_.push_back({w, 0});
-        return tried_.back();
-    }
-
-    void Act(QWidget* w) {
-        if (++Note(w).times > 5) {
-            stuck << w->metaObject()->className() + QStringLiteral(" ") + w->windowTitle();
-            if (auto* d = qobject_cast<QDialog*>(w)) d->QDialog::done(QDialog::Rejected);
-            else w->hide();
-            return;
-        }
-        if (auto* practice = qobject_cast<PracMenuWin*>(w); practice && HiredCoach(game_.Saves) == 0) {
-            practice->reject();
-            practiceRefused = practice->isVisible();
-            hiring_ = practice->Command3->isEnabled();
-            if (hiring_) practice->Command3->click();  // 選択
-            return;
-        }
-        if (auto* coaches = qobject_cast<ElectCoach*>(w); coaches && hiring_) {
-            hiring_ = false;
-            coaches->Command1->click();  // 上記のコーチと契約: asks first
-            return;
-        }
-        if (auto* build = qobject_cast<BoughtTochiWin*>(w); build && !build->Command2->isEnabled()) {
-            build->Command1->click();  // 建設: land just bought is left only by building on it
-            return;
-        }
-        // The match window is left only by the match's end: the quick result.
-        if (auto* match = qobject_cast<GameWindows*>(w)) {
-            match->Command1->click();
-            return;
-        }
-        if (auto* question = dynamic_cast<MesQWin*>(w)) question->Yes->click();
-        else if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
-        else w->close();
-    }
-
-    Game& game_;
-    QTimer timer_;
-    bool busy_ = false;
-    bool hiring_ = false;
-    std::vector<Tried> tried_;
+    rm::test::WayOut out_;
 };
 
 SaveData NamedNewGame() {
@@ -211,7 +153,7 @@ class WindowWalkTest : public QObject {
             WayOut out(G());
             out.onFirstWindow = [place](QWidget* w) { w->move(place); };
             G().OpenWindow(id);
-            QVERIFY2(out.stuck.isEmpty(), qPrintable(Name(id) + ": " + out.stuck.join(", ")));
+            QVERIFY2(out.stuck().isEmpty(), qPrintable(Name(id) + ": " + out.stuck().join(", ")));
             const WayOut::Seen* first = out.FirstWindow();
             QVERIFY2(first, qPrintable(Name(id) + " showed no window"));
             // The pre-match screen, the first of the match day, has no caption.
@@ -296,7 +238,7 @@ private slots:
         {
             WayOut out(G());
             shell_->TitleWindow()->SaveData[1]->click();
-            QVERIFY(out.stuck.isEmpty());
+            QVERIFY(out.stuck().isEmpty());
         }
         QVERIFY(Frame() && Frame()->isVisible());
         QCOMPARE(G().Saves.TeamName, record.TeamName);
@@ -344,7 +286,7 @@ private slots:
             if (!action->isEnabled()) continue;
             WayOut out(G());
             action->trigger();
-            QVERIFY2(out.FirstWindow() && out.stuck.isEmpty(), qPrintable(action->text()));
+            QVERIFY2(out.FirstWindow() && out.stuck().isEmpty(), qPrintable(action->text()));
         }
         for (int button = 1; button < kToolbarButtons; ++button) {
             const bool offered = windows.Has(ToolbarWindow(button));
@@ -354,7 +296,7 @@ private slots:
             QWidget* spot = Frame()->Toolbar()->Spot(button);
             QTest::mousePress(spot, Qt::LeftButton, {}, QPoint(10, 10));
             QTest::mouseRelease(spot, Qt::LeftButton, {}, QPoint(10, 10));
-            QVERIFY2(out.FirstWindow() && out.stuck.isEmpty(), qPrintable(QString::number(button)));
+            QVERIFY2(out.FirstWindow() && out.stuck().isEmpty(), qPrintable(QString::number(button)));
         }
 
         // Left with the save question; what the walk leaves is a game the
