@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "core/record_codes.h"
@@ -41,9 +42,12 @@ QStringList Faults(const QWidget* w, const QString& state) {
     };
     check(w->windowTitle());
     const auto* office = qobject_cast<const ZimuWin*>(w);
+    auto isPlan = [office](const QLabel* l) {
+        return office &&
+               std::find(office->YoteiGyouzi.begin(), office->YoteiGyouzi.end(), l) != office->YoteiGyouzi.end();
+    };
     for (const QLabel* l : w->findChildren<QLabel*>())
-        if (!office || std::find(office->YoteiGyouzi.begin(), office->YoteiGyouzi.end(), l) == office->YoteiGyouzi.end())
-            check(l->text());
+        if (!isPlan(l)) check(l->text());
     for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) check(b->text());
     for (const QGroupBox* g : w->findChildren<QGroupBox*>()) check(g->title());
     return found;
@@ -94,8 +98,10 @@ private slots:
             ZimuWin w(App());
             w.show();
             faults << Faults(&w, QStringLiteral("two sponsors, week %1").arg(week));
-            QCOMPARE(w.Abouts[0]->text(), QStringLiteral("Income ¥500M\nStanding condition  ×\nNational top 4\nPenalty ¥100M"));
-            QCOMPARE(w.Abouts[1]->text(), QStringLiteral("Income ¥300M\nStanding condition  ○\nKanto top 4\nPenalty ¥50M"));
+            QCOMPARE(w.Abouts[0]->text(),
+                     QStringLiteral("Income ¥500M\nStanding condition  ×\nNational top 4\nPenalty ¥100M"));
+            QCOMPARE(w.Abouts[1]->text(),
+                     QStringLiteral("Income ¥300M\nStanding condition  ○\nKanto top 4\nPenalty ¥50M"));
             QCOMPARE(w.Spon[0]->text(), week == kApril ? QStringLiteral("Cancel") : QStringLiteral("View"));
         }
         S().Sponsors[7].Agreed = kTrue;
