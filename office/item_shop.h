@@ -3,25 +3,24 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-
 #include "core/game.h"
 #include "core/refusal.h"
+#include "core/text.h"
 
 namespace rm {
 
 constexpr int16_t kDrinkStrength = 100;  // strength the nutrition drink gives back
 
-std::string ItemName(int item);
+Text ItemName(int item);
 int32_t ItemPrice(int item);
-std::string ItemDescription(int item);  // two lines where it has a CR LF
+Text ItemDescription(int item);  // two lines where it has a CR LF
 
 // What the window shows for the selected item (SelectedItem, 0..6).
 struct ItemPage {
-    std::string name;         // IName
-    std::string price;        // Gaku: "金額　100万円"
-    std::string description;  // Come
-    std::string owned;        // HaveOr: "所持" or empty
+    Text name;         // IName
+    Text price;        // Gaku: "金額　100万円"
+    Text description;  // Come
+    Text owned;        // HaveOr: "所持" or empty
 };
 ItemPage MakeItemPage(const SaveData& s, int item);
 // "→" and "←" go round.

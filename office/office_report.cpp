@@ -11,37 +11,43 @@ namespace {
 
 bool InApril(const SaveData& s) { return MonthOf(CurrentDate(s)) == 4; }
 
+// The four lines of a place: income, the standing condition with its mark
+// (kept, missed or nothing to miss), the condition itself, the fine.
+Text Terms(int32_t income, Text mark, Text condition, int32_t penalty) {
+    return Text(RM_TEXT("office", "収入 %1\r\n常守条件%2\r\n%3\r\n違約金 %4"), Money{income}, mark, condition,
+                Money{penalty});
+}
+
 SponsorPlace PlaceOf(const SaveData& s, int n) {
     SponsorPlace p;
     p.sponsor = static_cast<int16_t>(n);
     p.name = SName(n);
-    std::string mark;
+    Text mark;
     if (s.Sponsors[n].ClearPromise)
-        mark = "  ○";
+        mark = RM_TEXT("office", "  ○");
     else if (SPenalty(n) > 0)
-        mark = "  ×";
-    p.terms = "収入 " + FormatMoney(SSalaly(n)) + kCrLf + "常守条件" + mark + kCrLf + SZyoushu(n) + kCrLf + "違約金 " +
-              FormatMoney(SPenalty(n));
+        mark = RM_TEXT("office", "  ×");
+    p.terms = Terms(SSalaly(n), mark, SZyoushu(n), SPenalty(n));
     if (n == kHiddenSponsor) {
-        p.button = "永久";
+        p.button = RM_TEXT("office", "永久");
         p.buttonEnabled = false;
     } else {
-        p.button = InApril(s) ? "解約" : "閲覧";
+        p.button = InApril(s) ? RM_TEXT("office", "解約") : RM_TEXT("office", "閲覧");
     }
     return p;
 }
 
 SponsorPlace FreePlace() {
     SponsorPlace p;
-    p.name = "なし";
-    p.terms = std::string("収入 0円") + kCrLf + "常守条件" + kCrLf + "なし" + kCrLf + "違約金 0円";
-    p.button = "契約";
+    p.name = RM_TEXT("office", "なし");
+    p.terms = Terms(0, {}, RM_TEXT("office", "なし"), 0);
+    p.button = RM_TEXT("office", "契約");
     return p;
 }
 
 // A balance and whether it is shown in red.
-void Balance(int32_t now, int32_t before, std::string& text, Rgb& colour) {
-    text = FormatMoney(MoneyInRange(int64_t{now} - before));
+void Balance(int32_t now, int32_t before, Text& text, Rgb& colour) {
+    text = Text::Value(Money{MoneyInRange(int64_t{now} - before)});
     colour = now < before ? kDeficitColour : kBalanceColour;
 }
 
@@ -49,12 +55,12 @@ void Balance(int32_t now, int32_t before, std::string& text, Rgb& colour) {
 
 OfficeReport MakeOfficeReport(const SaveData& s) {
     OfficeReport r;
-    r.level = "Lv." + std::to_string(s.Level);
+    r.level = Text(RM_TEXT("office", "Lv.%1"), s.Level);
     r.levelCondition = LevelUpConditionText(s);
-    r.budget = FormatMoney(LevelBudget(s));
-    r.salaries = FormatMoney(MoneyInRange(SalaryBill(s)));
-    r.upkeep = FormatMoney(MoneyInRange(int64_t{12} * MonthlyUpkeep(s)));
-    r.tenant = FormatMoney(s.Wilds.TennantYuchi);
+    r.budget = Text::Value(Money{LevelBudget(s)});
+    r.salaries = Text::Value(Money{MoneyInRange(SalaryBill(s))});
+    r.upkeep = Text::Value(Money{MoneyInRange(int64_t{12} * MonthlyUpkeep(s))});
+    r.tenant = Text::Value(Money{s.Wilds.TennantYuchi});
     Balance(s.Shikin, s.Lasts.LastM, r.monthBalance, r.monthColour);
     Balance(s.Shikin, s.Lasts.LastY, r.seasonBalance, r.seasonColour);
 
@@ -66,14 +72,14 @@ OfficeReport MakeOfficeReport(const SaveData& s) {
 }
 
 Verdict CanCancelSponsor(const SaveData& s, int n) {
-    if (n < 1 || n >= kHiddenSponsor || !s.Sponsors[n].Agreed) return Greyed("解約できる契約がありません");
+    if (n < 1 || n >= kHiddenSponsor || !s.Sponsors[n].Agreed) return Greyed(RM_TEXT("office", "解約できる契約がありません"));
     if (!InApril(s)) return Greyed(kSponsorAprilOnly);
     return std::nullopt;
 }
 
 bool CancelSponsor(Game& g, int n) {
     if (Refused(g, CanCancelSponsor(g.Saves, n))) return false;
-    if (!g.AskYesNo("現在のスポンサーを解約しますか？", "スポンサー解約", 12)) return false;
+    if (!g.AskYesNo(RM_TEXT("office", "現在のスポンサーを解約しますか？"), RM_TEXT("office", "スポンサー解約"), 12)) return false;
     g.Saves.Sponsors[n].Agreed = kFalse;
     return true;
 }

@@ -8,10 +8,10 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "core/game.h"
 #include "core/refusal.h"
+#include "core/text.h"
 #include "office/sponsor_catalogue.h"
 #include "players/team_queries.h"
 
@@ -23,22 +23,22 @@ constexpr Rgb kBalanceColour{0, 0, 0};
 // One of the two sponsor places, filled from sponsor 7 down.
 struct SponsorPlace {
     int16_t sponsor = 0;  // the button's tag; 0 for a free place
-    std::string name;     // SNames(b)
-    std::string terms;    // Abouts(b), four lines
-    std::string button;   // Spon(b): "契約", "解約", "閲覧" or "永久"
+    Text name;     // SNames(b)
+    Text terms;    // Abouts(b), four lines
+    Text button;   // Spon(b): "契約", "解約", "閲覧" or "永久"
     bool buttonEnabled = true;
 };
 
 struct OfficeReport {
-    std::string level;           // Lvs
-    std::string levelCondition;  // Lvs1
-    std::string budget;          // Salas(4): next season's budget
-    std::string salaries;        // Salas(0): players and the hired coach
-    std::string upkeep;          // Salas(2): twelve months of the grounds
-    std::string tenant;          // Salas(3): spent on a tenant this season
-    std::string monthBalance;    // MS
+    Text level;           // Lvs
+    Text levelCondition;  // Lvs1
+    Text budget;          // Salas(4): next season's budget
+    Text salaries;        // Salas(0): players and the hired coach
+    Text upkeep;          // Salas(2): twelve months of the grounds
+    Text tenant;          // Salas(3): spent on a tenant this season
+    Text monthBalance;    // MS
     Rgb monthColour = kBalanceColour;
-    std::string seasonBalance;   // YS
+    Text seasonBalance;   // YS
     Rgb seasonColour = kBalanceColour;
     std::array<SponsorPlace, kSponsorPlaces> places;
 };

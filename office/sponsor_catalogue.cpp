@@ -10,22 +10,22 @@ namespace rm {
 namespace {
 
 struct SponsorRow {
-    const char* name;
+    TextKey name;
     int32_t salary;
     int32_t penalty;
-    const char* joken;
-    const char* zyoushu;
+    TextKey joken;
+    TextKey zyoushu;
 };
 
 constexpr SponsorRow kSponsors[kSponsorCount + 1] = {
-    {"", 0, 0, "", ""},
-    {"東京電器", 2000, 0, "地区大会ベスト４", "なし"},
-    {"山岡自動車", 3000, 0, "関東大会ベスト４", "なし"},
-    {"旭川ビール", 5000, 0, "関東大会優勝", "なし"},
-    {"萩野スポーツ", 10000, 1000, "全国大会ベスト４", "地区大会ベスト４"},
-    {"今井食品", 30000, 5000, "全国大会優勝", "関東大会ベスト４"},
-    {"ヴェクソ工房", 50000, 10000, "世界大会ベスト４", "全国大会ベスト４"},
-    {"ゼルカノーレ", 2000000, 0, "？？？", "なし"},
+    {{}, 0, 0, {}, {}},
+    {RM_TEXT("office", "東京電器"), 2000, 0, RM_TEXT("office", "地区大会ベスト４"), RM_TEXT("office", "なし")},
+    {RM_TEXT("office", "山岡自動車"), 3000, 0, RM_TEXT("office", "関東大会ベスト４"), RM_TEXT("office", "なし")},
+    {RM_TEXT("office", "旭川ビール"), 5000, 0, RM_TEXT("office", "関東大会優勝"), RM_TEXT("office", "なし")},
+    {RM_TEXT("office", "萩野スポーツ"), 10000, 1000, RM_TEXT("office", "全国大会ベスト４"), RM_TEXT("office", "地区大会ベスト４")},
+    {RM_TEXT("office", "今井食品"), 30000, 5000, RM_TEXT("office", "全国大会優勝"), RM_TEXT("office", "関東大会ベスト４")},
+    {RM_TEXT("office", "ヴェクソ工房"), 50000, 10000, RM_TEXT("office", "世界大会ベスト４"), RM_TEXT("office", "全国大会ベスト４")},
+    {RM_TEXT("office", "ゼルカノーレ"), 2000000, 0, RM_TEXT("office", "？？？"), RM_TEXT("office", "なし")},
 };
 
 const SponsorRow& Row(int n) {
@@ -36,11 +36,11 @@ bool IsSponsor(int n) { return n >= 1 && n <= kSponsorCount; }
 
 }  // namespace
 
-std::string SName(int n) { return Row(n).name; }
+Text SName(int n) { return Row(n).name; }
 int32_t SSalaly(int n) { return Row(n).salary; }
 int32_t SPenalty(int n) { return Row(n).penalty; }
-std::string SJoken(int n) { return Row(n).joken; }
-std::string SZyoushu(int n) { return Row(n).zyoushu; }
+Text SJoken(int n) { return Row(n).joken; }
+Text SZyoushu(int n) { return Row(n).zyoushu; }
 
 int16_t SponsorOpenedBy(int code) {
     switch (code) {
@@ -91,8 +91,9 @@ SponsorWinNews ApplySponsorWin(SaveData& s, int code) {
 
 void AnnounceSponsorWin(Game& g, int code) {
     const SponsorWinNews news = ApplySponsorWin(g.Saves, code);
-    if (news.hiddenArrived) g.ShowMessage("スポンサーにゼルカノーレがつきました", "おめでとうございます！", 12);
-    if (news.newlyAvailable) g.ShowMessage("契約できるスポンサーが増えました！", "おめでとうございます！", 12);
+    const Text congratulations = RM_TEXT("office", "おめでとうございます！");
+    if (news.hiddenArrived) g.ShowMessage(RM_TEXT("office", "スポンサーにゼルカノーレがつきました"), congratulations, 12);
+    if (news.newlyAvailable) g.ShowMessage(RM_TEXT("office", "契約できるスポンサーが増えました！"), congratulations, 12);
 }
 
 SponsorAccount SponsorYearEndAccount(const SaveData& s) {
@@ -113,33 +114,34 @@ void ClearSponsorPromises(SaveData& s) {
 }
 
 Verdict CanContractSponsor(const SaveData& s, int n) {
-    if (!IsSponsor(n)) return Greyed("スポンサーがいません");
+    if (!IsSponsor(n)) return Greyed(RM_TEXT("office", "スポンサーがいません"));
     const SponsorData& sp = s.Sponsors[static_cast<size_t>(n)];
-    if (!sp.ContactBasis) return Greyed("契約条件を満たしていません");
-    if (sp.Agreed) return Greyed("契約済みです");
-    if (MonthOf(CurrentDate(s)) != 4) return Refusal{kSponsorAprilOnly, "", 12};
+    if (!sp.ContactBasis) return Greyed(RM_TEXT("office", "契約条件を満たしていません"));
+    if (sp.Agreed) return Greyed(RM_TEXT("office", "契約済みです"));
+    if (MonthOf(CurrentDate(s)) != 4) return Refusal{kSponsorAprilOnly, {}, 12};
     int signed_ = 0;
     for (int k = 1; k <= kSponsorCount; ++k) signed_ += s.Sponsors[static_cast<size_t>(k)].Agreed != 0;
-    if (signed_ >= kSponsorPlaces) return Greyed("スポンサーは2社までです");
+    if (signed_ >= kSponsorPlaces) return Greyed(RM_TEXT("office", "スポンサーは2社までです"));
     return std::nullopt;
 }
 
-std::string SponsorMark(const SaveData& s, int n) {
-    if (!IsSponsor(n)) return "";
+Text SponsorMark(const SaveData& s, int n) {
+    if (!IsSponsor(n)) return {};
     const SponsorData& sp = s.Sponsors[static_cast<size_t>(n)];
-    if (sp.Agreed) return "済";
-    if (sp.ContactBasis) return "可";
-    return "";
+    if (sp.Agreed) return RM_TEXT("office", "済");
+    if (sp.ContactBasis) return RM_TEXT("office", "可");
+    return {};
 }
 
-std::string SponsorWindowCaption(const SaveData& s, int n) {
+Text SponsorWindowCaption(const SaveData& s, int n) {
     const bool met = IsSponsor(n) && s.Sponsors[static_cast<size_t>(n)].ContactBasis;
-    return met ? "スポンサー選択-契約条件を満たしています" : "スポンサー選択-契約条件を満たしていません";
+    return met ? RM_TEXT("office", "スポンサー選択-契約条件を満たしています")
+               : RM_TEXT("office", "スポンサー選択-契約条件を満たしていません");
 }
 
 bool ContractSponsor(Game& g, int n) {
     if (Refused(g, CanContractSponsor(g.Saves, n))) return false;
-    if (!g.AskYesNo(SName(n) + kCrLf + "と契約します。" + kCrLf + "よろしいですか？", "", 14)) return false;
+    if (!g.AskYesNo(Text(RM_TEXT("office", "%1\r\nと契約します。\r\nよろしいですか？"), SName(n)), {}, 14)) return false;
     g.Saves.Sponsors[static_cast<size_t>(n)].Agreed = kTrue;
     return true;
 }
@@ -148,12 +150,12 @@ SponsorPage MakeSponsorPage(const SaveData& s, int n) {
     SponsorPage p;
     p.caption = SponsorWindowCaption(s, n);
     p.name = SName(n);
-    p.number = std::to_string(n) + "/" + std::to_string(kBrowsableSponsors);
+    p.number = Text::Verbatim(std::to_string(n) + "/" + std::to_string(kBrowsableSponsors));
     p.mark = SponsorMark(s, n);
     p.joken = SJoken(n);
-    p.salary = FormatMoney(SSalaly(n)) + "/年";
+    p.salary = Text(RM_TEXT("office", "%1/年"), Money{SSalaly(n)});
     p.zyoushu = SZyoushu(n);
-    p.penalty = FormatMoney(SPenalty(n));
+    p.penalty = Text::Value(Money{SPenalty(n)});
     p.contractOffered = Offered(CanContractSponsor(s, n));
     return p;
 }

@@ -3,10 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-
 #include "core/game.h"
 #include "core/refusal.h"
+#include "core/text.h"
 
 namespace rm {
 
@@ -15,13 +14,13 @@ constexpr int kHiddenSponsor = 7;    // arrives by beating the mystery team
 constexpr int kBrowsableSponsors = 6;
 constexpr int kSponsorPlaces = 2;     // contracts held at a time
 // Sponsors are signed and cancelled in April only.
-inline constexpr const char* kSponsorAprilOnly = "スポンサー契約・変更は４月のみです";
+inline constexpr TextKey kSponsorAprilOnly = RM_TEXT("office", "スポンサー契約・変更は４月のみです");
 
-std::string SName(int n);
+Text SName(int n);
 int32_t SSalaly(int n);    // yearly payment, 万円
 int32_t SPenalty(int n);   // fine when the standing condition is missed
-std::string SJoken(int n);    // contract condition, for display
-std::string SZyoushu(int n);  // standing condition, for display
+Text SJoken(int n);    // contract condition, for display
+Text SZyoushu(int n);  // standing condition, for display
 
 // Which sponsor a won match at this code makes available (ContactBasis), or
 // whose standing condition it meets (ClearPromise); 0 for none.
@@ -51,14 +50,14 @@ void ClearSponsorPromises(SaveData& s);
 
 // The sponsor window (SelectSponWin) shows sponsors 1..6, one at a time.
 struct SponsorPage {
-    std::string caption;
-    std::string name;      // SNames
-    std::string number;    // Numbers: "3/6"
-    std::string mark;      // Zumi
-    std::string joken;     // Zyoukenn
-    std::string salary;    // Keiyakukinn: "2000万円/年"
-    std::string zyoushu;   // Zyoushu
-    std::string penalty;   // Iyaku
+    Text caption;
+    Text name;      // SNames
+    Text number;    // Numbers: "3/6"
+    Text mark;      // Zumi
+    Text joken;     // Zyoukenn
+    Text salary;    // Keiyakukinn: "2000万円/年"
+    Text zyoushu;   // Zyoushu
+    Text penalty;   // Iyaku
     bool contractOffered = false;  // "契約"
 };
 SponsorPage MakeSponsorPage(const SaveData& s, int n);
@@ -66,8 +65,8 @@ SponsorPage MakeSponsorPage(const SaveData& s, int n);
 int NextSponsorNum(int n);
 int PrevSponsorNum(int n);
 
-std::string SponsorMark(const SaveData& s, int n);  // "済", "可" or ""
-std::string SponsorWindowCaption(const SaveData& s, int n);
+Text SponsorMark(const SaveData& s, int n);  // "済", "可" or ""
+Text SponsorWindowCaption(const SaveData& s, int n);
 // "契約": greyed until the sponsor is available and while it is signed;
 // outside April it says that contracts are made in April only. The office
 // offers the window for signing only from a free place, so a third sponsor

@@ -13,14 +13,14 @@ int32_t LevelBudget(const SaveData& s) {
     }
 }
 
-std::string LevelUpConditionText(const SaveData& s) {
+Text LevelUpConditionText(const SaveData& s) {
     switch (s.Level) {
-        case 1: return "Lv.2になるための条件\r\n地区大会優勝";
-        case 2: return "Lv.3になるための条件\r\nチーム人数10人以上で\r\n関東大会優勝";
-        case 3: return "Lv.4になるための条件\r\nチーム人数10人以上で\r\n日本選手権優勝";
-        case 4: return "Lv.5になるための条件\r\nチーム人数15人以上で\r\nワールドテニス優勝";
-        case 5: return "最高レベルです\r\nこれ以上レベルは上がりません";
-        default: return "";
+        case 1: return RM_TEXT("office", "Lv.2になるための条件\r\n地区大会優勝");
+        case 2: return RM_TEXT("office", "Lv.3になるための条件\r\nチーム人数10人以上で\r\n関東大会優勝");
+        case 3: return RM_TEXT("office", "Lv.4になるための条件\r\nチーム人数10人以上で\r\n日本選手権優勝");
+        case 4: return RM_TEXT("office", "Lv.5になるための条件\r\nチーム人数15人以上で\r\nワールドテニス優勝");
+        case 5: return RM_TEXT("office", "最高レベルです\r\nこれ以上レベルは上がりません");
+        default: return {};
     }
 }
 

@@ -2,13 +2,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-
 #include "core/records.h"
+#include "core/text.h"
 
 namespace rm {
 
 int32_t LevelBudget(const SaveData& s);
-std::string LevelUpConditionText(const SaveData& s);
+Text LevelUpConditionText(const SaveData& s);
 
 }  // namespace rm

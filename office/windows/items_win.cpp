@@ -12,7 +12,7 @@
 namespace rm::ui {
 
 ItemsWin::ItemsWin(AppContext& app, QWidget* parent) : PlacedDialog(parent), app_(app) {
-    setWindowTitle(QString::fromUtf8("使うアイテムを選んでください。"));
+    setWindowTitle(tr("使うアイテムを選んでください。"));
     setFont(DisplayFont(10));
 
     Items = new QLabel(this);
@@ -36,8 +36,8 @@ ItemsWin::ItemsWin(AppContext& app, QWidget* parent) : PlacedDialog(parent), app
 
     Command1 = new QPushButton(QString::fromUtf8("←"), this);
     Command2 = new QPushButton(QString::fromUtf8("→"), this);
-    Command3 = new QPushButton(QString::fromUtf8("購入"), this);
-    Command4 = new QPushButton(QString::fromUtf8("閉じる"), this);
+    Command3 = new QPushButton(tr("購入"), this);
+    Command4 = new QPushButton(tr("閉じる"), this);
     Command1->setGeometry(16, 172, 60, 30);
     Command2->setGeometry(84, 172, 60, 30);
     Command3->setGeometry(232, 172, 90, 30);

@@ -11,8 +11,8 @@ namespace rm::ui {
 
 namespace {
 
-QLabel* Caption(const char* text, QRect place, QWidget* parent) {
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
+QLabel* Caption(const QString& text, QRect place, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
     l->setGeometry(place);
     return l;
 }
@@ -31,25 +31,28 @@ SelectSponWin::SelectSponWin(AppContext& app, QWidget* parent) : PlacedDialog(pa
     SNames = Value({16, 12, 220, 32}, this);
     SNames->setFont(DisplayFont(16));
     Numbers = Value({240, 12, 50, 32}, this, Qt::AlignRight | Qt::AlignVCenter);
-    Zumi = Value({300, 10, 40, 36}, this, Qt::AlignCenter);
-    Zumi->setFont(DisplayFont(18));
+    // 済 and 可 are one large character; their English words take a smaller
+    // type and the room up to the window's edge.
+    const bool japanese = ScreenLanguage() == Language::kJapanese;
+    Zumi = Value(japanese ? QRect(300, 10, 40, 36) : QRect(294, 10, 60, 36), this, Qt::AlignCenter);
+    Zumi->setFont(DisplayFont(japanese ? 18 : 12));
     SetForeground(Zumi, QColor(255, 0, 0));
 
-    Caption("契約条件", {16, 54, 150, 20}, this);
+    Caption(tr("契約条件"), {16, 54, 150, 20}, this);
     Zyoukenn = Value({28, 74, 300, 24}, this);
     Zyoukenn->setFont(DisplayFont(12));
-    Caption("契約金/年", {16, 106, 90, 24}, this);
+    Caption(tr("契約金/年"), {16, 106, 90, 24}, this);
     Keiyakukinn = Value({110, 106, 218, 24}, this, Qt::AlignRight | Qt::AlignVCenter);
-    Caption("常守条件", {16, 138, 150, 20}, this);
+    Caption(tr("常守条件"), {16, 138, 150, 20}, this);
     Zyoushu = Value({28, 158, 300, 24}, this);
     Zyoushu->setFont(DisplayFont(12));
-    Caption("違約金", {16, 190, 90, 24}, this);
+    Caption(tr("違約金"), {16, 190, 90, 24}, this);
     Iyaku = Value({110, 190, 218, 24}, this, Qt::AlignRight | Qt::AlignVCenter);
 
-    Command2 = new QPushButton(QString::fromUtf8("前へ"), this);
-    Command3 = new QPushButton(QString::fromUtf8("契約"), this);
-    Command1 = new QPushButton(QString::fromUtf8("次へ"), this);
-    Command4 = new QPushButton(QString::fromUtf8("閉じる"), this);
+    Command2 = new QPushButton(tr("前へ"), this);
+    Command3 = new QPushButton(tr("契約"), this);
+    Command1 = new QPushButton(tr("次へ"), this);
+    Command4 = new QPushButton(tr("閉じる"), this);
     Command2->setGeometry(16, 230, 70, 30);
     Command3->setGeometry(96, 230, 100, 30);
     Command1->setGeometry(206, 230, 70, 30);
