@@ -4,6 +4,7 @@
 
 #include "grounds/plot_info.h"
 #include "ui/fonts.h"
+#include "ui/language.h"
 #include "ui/screen_text.h"
 
 namespace rm::ui {
@@ -30,11 +31,14 @@ TochiInfoWin::TochiInfoWin(AppContext& app, MainGameWIn& frame) : ChildWindow(ap
     NotUse = LandLabel(this, {}, {160, 56, 40, 20}, 11, true);
     NotUse->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LandLabel(this, tr("使用可能コート"), {8, 78, 150, 20}, 9);
-    Day = LandLabel(this, tr("昼"), {20, 100, 22, 22}, 11, true);
-    DCanUse = LandLabel(this, {}, {42, 100, 30, 22}, 11, true);
+    // A word for day and night is wider than 昼 and 夜: other languages take
+    // the room left of the button, with the counts closer to their words.
+    const bool oneCharacter = ScreenLanguage() == Language::kJapanese;
+    Day = LandLabel(this, tr("昼"), oneCharacter ? QRect{20, 100, 22, 22} : QRect{8, 100, 34, 22}, 11, true);
+    DCanUse = LandLabel(this, {}, oneCharacter ? QRect{42, 100, 30, 22} : QRect{42, 100, 24, 22}, 11, true);
     DCanUse->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Night = LandLabel(this, tr("夜"), {84, 100, 22, 22}, 11, true);
-    YCanUse = LandLabel(this, {}, {106, 100, 30, 22}, 11, true);
+    Night = LandLabel(this, tr("夜"), oneCharacter ? QRect{84, 100, 22, 22} : QRect{72, 100, 44, 22}, 11, true);
+    YCanUse = LandLabel(this, {}, oneCharacter ? QRect{106, 100, 30, 22} : QRect{116, 100, 24, 22}, 11, true);
     YCanUse->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     Command1 = new QPushButton(tr("土地詳細"), this);
