@@ -13,6 +13,7 @@
 #include "core/money.h"
 #include "core/language.h"
 #include "frame_fixture.h"
+#include "text_fit.h"
 #include "grounds/court_catalogue.h"
 #include "grounds/grounds_map.h"
 #include "grounds/windows/bought_tochi_win.h"
@@ -735,10 +736,13 @@ void GroundsWindowsTest::groundsWindowsAndSignsInEnglish() {
         QVERIFY(f.frame->OpenChild(n));
         QCOMPARE(JapaneseShown(f.frame->ChildFrameOf(n)), QStringList());
     }
+    // Every kind of plot and tenant, each with its own English, fits.
     TochiWin land(f.app);
+    land.show();
     for (int i = 0; i < kPlots; ++i) {
         land.TochiS[static_cast<size_t>(i)]->click();
         QCOMPARE(JapaneseShown(&land), QStringList());
+        QCOMPARE(rm::test::TextsThatDoNotFit(&land), QStringList());
     }
     WholeTochiWin overview(f.app);
     QCOMPARE(JapaneseShown(&overview), QStringList());
@@ -751,8 +755,10 @@ void GroundsWindowsTest::groundsWindowsAndSignsInEnglish() {
         if (b) b->click();
     QCOMPARE(JapaneseShown(&build), QStringList());
     TennantBuilt tenants(f.app);
+    tenants.show();
     for (int k = kHospital; k <= kGoddess; ++k) {
         QCOMPARE(JapaneseShown(&tenants), QStringList());
+        QCOMPARE(rm::test::TextsThatDoNotFit(&tenants), QStringList());
         tenants.Command2->click();
     }
 
