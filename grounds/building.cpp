@@ -17,33 +17,32 @@ const TennisCoat& Plot(const SaveData& s, int plot) { return s.CoatData[static_c
 }  // namespace
 
 Verdict CanBuyLand(const SaveData& s, int plot) {
-    if (!IsPlot(plot)) return Greyed("土地がありません");
-    if (Plot(s, plot).CoatKind != kLandForSale) return Greyed("売り地ではありません");
+    if (!IsPlot(plot)) return Greyed(RM_TEXT("grounds", "土地がありません"));
+    if (Plot(s, plot).CoatKind != kLandForSale) return Greyed(RM_TEXT("grounds", "売り地ではありません"));
     return std::nullopt;
 }
 
 bool BuyLand(Game& g, int plot) {
     if (Refused(g, CanBuyLand(g.Saves, plot))) return false;
-    const std::string question =
-        std::string("土地を購入します。") + kCrLf + "費用は5000万円です。" + kCrLf + "よろしいですか？";
-    if (!g.AskYesNo(question, "", 12)) return false;
+    const Text question(RM_TEXT("grounds", "土地を購入します。\r\n費用は%1です。\r\nよろしいですか？"), Money{kLandPrice});
+    if (!g.AskYesNo(question, {}, 12)) return false;
     SpendMoney(g.Saves, kLandPrice);
     return true;
 }
 
 Verdict CanRebuildPlot(const SaveData& s, int plot) {
-    if (!IsPlot(plot)) return Greyed("土地がありません");
-    if (!IsBuildableKind(Plot(s, plot).CoatKind)) return Greyed("建て替えられるのはコートとトレーニング室です");
+    if (!IsPlot(plot)) return Greyed(RM_TEXT("grounds", "土地がありません"));
+    if (!IsBuildableKind(Plot(s, plot).CoatKind)) return Greyed(RM_TEXT("grounds", "建て替えられるのはコートとトレーニング室です"));
     return std::nullopt;
 }
 
 Verdict CanStartConstruction(const SaveData& s, int kind, int plot) {
-    if (!IsPlot(plot)) return Greyed("土地がありません");
-    if (!IsBuildableKind(kind)) return Greyed("建設できない建物です");
+    if (!IsPlot(plot)) return Greyed(RM_TEXT("grounds", "土地がありません"));
+    if (!IsBuildableKind(kind)) return Greyed(RM_TEXT("grounds", "建設できない建物です"));
     const int16_t standing = Plot(s, plot).CoatKind;
-    if (standing == kOffice || standing == kBuildingSite) return Greyed("この土地には建設できません");
-    if (kind == kTrainingRoom && s.Items[kTrainingEquipment] == 0) return Greyed("トレーニング機器が必要です");
-    if (kind == kLitOutdoorCourt && s.Items[kLighting] == 0) return Greyed("照明が必要です");
+    if (standing == kOffice || standing == kBuildingSite) return Greyed(RM_TEXT("grounds", "この土地には建設できません"));
+    if (kind == kTrainingRoom && s.Items[kTrainingEquipment] == 0) return Greyed(RM_TEXT("grounds", "トレーニング機器が必要です"));
+    if (kind == kLitOutdoorCourt && s.Items[kLighting] == 0) return Greyed(RM_TEXT("grounds", "照明が必要です"));
     return std::nullopt;
 }
 
@@ -53,8 +52,7 @@ bool StartConstruction(Game& g, int kind, int plot) {
     c.CoatKind = kBuildingSite;
     c.CoatCondi = SiteCondition(CKenDay(kind), kind);
     SpendMoney(g.Saves, BuildingCost(kind));
-    g.ShowMessage(std::string("工事が始まりました。") + kCrLf + "完成は" + std::to_string(CKenDay(kind)) + "週間後です",
-                  "", 12);
+    g.ShowMessage(Text(RM_TEXT("grounds", "工事が始まりました。\r\n完成は%1週間後です"), CKenDay(kind)), {}, 12);
     return true;
 }
 
@@ -68,7 +66,8 @@ void AdvanceConstruction(Game& g) {
         const int kind = SiteKind(c.CoatCondi);
         c.CoatKind = static_cast<int16_t>(kind);
         c.CoatCondi = kNewCondition;
-        g.ShowMessage(CNames(kind) + "の" + kCrLf + "工事が終わりました。", "工事終了", 13);
+        g.ShowMessage(Text(RM_TEXT("grounds", "%1の\r\n工事が終わりました。"), CNames(kind)),
+                      RM_TEXT("grounds", "工事終了"), 13);
     }
 }
 
@@ -84,8 +83,8 @@ BuildWindowState OpenBuildWindow(const SaveData& s, int plot, bool closable) {
 
 Verdict CanChooseBuildKind(const SaveData& s, int choice) {
     if (choice != kOutdoorCourt && choice != kIndoorCourt && choice != kTrainingRoom)
-        return Greyed("建設できない建物です");
-    if (choice == kTrainingRoom && s.Items[kTrainingEquipment] == 0) return Greyed("トレーニング機器が必要です");
+        return Greyed(RM_TEXT("grounds", "建設できない建物です"));
+    if (choice == kTrainingRoom && s.Items[kTrainingEquipment] == 0) return Greyed(RM_TEXT("grounds", "トレーニング機器が必要です"));
     return std::nullopt;
 }
 
@@ -100,8 +99,8 @@ void ChooseBuildKind(const SaveData& s, BuildWindowState& w, int choice) {
 }
 
 Verdict CanToggleLights(const SaveData& s, const BuildWindowState& w) {
-    if (s.Items[kLighting] == 0) return Greyed("照明が必要です");
-    if (w.kind != kOutdoorCourt && w.kind != kLitOutdoorCourt) return Greyed("照明は屋外コートにだけ付けられます");
+    if (s.Items[kLighting] == 0) return Greyed(RM_TEXT("grounds", "照明が必要です"));
+    if (w.kind != kOutdoorCourt && w.kind != kLitOutdoorCourt) return Greyed(RM_TEXT("grounds", "照明は屋外コートにだけ付けられます"));
     return std::nullopt;
 }
 
@@ -115,19 +114,19 @@ Rgb BuildChoiceBackground(const BuildWindowState& w, int choice) {
     return choice == w.lastChoice ? kChosenBackground : kChoiceBackground;
 }
 
-std::string BuildCostText(int kind) { return "建設費 " + FormatMoney(BuildingCost(kind)); }
+Text BuildCostText(int kind) { return Text(RM_TEXT("grounds", "建設費 %1"), Money{BuildingCost(kind)}); }
 
-std::string BuildTimeText(int kind) { return "工事 " + std::to_string(CKenDay(kind)) + "週間"; }
+Text BuildTimeText(int kind) { return Text(RM_TEXT("grounds", "工事 %1週間"), CKenDay(kind)); }
 
 bool ConfirmConstruction(Game& g, const BuildWindowState& w) {
     if (CanStartConstruction(g.Saves, w.kind, w.CoNum)) return false;
-    const std::string question = CNames(w.kind) + "を" + kCrLf + "建設します。" + kCrLf + "よろしいですか？";
-    if (!g.AskYesNo(question, "", 12)) return false;
+    const Text question(RM_TEXT("grounds", "%1を\r\n建設します。\r\nよろしいですか？"), CNames(w.kind));
+    if (!g.AskYesNo(question, {}, 12)) return false;
     return StartConstruction(g, w.kind, w.CoNum);
 }
 
 Verdict CanCloseBuildWindow(const BuildWindowState& w) {
-    if (!w.closable) return Greyed("購入した土地には何か建設してください");
+    if (!w.closable) return Greyed(RM_TEXT("grounds", "購入した土地には何か建設してください"));
     return std::nullopt;
 }
 

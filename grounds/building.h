@@ -10,6 +10,7 @@
 #include "core/game.h"
 #include "core/refusal.h"
 #include "core/rgb.h"
+#include "core/text.h"
 
 namespace rm {
 
@@ -68,8 +69,8 @@ Verdict CanToggleLights(const SaveData& s, const BuildWindowState& w);
 void ToggleLights(const SaveData& s, BuildWindowState& w);
 // Background of a choice button: the one last pressed stands out.
 Rgb BuildChoiceBackground(const BuildWindowState& w, int choice);
-std::string BuildCostText(int kind);  // "建設費 1500万円"
-std::string BuildTimeText(int kind);  // "工事 2週間"
+Text BuildCostText(int kind);  // "建設費 1500万円"
+Text BuildTimeText(int kind);  // "工事 2週間"
 // "建設": asks, and on yes starts the building. True when the window closes.
 bool ConfirmConstruction(Game& g, const BuildWindowState& w);
 // "閉じる" and the window's close box.

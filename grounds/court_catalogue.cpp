@@ -4,39 +4,29 @@
 
 namespace rm {
 
-namespace {
-
-constexpr const char* kOutdoorText = "屋外のコートです。雨の日は使えません。";
-constexpr const char* kRainText = "現在雨が降っているのでコートは使えません";
-constexpr const char* kLitText = "照明付き";
-constexpr const char* kDarkText = "今は夜なので暗くて使えません";
-constexpr const char* kLightsOnText = "今は夜ですが照明があるため使えます";
-
-}  // namespace
-
-std::string CNames(int kind) {
+Text CNames(int kind) {
     switch (kind) {
-        case kOutdoorCourt: return "屋外コート";
-        case kLitOutdoorCourt: return "屋外コート(照明付)";
-        case kIndoorCourt: return "室内コート";
-        case kOffice: return "事務所";
-        case kTrainingRoom: return "トレーニング室";
-        case kLandForSale: return "売り地";
-        case kBuildingSite: return "工事中";
-        default: return "";
+        case kOutdoorCourt: return RM_TEXT("grounds", "屋外コート");
+        case kLitOutdoorCourt: return RM_TEXT("grounds", "屋外コート(照明付)");
+        case kIndoorCourt: return RM_TEXT("grounds", "室内コート");
+        case kOffice: return RM_TEXT("grounds", "事務所");
+        case kTrainingRoom: return RM_TEXT("grounds", "トレーニング室");
+        case kLandForSale: return RM_TEXT("grounds", "売り地");
+        case kBuildingSite: return RM_TEXT("grounds", "工事中");
+        default: return {};
     }
 }
 
-std::string TNames(int kind) {
+Text TNames(int kind) {
     switch (kind) {
-        case 0: return "なし";
-        case 1: return "病院";
-        case 2: return "ショップ";
-        case 3: return "コンビ二";  // the last character is the kanji for two
-        case 4: return "マンション";
-        case 5: return "テニス養成学校";
-        case 6: return "幸運の女神";
-        default: return "";
+        case 0: return RM_TEXT("grounds", "なし");
+        case 1: return RM_TEXT("grounds", "病院");
+        case 2: return RM_TEXT("grounds", "ショップ");
+        case 3: return RM_TEXT("grounds", "コンビ二");  // the last character is the kanji for two
+        case 4: return RM_TEXT("grounds", "マンション");
+        case 5: return RM_TEXT("grounds", "テニス養成学校");
+        case 6: return RM_TEXT("grounds", "幸運の女神");
+        default: return {};
     }
 }
 
@@ -61,30 +51,32 @@ int32_t CKenDay(int kind) {
     }
 }
 
-std::string Comments(const SaveData& s, int kind) {
+Text Comments(const SaveData& s, int kind) {
     // Kinds that are never stored would otherwise borrow the scene of a
     // neighbouring kind (0 looks like a lit court in rain, 9 like a site).
-    if (CNames(kind).empty()) return "";
-    const std::string crlf = "\r\n";
+    if (CNames(kind).empty()) return {};
     int scene = CourtSceneIndex(s, kind);
     // The dark scenes of a lit court do not tell rain from dry weather, and
     // their text promises a usable court; in rain it is not.
     if ((scene == 14 || scene == 15) && s.Wilds.WeatherData == kRain) scene = 16;
     switch (scene) {
-        case 1: case 2: case 3: return kOutdoorText;
-        case 4: case 5: return kOutdoorText + crlf + kDarkText;
-        case 6: return kRainText;
-        case 11: case 12: case 13: return kOutdoorText + crlf + kLitText;
+        case 1: case 2: case 3: return RM_TEXT("grounds", "屋外のコートです。雨の日は使えません。");
+        case 4: case 5:
+            return RM_TEXT("grounds", "屋外のコートです。雨の日は使えません。\r\n今は夜なので暗くて使えません");
+        case 6: return RM_TEXT("grounds", "現在雨が降っているのでコートは使えません");
+        case 11: case 12: case 13: return RM_TEXT("grounds", "屋外のコートです。雨の日は使えません。\r\n照明付き");
         // With its lights on, at dusk or at night, a lit court reads like the
         // other lit-in-the-dark scenes.
-        case 14: case 15: case 17: case 18: return std::string(kOutdoorText) + kLightsOnText;
-        case 16: return kRainText + crlf + kLitText;
-        case 21: case 31: return "屋内のコートです。夜も雨の日も使えます。";
-        case 22: case 32: return "事務所です。";
-        case 23: case 33: return "トレーニング室で特別トレーニングを行うことによって練習効果が上がります。";
-        case 24: case 34: return "この土地は現在売り出し中です。";
-        case 25: case 35: return "工事をしています。もうすぐ完成します";
-        default: return "";
+        case 14: case 15: case 17: case 18:
+            return RM_TEXT("grounds", "屋外のコートです。雨の日は使えません。今は夜ですが照明があるため使えます");
+        case 16: return RM_TEXT("grounds", "現在雨が降っているのでコートは使えません\r\n照明付き");
+        case 21: case 31: return RM_TEXT("grounds", "屋内のコートです。夜も雨の日も使えます。");
+        case 22: case 32: return RM_TEXT("grounds", "事務所です。");
+        case 23: case 33:
+            return RM_TEXT("grounds", "トレーニング室で特別トレーニングを行うことによって練習効果が上がります。");
+        case 24: case 34: return RM_TEXT("grounds", "この土地は現在売り出し中です。");
+        case 25: case 35: return RM_TEXT("grounds", "工事をしています。もうすぐ完成します");
+        default: return {};
     }
 }
 

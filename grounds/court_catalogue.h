@@ -8,15 +8,16 @@
 
 #include "core/record_codes.h"
 #include "core/records.h"
+#include "core/text.h"
 
 namespace rm {
 
-std::string CNames(int kind);
-std::string TNames(int kind);
+Text CNames(int kind);  // empty for a kind that is never stored
+Text TNames(int kind);
 int32_t CIzi(int kind);      // upkeep per month, 万円
 int32_t CKenDay(int kind);   // building time, weeks
 // Comment for a kind at the current hour and weather.
-std::string Comments(const SaveData& s, int kind);
+Text Comments(const SaveData& s, int kind);
 
 // kTrue when plot CoatIndex can be played on now. Returned as a flag so it can
 // go straight into UsableText, which only accepts -1 as true.

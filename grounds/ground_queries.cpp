@@ -21,7 +21,10 @@ int16_t BadCourtCount(const SaveData& s) {
     return n;
 }
 
-std::string UsableText(int f) { return f == -1 ? "使用可" : "使用不可"; }
+Text UsableText(int f) {
+    if (f == -1) return RM_TEXT("grounds", "使用可");
+    return RM_TEXT("grounds", "使用不可");
+}
 
 int16_t CourtSceneIndex(const SaveData& s, int kind) {
     const int h = s.Wilds.TimesDate;

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "core/records.h"
+#include "core/text.h"
 
 namespace rm {
 
 bool HasTenant(const SaveData& s, int kind);
 int16_t TrainingRoomBonus(const SaveData& s);
 int16_t BadCourtCount(const SaveData& s);
-std::string UsableText(int f);
+Text UsableText(int f);
 // Picture and comment number of a building kind at this hour and weather.
 int16_t CourtSceneIndex(const SaveData& s, int kind);
 

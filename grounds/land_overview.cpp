@@ -38,19 +38,19 @@ OverviewBar OverviewConditionBar(const SaveData& s, int plot) {
 
 PixelRect OverviewClickArea(int plot) { return {120 * (plot % 3), 100 * (plot / 3), 120, 100}; }
 
-std::array<std::string, 3> TenantFrameTexts(const SaveData& s) {
-    std::array<std::string, 3> texts;
+std::array<Text, 3> TenantFrameTexts(const SaveData& s) {
+    std::array<Text, 3> texts;
     for (size_t p = 0; p < texts.size(); ++p) texts[p] = TNames(s.Wilds.Tenant[p]);
     return texts;
 }
 
 Verdict CanRebuildMarked(const SaveData& s, const PlotMarks& marks) {
-    if (MarkedCount(marks) != 1) return Greyed("土地を一つだけ選んでください");
+    if (MarkedCount(marks) != 1) return Greyed(RM_TEXT("grounds", "土地を一つだけ選んでください"));
     return CanRebuildPlot(s, LastMarked(marks));
 }
 
 Verdict CanBuyMarked(const SaveData& s, const PlotMarks& marks) {
-    if (MarkedCount(marks) != 1) return Greyed("土地を一つだけ選んでください");
+    if (MarkedCount(marks) != 1) return Greyed(RM_TEXT("grounds", "土地を一つだけ選んでください"));
     return CanBuyLand(s, LastMarked(marks));
 }
 

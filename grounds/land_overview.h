@@ -10,6 +10,7 @@
 #include "core/records.h"
 #include "core/refusal.h"
 #include "core/rgb.h"
+#include "core/text.h"
 #include "grounds/grounds_map.h"
 #include "grounds/plot_selection.h"
 
@@ -43,7 +44,7 @@ OverviewBar OverviewConditionBar(const SaveData& s, int plot);
 PixelRect OverviewClickArea(int plot);
 
 // Frame "テナント": the names of the tenants at the three places.
-std::array<std::string, 3> TenantFrameTexts(const SaveData& s);
+std::array<Text, 3> TenantFrameTexts(const SaveData& s);
 
 // "工事" and "購入" work on exactly one marked plot; "整備" is CanRepair.
 Verdict CanRebuildMarked(const SaveData& s, const PlotMarks& marks);

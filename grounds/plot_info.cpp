@@ -1,7 +1,6 @@
 #include "grounds/plot_info.h"
 
 #include "core/calendar.h"
-#include "core/money.h"
 #include "grounds/court_catalogue.h"
 #include "grounds/ground_queries.h"
 #include "grounds/plot_selection.h"
@@ -29,7 +28,7 @@ PlotInfo DescribePlot(const SaveData& s, int plot) {
     info.usable = UsableText(CoatUseAble(s, plot, IsDaytime(s.Wilds.TimesDate)));
     info.name = CNames(kind);
     info.comment = Comments(s, kind);
-    info.upkeep = "維持費 " + FormatMoney(CIzi(kind)) + "/月";
+    info.upkeep = Text(RM_TEXT("grounds", "維持費 %1/月"), Money{CIzi(kind)});
     info.bar = PlotConditionBar(s, plot);
     return info;
 }

@@ -7,6 +7,7 @@
 
 #include "core/records.h"
 #include "core/rgb.h"
+#include "core/text.h"
 
 namespace rm {
 
@@ -20,10 +21,10 @@ ConditionBar PlotConditionBar(const SaveData& s, int plot);
 
 struct PlotInfo {
     std::string number;   // Suchi(0): "No. 3"
-    std::string usable;   // Suchi(2): "使用可" / "使用不可", at this hour and weather
-    std::string name;     // Suchi(3)
-    std::string comment;  // Suchi(4), several lines
-    std::string upkeep;   // Suchi(5): "維持費 5万円/月"
+    Text usable;          // Suchi(2): "使用可" / "使用不可", at this hour and weather
+    Text name;            // Suchi(3)
+    Text comment;         // Suchi(4), several lines
+    Text upkeep;          // Suchi(5): "維持費 5万円/月"
     ConditionBar bar;     // Suchi(12)
 };
 PlotInfo DescribePlot(const SaveData& s, int plot);

@@ -8,7 +8,7 @@ namespace rm {
 
 namespace {
 
-constexpr const char* kCaption = "テナント誘致";
+constexpr TextKey kCaption = RM_TEXT("grounds", "テナント誘致");
 
 bool IsTenantKind(int kind) { return kind >= kHospital && kind <= kGoddess; }
 
@@ -33,15 +33,15 @@ int32_t TenantPrice(int kind) {
     }
 }
 
-std::string TenantEffect(int kind) {
+Text TenantEffect(int kind) {
     switch (kind) {
-        case kHospital: return "怪我の直りが早くなる";
-        case kShop: return "照明などの道具が買える";
-        case kConvenienceStore: return "疲れがたまりにくくなる";
-        case kApartments: return "入学志望者が増える";
-        case kTennisSchool: return std::string("入学者のレベル向上") + kCrLf + "副収入が得られる";
-        case kGoddess: return std::string("？？？？？？") + kCrLf + "金の延棒が必要";
-        default: return "";
+        case kHospital: return RM_TEXT("grounds", "怪我の直りが早くなる");
+        case kShop: return RM_TEXT("grounds", "照明などの道具が買える");
+        case kConvenienceStore: return RM_TEXT("grounds", "疲れがたまりにくくなる");
+        case kApartments: return RM_TEXT("grounds", "入学志望者が増える");
+        case kTennisSchool: return RM_TEXT("grounds", "入学者のレベル向上\r\n副収入が得られる");
+        case kGoddess: return RM_TEXT("grounds", "？？？？？？\r\n金の延棒が必要");
+        default: return {};
     }
 }
 
@@ -56,15 +56,18 @@ int PrevTenantKind(int level, int kind) {
 }
 
 TenantView DescribeTenant(int kind) {
-    return {TNames(kind), "費用　" + FormatMoney(TenantPrice(kind)), "効果：" + TenantEffect(kind)};
+    return {TNames(kind), Text(RM_TEXT("grounds", "費用　%1"), Money{TenantPrice(kind)}),
+            Text(RM_TEXT("grounds", "効果：%1"), TenantEffect(kind))};
 }
 
 Verdict CanAttractTenant(const SaveData& s, int kind) {
-    if (!IsTenantKind(kind)) return Greyed("誘致できるテナントではありません");
-    if (HasTenant(s, kind)) return Refusal{std::string("もうすでに") + kCrLf + "テナントがあります", kCaption, 12};
-    if (s.Wilds.TennantYuchi > 0) return Refusal{"誘致は年一回のみです", kCaption, 14};
-    if (TenantPrice(kind) > s.Shikin) return Refusal{"お金が足りません。", "資金不足", 14};
-    if (kind == kGoddess && s.Items[kGoldBar] == 0) return Refusal{"金の延棒が必要です。", "金の不足", 14};
+    if (!IsTenantKind(kind)) return Greyed(RM_TEXT("grounds", "誘致できるテナントではありません"));
+    if (HasTenant(s, kind)) return Refusal{RM_TEXT("grounds", "もうすでに\r\nテナントがあります"), kCaption, 12};
+    if (s.Wilds.TennantYuchi > 0) return Refusal{RM_TEXT("grounds", "誘致は年一回のみです"), kCaption, 14};
+    if (TenantPrice(kind) > s.Shikin)
+        return Refusal{RM_TEXT("grounds", "お金が足りません。"), RM_TEXT("grounds", "資金不足"), 14};
+    if (kind == kGoddess && s.Items[kGoldBar] == 0)
+        return Refusal{RM_TEXT("grounds", "金の延棒が必要です。"), RM_TEXT("grounds", "金の不足"), 14};
     return std::nullopt;
 }
 
@@ -74,16 +77,16 @@ int FreeTenantPlace(const SaveData& s) {
     return kNoTenantPlace;
 }
 
-std::array<std::string, 4> TenantPlaceCaptions(const SaveData& s) {
-    std::array<std::string, 4> captions;
+std::array<Text, 4> TenantPlaceCaptions(const SaveData& s) {
+    std::array<Text, 4> captions;
     for (int p = 0; p < kTenantPlaces; ++p) captions[static_cast<size_t>(p)] = TNames(s.Wilds.Tenant[static_cast<size_t>(p)]);
-    captions[kNoTenantPlace] = "やめる";
+    captions[kNoTenantPlace] = RM_TEXT("grounds", "やめる");
     return captions;
 }
 
 bool PressTenantPlace(Game& g, int index, int& BuiltPos) {
     if (index < 0 || index > kNoTenantPlace) return false;
-    if (!g.AskYesNo("よろしいですか？", "確認", 14)) return false;
+    if (!g.AskYesNo(RM_TEXT("grounds", "よろしいですか？"), RM_TEXT("grounds", "確認"), 14)) return false;
     BuiltPos = index;
     return true;
 }
@@ -92,14 +95,13 @@ bool AttractTenant(Game& g, int kind, const ChooseTenantPlace& choosePlace) {
     if (Refused(g, CanAttractTenant(g.Saves, kind))) return false;
     int place = FreeTenantPlace(g.Saves);
     if (place == kNoTenantPlace) {
-        g.ShowMessage(std::string("テナントが一杯です") + kCrLf + "取り壊すテナントを" + kCrLf + "選んでください", kCaption,
-                      14);
+        g.ShowMessage(RM_TEXT("grounds", "テナントが一杯です\r\n取り壊すテナントを\r\n選んでください"), kCaption, 14);
         place = choosePlace ? choosePlace() : kNoTenantPlace;
         if (place < 0 || place >= kTenantPlaces) return false;
     }
-    const std::string question = std::string("誘致します。") + kCrLf + "よろしいですか？" + kCrLf +
-                                 "誘致は年一回しか" + kCrLf + "することができません";
-    if (!g.AskYesNo(question, "購入の確認", 12)) return false;
+    const Text question =
+        RM_TEXT("grounds", "誘致します。\r\nよろしいですか？\r\n誘致は年一回しか\r\nすることができません");
+    if (!g.AskYesNo(question, RM_TEXT("grounds", "購入の確認"), 12)) return false;
     const int32_t price = TenantPrice(kind);
     g.Saves.Wilds.Tenant[static_cast<size_t>(place)] = static_cast<uint8_t>(kind);
     SpendMoney(g.Saves, price);

@@ -10,6 +10,7 @@
 
 #include "core/game.h"
 #include "core/refusal.h"
+#include "core/text.h"
 
 namespace rm {
 
@@ -17,7 +18,7 @@ namespace rm {
 constexpr int kNoTenantPlace = kTenantPlaces;
 
 int32_t TenantPrice(int kind);       // 万円; 0 for no kind
-std::string TenantEffect(int kind);  // the effect line(s) of the tenant window
+Text TenantEffect(int kind);  // the effect line(s) of the tenant window
 
 // Browsing: kinds 1 to Level + 1, wrapping at both ends.
 int NextTenantKind(int level, int kind);
@@ -25,9 +26,9 @@ int PrevTenantKind(int level, int kind);
 
 // The tenant window's labels for the kind shown.
 struct TenantView {
-    std::string IName;  // "病院"
-    std::string Gaku;   // "費用　1億0000万円"
-    std::string Come;   // "効果：怪我の直りが早くなる"
+    Text IName;  // "病院"
+    Text Gaku;   // "費用　1億0000万円"
+    Text Come;   // "効果：怪我の直りが早くなる"
 };
 TenantView DescribeTenant(int kind);
 
@@ -38,7 +39,7 @@ Verdict CanAttractTenant(const SaveData& s, int kind);
 int FreeTenantPlace(const SaveData& s);
 
 // The position chooser: the tenants at the three places and "やめる".
-std::array<std::string, 4> TenantPlaceCaptions(const SaveData& s);
+std::array<Text, 4> TenantPlaceCaptions(const SaveData& s);
 // A press on chooser button `index` asks for confirmation; on yes the chooser
 // closes with that index (kNoTenantPlace for "やめる"). True when it closes.
 bool PressTenantPlace(Game& g, int index, int& BuiltPos);

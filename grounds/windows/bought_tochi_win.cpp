@@ -10,6 +10,7 @@
 #include "grounds/windows/grounds_artwork.h"
 #include "grounds/windows/land_widgets.h"
 #include "ui/fonts.h"
+#include "ui/screen_text.h"
 
 namespace rm::ui {
 
@@ -19,7 +20,7 @@ BoughtTochiWin::BoughtTochiWin(AppContext& app, QWidget* parent, Closing closing
     : PlacedDialog(parent),
       app_(app),
       state_(OpenBuildWindow(app.game.Saves, app.land.CoNum, closing == Closable)) {
-    setWindowTitle(QStringLiteral("建設物を選んでください"));
+    setWindowTitle(tr("建設物を選んでください"));
     setFont(DisplayFaceFont(10));
     setFixedSize(376, 236);
 
@@ -33,24 +34,24 @@ BoughtTochiWin::BoughtTochiWin(AppContext& app, QWidget* parent, Closing closing
 
     int y = 12;
     for (int k : kBuildChoices) {
-        auto* b = new QPushButton(Qs(CNames(k)), this);
+        auto* b = new QPushButton(ScreenText(CNames(k)), this);
         b->setGeometry(196, y, 164, 32);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, k] { ChooseKind(k); });
         kindCoat[static_cast<size_t>(k)] = b;
         y += 38;
     }
-    Checks = new QCheckBox(QStringLiteral("照明有"), this);
+    Checks = new QCheckBox(tr("照明有"), this);
     Checks->setGeometry(200, y + 2, 150, 24);
     connect(Checks, &QCheckBox::clicked, this, [this] {
         ToggleLights(app_.game.Saves, state_);
         ShowState();
     });
 
-    Command1 = new QPushButton(QStringLiteral("建設"), this);
+    Command1 = new QPushButton(tr("建設"), this);
     Command1->setGeometry(176, 194, 90, 30);
     Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("閉じる"), this);
+    Command2 = new QPushButton(tr("閉じる"), this);
     Command2->setGeometry(272, 194, 90, 30);
     connect(Command1, &QPushButton::clicked, this, [this] {
         if (!ConfirmConstruction(app_.game, state_)) return;
@@ -73,8 +74,8 @@ void BoughtTochiWin::ShowState() {
         SetButtonColour(b, ToQColor(BuildChoiceBackground(state_, k)));
         b->setEnabled(Offered(CanChooseBuildKind(s, k)));
     }
-    Suchi->setText(Qs(BuildCostText(state_.kind)));
-    Kouzis->setText(Qs(BuildTimeText(state_.kind)));
+    Suchi->setText(ScreenText(BuildCostText(state_.kind)));
+    Kouzis->setText(ScreenText(BuildTimeText(state_.kind)));
     Picture->setPixmap(QPixmap::fromImage(BuildingPicture(state_.kind)));
     Checks->setEnabled(Offered(CanToggleLights(s, state_)));
     Checks->setChecked(state_.lights);

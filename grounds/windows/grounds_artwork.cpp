@@ -1,5 +1,6 @@
 #include "grounds/windows/grounds_artwork.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -12,6 +13,7 @@
 #include "grounds/grounds_map.h"
 #include "grounds/windows/tile_painting.h"
 #include "ui/art_kit.h"
+#include "ui/language.h"
 #include "ui/sprite_copy.h"
 
 namespace rm::ui {
@@ -249,7 +251,11 @@ QImage DaytimePicture(const PixelRect& r) { return CourtSheet().copy(ToQRect(r))
 }  // namespace
 
 const QImage& CourtSheet() {
-    static const QImage sheet = BuildCourtSheet();
+    // The signs speak the screen's language: a sheet for each, painted when
+    // first asked for, so that a change of language shows on the next draw.
+    static std::array<QImage, 2> sheets;
+    QImage& sheet = sheets.at(static_cast<size_t>(ScreenLanguage()));
+    if (sheet.isNull()) sheet = BuildCourtSheet();
     return sheet;
 }
 

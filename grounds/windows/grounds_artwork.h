@@ -1,5 +1,5 @@
 // The grounds as pictures: the court artwork sheet, drawn by the program once
-// at the places the map's copies expect, the build and tenant windows'
+// for each language its signs speak, at the places the map's copies expect, the build and tenant windows'
 // pictures taken from it, and the four drawings of the grounds over a
 // window's own surface (a QImage, RGB32 or ARGB32; the window repaints).
 #pragma once
@@ -10,7 +10,8 @@
 
 namespace rm::ui {
 
-// The sheet, drawn on first use (a QGuiApplication must exist).
+// The sheet of the screen's language, drawn on its first use (a
+// QGuiApplication must exist).
 const QImage& CourtSheet();
 
 // The build window's picture of a kind that can be built (outdoor court, lit

@@ -2,6 +2,7 @@
 // for sale and a building site. The view is from the south and above: the
 // ground and roofs seen from the top, walls facing the viewer, shadows to the
 // lower right.
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,6 +11,7 @@
 
 #include "grounds/windows/tile_painting.h"
 #include "ui/art_kit.h"
+#include "ui/language.h"
 
 namespace rm::ui::tiles {
 
@@ -18,6 +20,12 @@ using namespace art;
 namespace {
 
 constexpr QRectF kCourt{24, 28, 112, 66};
+
+// The words painted on the buildings' signs.
+constexpr TextKey kIndoorSign = RM_TEXT_NOTE("grounds", "室内コート", "sign");
+constexpr TextKey kOfficeSign = RM_TEXT_NOTE("grounds", "事務所", "sign");
+constexpr TextKey kForSaleSign = RM_TEXT_NOTE("grounds", "売地", "sign");
+constexpr TextKey kSiteSign = RM_TEXT_NOTE("grounds", "工事中", "sign");
 
 void CourtSurface(QPainter& p) {
     const QRectF apron = kCourtArea;
@@ -277,7 +285,7 @@ void IndoorCourt(QPainter& p, Layer layer) {
         p.setPen(QPen(Shade(kGlass, 0.6), 1));
         p.drawLine(QPointF(doors.center().x(), doors.top()), QPointF(doors.center().x(), doors.bottom()));
         ShadedRect(p, sign, kNavy, 2, 0);
-        SignText(p, sign, QStringLiteral("室内コート"), SignFont(9), kCourtLine, QColor(0, 0, 0, 0));
+        SignWord(p, sign, kIndoorSign, 9, kCourtLine);
         p.fillRect(QRectF(60, 108, 40, 9), kPath);
         Bush(p, {22, 110}, 4);
         Bush(p, {138, 110}, 4);
@@ -293,7 +301,7 @@ void IndoorCourt(QPainter& p, Layer layer) {
         p.drawRoundedRect(skylight, 2, 2);
         Glow(p, skylight.center(), 60, QColor(190, 220, 255, 40));
         ShadedRect(p, sign, kNavy, 2, 0);
-        SignText(p, sign, QStringLiteral("室内コート"), SignFont(9), QColor(255, 250, 220), QColor(0, 0, 0, 0));
+        SignWord(p, sign, kIndoorSign, 9, QColor(255, 250, 220));
         Glow(p, QPointF(doors.center().x(), doors.bottom() + 2), 20, Alpha(kWindowLit, 110));
     }
 }
@@ -337,7 +345,7 @@ void Office(QPainter& p, Layer layer) {
         p.fillRect(QRectF(door.left() + 3, door.top() + 3, 8, 6), Shade(kGlass, 0.9));
         ShadedRect(p, QRectF(door.left() - 4, door.top() - 2, door.width() + 8, 3), Shade(kRoofRed, 0.8), 1, 0);
         ShadedRect(p, plaque, kCourtLine, 1, 1);
-        SignText(p, plaque, QStringLiteral("事務所"), SignFont(8), kNavy, QColor(0, 0, 0, 0));
+        SignWord(p, plaque, kOfficeSign, 8, kNavy);
         Bush(p, {28, 88}, 4.5);
         Bush(p, {102, 88}, 4.5);
         // The club's flag.
@@ -360,7 +368,7 @@ void Office(QPainter& p, Layer layer) {
     } else {
         for (int i = 0; i < 8; ++i) Window(p, windows[i], layer, LitWindow(22, i));
         ShadedRect(p, plaque, Shade(kCourtLine, 0.55), 1, 0);
-        SignText(p, plaque, QStringLiteral("事務所"), SignFont(8), kNavy, QColor(0, 0, 0, 0));
+        SignWord(p, plaque, kOfficeSign, 8, kNavy);
         Glow(p, QPointF(door.center().x(), door.top()), 16, Alpha(kWindowLit, 140));
         Glow(p, QPointF(130, 100), 14, QColor(255, 240, 190, 60));
     }
@@ -441,13 +449,13 @@ void LandForSale(QPainter& p, Layer layer) {
         p.setPen(QPen(kSignRed, 1.6));
         p.setBrush(Qt::NoBrush);
         p.drawRect(board.adjusted(3, 3, -3, -3));
-        SignText(p, board, QStringLiteral("売地"), SignFont(20), kSignRed, QColor(0, 0, 0, 0));
+        SignWord(p, board.adjusted(4, 4, -4, -4), kForSaleSign, 20, kSignRed);
     } else {
         // Moonlight still catches the white board.
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(150, 160, 190, 150));
         p.drawRoundedRect(board, 2, 2);
-        SignText(p, board, QStringLiteral("売地"), SignFont(20), QColor(150, 40, 50), QColor(0, 0, 0, 0));
+        SignWord(p, board.adjusted(4, 4, -4, -4), kForSaleSign, 20, QColor(150, 40, 50));
     }
 }
 
@@ -495,7 +503,7 @@ void BuildingSite(QPainter& p, Layer layer) {
         ShadedRect(p, QRectF(8, 100, 144, 10), QColor(246, 246, 240), 0, 1);
         p.fillRect(QRectF(8, 104, 144, 2), QColor(60, 110, 190));
         ShadedRect(p, sign, QColor(252, 214, 60), 1, 1.2);
-        SignText(p, sign, QStringLiteral("工事中"), SignFont(11), QColor(30, 30, 30), QColor(0, 0, 0, 0));
+        SignWord(p, sign, kSiteSign, 11, QColor(30, 30, 30));
         for (double x : {20.0, 140.0}) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(240, 110, 40));
@@ -518,7 +526,7 @@ void BuildingSite(QPainter& p, Layer layer) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(200, 170, 60, 180));
         p.drawRect(sign);
-        SignText(p, sign, QStringLiteral("工事中"), SignFont(11), QColor(30, 30, 30), QColor(0, 0, 0, 0));
+        SignWord(p, sign, kSiteSign, 11, QColor(30, 30, 30));
         Glow(p, QPointF(sign.center().x(), sign.top()), 18, QColor(255, 230, 150, 90));
     }
 }
@@ -588,6 +596,17 @@ void Window(QPainter& p, const QRectF& r, Layer layer, bool litAtNight) {
         p.setBrush(g);
         p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
     }
+}
+
+void SignWord(QPainter& p, const QRectF& sign, const Text& word, int pixelSize, const QColor& ink) {
+    // Below this a word stops being legible on the map.
+    constexpr int kSmallestLetters = 6;
+    const QString text = Shown(word);
+    QFont f = SignFont(pixelSize);
+    if (ScreenLanguage() != Language::kJapanese)
+        while (f.pixelSize() > kSmallestLetters && QFontMetricsF(f).horizontalAdvance(text) > sign.width())
+            f.setPixelSize(f.pixelSize() - 1);
+    SignText(p, sign, text, f, ink, QColor(0, 0, 0, 0));
 }
 
 bool LitWindow(unsigned seed, int n) {

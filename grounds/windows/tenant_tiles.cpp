@@ -10,7 +10,6 @@
 #include <QString>
 
 #include "core/record_codes.h"
-#include "grounds/court_catalogue.h"
 #include "grounds/windows/tile_painting.h"
 #include "ui/art_kit.h"
 
@@ -20,9 +19,20 @@ using namespace art;
 
 namespace {
 
-QString Name(int kind) { return QString::fromStdString(TNames(kind)); }
-
 const QColor kNoInk(0, 0, 0, 0);
+
+// The tenant's name as its sign spells it: the same words as the tenant
+// window in Japanese, a translation may shorten them to fit the board.
+Text Sign(int kind) {
+    switch (kind) {
+        case kHospital: return RM_TEXT_NOTE("grounds", "病院", "sign");
+        case kShop: return RM_TEXT_NOTE("grounds", "ショップ", "sign");
+        case kConvenienceStore: return RM_TEXT_NOTE("grounds", "コンビ二", "sign");
+        case kApartments: return RM_TEXT_NOTE("grounds", "マンション", "sign");
+        case kTennisSchool: return RM_TEXT_NOTE("grounds", "テニス養成学校", "sign");
+        default: return {};
+    }
+}
 
 void Grid(QPainter& p, Layer layer, unsigned seed, const QRectF& area, int cols, int rows, QSizeF pane,
           bool skipMiddleBottom = false) {
@@ -94,7 +104,7 @@ void Hospital(QPainter& p, Layer layer) {
         ShadedRect(p, cross, QColor(255, 255, 255), 2, 1);
         drawCross(kSignRed);
         ShadedRect(p, sign, accent, 2, 1);
-        SignText(p, sign, Name(kHospital), SignFont(10), kCourtLine, kNoInk);
+        SignWord(p, sign, Sign(kHospital), 10, kCourtLine);
         ShadedRect(p, door, kGlass, 1, 1);
         ShadedRect(p, QRectF(62, 74, 36, 4), accent, 1, 0);
         p.fillRect(QRectF(70, 96, 20, 21), kPath);
@@ -115,7 +125,7 @@ void Hospital(QPainter& p, Layer layer) {
         ShadedRect(p, cross, QColor(255, 250, 245), 2, 0);
         drawCross(QColor(255, 50, 40));
         ShadedRect(p, sign, Shade(accent, 1.2), 2, 0);
-        SignText(p, sign, Name(kHospital), SignFont(10), QColor(255, 255, 240), kNoInk);
+        SignWord(p, sign, Sign(kHospital), 10, QColor(255, 255, 240));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(220, 240, 255));
         p.drawRect(door.adjusted(1, 1, -1, -1));
@@ -140,7 +150,7 @@ void Shop(QPainter& p, Layer layer) {
         p.setPen(QPen(Shade(QColor(170, 110, 80), 0.75), 0.8));
         for (double x = 24; x < 144; x += 8) p.drawLine(QPointF(x, 15), QPointF(x, 35));
         ShadedRect(p, board, boardBlue, 2, 1);
-        SignText(p, board, Name(kShop), SignFont(11), kCourtLine, kNoInk);
+        SignWord(p, board, Sign(kShop), 11, kCourtLine);
         // A striped awning with a scalloped edge.
         for (int i = 0; i < 16; ++i) {
             const QRectF stripe(16 + i * 8, 56, 8, 10);
@@ -175,7 +185,7 @@ void Shop(QPainter& p, Layer layer) {
         p.drawRect(door.adjusted(1, 1, -1, -1));
         Glow(p, board.center(), 50, QColor(120, 170, 255, 70));
         ShadedRect(p, board, Shade(boardBlue, 1.3), 2, 0);
-        SignText(p, board, Name(kShop), SignFont(11), QColor(255, 255, 255), kNoInk);
+        SignWord(p, board, Sign(kShop), 11, QColor(255, 255, 255));
         Glow(p, {80, 100}, 40, QColor(255, 210, 130, 80));
     }
 }
@@ -217,7 +227,7 @@ void ConvenienceStore(QPainter& p, Layer layer) {
         for (double y = glass.top() + 8; y < glass.bottom(); y += 7)
             p.drawLine(QPointF(glass.left() + 3, y), QPointF(glass.right() - 3, y));
         ShadedRect(p, QRectF(18, 20, 84, 14), QColor(255, 255, 255), 2, 1);
-        SignText(p, QRectF(18, 20, 84, 14), Name(kConvenienceStore), SignFont(11), green, kNoInk);
+        SignWord(p, QRectF(18, 20, 84, 14), Sign(kConvenienceStore), 11, green);
         pylonFace(false);
     } else {
         // Open all night: the whole front shines and lights the car park.
@@ -243,7 +253,7 @@ void ConvenienceStore(QPainter& p, Layer layer) {
         p.fillRect(QRectF(10, 37, 140, 4), Shade(green, 1.3));
         p.fillRect(QRectF(10, 43, 140, 4), Shade(orange, 1.2));
         ShadedRect(p, QRectF(18, 20, 84, 14), QColor(255, 255, 255), 2, 0);
-        SignText(p, QRectF(18, 20, 84, 14), Name(kConvenienceStore), SignFont(11), green, kNoInk);
+        SignWord(p, QRectF(18, 20, 84, 14), Sign(kConvenienceStore), 11, green);
         Glow(p, pylon.center(), 26, QColor(255, 255, 255, 90));
         pylonFace(true);
     }
@@ -272,7 +282,7 @@ void Apartments(QPainter& p, Layer layer) {
         }
         ShadedRect(p, QRectF(68, 80, 24, 24), Shade(kGlass, 0.85), 1, 1);
         ShadedRect(p, plate, kNavy, 1, 0);
-        SignText(p, plate, Name(kApartments), SignFont(7), kCourtLine, kNoInk);
+        SignWord(p, plate, Sign(kApartments), 7, kCourtLine);
         p.fillRect(QRectF(70, 104, 20, 13), kPath);
         Tree(p, {12, 108}, 8);
         Tree(p, {148, 108}, 8);
@@ -287,7 +297,7 @@ void Apartments(QPainter& p, Layer layer) {
         p.setBrush(kWindowLit);
         p.drawRect(QRectF(69, 81, 22, 9));
         ShadedRect(p, plate, Shade(kNavy, 1.3), 1, 0);
-        SignText(p, plate, Name(kApartments), SignFont(7), QColor(255, 250, 220), kNoInk);
+        SignWord(p, plate, Sign(kApartments), 7, QColor(255, 250, 220));
         Glow(p, {80, 100}, 18, Alpha(kWindowLit, 100));
     }
 }
@@ -334,7 +344,7 @@ void TennisSchool(QPainter& p, Layer layer) {
         p.drawLine(clock, clock + QPointF(0, -4.5));
         p.drawLine(clock, clock + QPointF(3.5, 1));
         ShadedRect(p, board, kNavy, 2, 0);
-        SignText(p, board, Name(kTennisSchool), SignFont(9), kCourtLine, kNoInk);
+        SignWord(p, board, Sign(kTennisSchool), 9, kCourtLine);
         Grid(p, layer, 5, QRectF(12, 54, 84, 18), 5, 1, {10, 10});
         Grid(p, layer, 6, QRectF(12, 74, 84, 20), 5, 1, {10, 10}, true);
         ShadedRect(p, QRectF(46, 76, 16, 20), kWood, 1, 1);
@@ -353,7 +363,7 @@ void TennisSchool(QPainter& p, Layer layer) {
         p.drawLine(clock, clock + QPointF(0, -4.5));
         p.drawLine(clock, clock + QPointF(-3.5, 1.5));
         ShadedRect(p, board, Shade(kNavy, 1.3), 2, 0);
-        SignText(p, board, Name(kTennisSchool), SignFont(9), QColor(255, 250, 220), kNoInk);
+        SignWord(p, board, Sign(kTennisSchool), 9, QColor(255, 250, 220));
         p.setPen(Qt::NoPen);
         p.setBrush(kWindowLit);
         p.drawRect(QRectF(47, 77, 14, 18));

@@ -9,6 +9,7 @@
 #include "grounds/windows/grounds_artwork.h"
 #include "grounds/windows/land_widgets.h"
 #include "ui/fonts.h"
+#include "ui/screen_text.h"
 #include "ui/window_places.h"
 
 namespace rm::ui {
@@ -23,7 +24,7 @@ constexpr int kChooserDrop = 2000 / kTwipsPerPixel;
 
 SelectTenantPosWIn::SelectTenantPosWIn(Game& game, QWidget* tenantWindow)
     : QDialog(tenantWindow, Qt::Dialog | Qt::FramelessWindowHint), BuiltPos(kNoTenantPlace), game_(game) {
-    setWindowTitle(QStringLiteral("テナント選択"));
+    setWindowTitle(tr("テナント選択"));
     setFont(DisplayFaceFont(10));
     setFixedSize(176, 4 * 36 + 12);
     auto* edge = new QFrame(this);
@@ -31,7 +32,7 @@ SelectTenantPosWIn::SelectTenantPosWIn(Game& game, QWidget* tenantWindow)
     edge->setGeometry(rect());
     const auto captions = TenantPlaceCaptions(game.Saves);
     for (int i = 0; i <= kNoTenantPlace; ++i) {
-        auto* b = new QPushButton(Qs(captions[static_cast<size_t>(i)]), this);
+        auto* b = new QPushButton(ScreenText(captions[static_cast<size_t>(i)]), this);
         b->setGeometry(8, 8 + 36 * i, 160, 32);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, i] {
@@ -54,7 +55,7 @@ void SelectTenantPosWIn::keyPressEvent(QKeyEvent* e) {
 void SelectTenantPosWIn::reject() { Command1[kNoTenantPlace]->click(); }
 
 TennantBuilt::TennantBuilt(AppContext& app, QWidget* parent) : PlacedDialog(parent), app_(app) {
-    setWindowTitle(QStringLiteral("テナント誘致"));
+    setWindowTitle(tr("テナント誘致"));
     setFont(DisplayFaceFont(10));
     SetBackground(this, kBackground);
     setFixedSize(400, 214);
@@ -70,16 +71,16 @@ TennantBuilt::TennantBuilt(AppContext& app, QWidget* parent) : PlacedDialog(pare
     Come->setWordWrap(true);
     Come->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto button = [this](const char* text, int x, int w) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
+    auto button = [this](const QString& text, int x, int w) {
+        auto* b = new QPushButton(text, this);
         b->setGeometry(x, 170, w, 32);
         b->setAutoDefault(false);
         return b;
     };
-    Command1 = button("←", 12, 52);
-    Command2 = button("→", 70, 52);
-    Command3 = button("誘致", 200, 92);
-    Command4 = button("閉じる", 298, 92);
+    Command1 = button(QStringLiteral("←"), 12, 52);
+    Command2 = button(QStringLiteral("→"), 70, 52);
+    Command3 = button(tr("誘致"), 200, 92);
+    Command4 = button(tr("閉じる"), 298, 92);
     Command3->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, [this] { ShowKind(PrevTenantKind(app_.game.Saves.Level, kind_)); });
     connect(Command2, &QPushButton::clicked, this, [this] { ShowKind(NextTenantKind(app_.game.Saves.Level, kind_)); });
@@ -92,9 +93,9 @@ void TennantBuilt::ShowKind(int k) {
     kind_ = k;
     const TenantView v = DescribeTenant(k);
     TenantsPic->setPixmap(QPixmap::fromImage(TenantPicture(k)));
-    IName->setText(Qs(v.IName));
-    Gaku->setText(Qs(v.Gaku));
-    Come->setText(Qs(v.Come));
+    IName->setText(ScreenText(v.IName));
+    Gaku->setText(ScreenText(v.Gaku));
+    Come->setText(ScreenText(v.Come));
     Command3->setEnabled(Offered(CanAttractTenant(app_.game.Saves, k)));
 }
 

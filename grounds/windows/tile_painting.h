@@ -10,6 +10,9 @@
 #include <QPointF>
 #include <QRectF>
 
+#include "core/text.h"
+
+class QColor;
 class QPainter;
 
 namespace rm::ui::tiles {
@@ -45,5 +48,9 @@ void Window(QPainter& p, const QRectF& r, Layer layer, bool litAtNight);
 bool LitWindow(unsigned seed, int n);
 // The round shadow a thing standing on the ground casts to the lower right.
 void CastShadow(QPainter& p, const QRectF& footprint, double height);
+// A word on a sign, in the screen's language. The Japanese keeps the size its
+// sign was painted for; a translation wider than the sign is set smaller
+// until it fits.
+void SignWord(QPainter& p, const QRectF& sign, const Text& word, int pixelSize, const QColor& ink);
 
 }  // namespace rm::ui::tiles

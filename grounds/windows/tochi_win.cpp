@@ -24,7 +24,7 @@ const QColor kHighlight(255, 255, 128);
 }  // namespace
 
 TochiWin::TochiWin(AppContext& app, QWidget* parent) : PlacedDialog(parent), app_(app) {
-    setWindowTitle(QStringLiteral("土地管理"));
+    setWindowTitle(tr("土地管理"));
     setFont(DisplayFaceFont(10));
     setFixedSize(kInfoLeft + kInfoWidth + 12, 226);
 
@@ -49,21 +49,21 @@ TochiWin::TochiWin(AppContext& app, QWidget* parent) : PlacedDialog(parent), app
     Suchi[4] = LandLabel(this, {}, {kInfoLeft, 58, kInfoWidth, 58}, 9);
     Suchi[4]->setWordWrap(true);
     Suchi[4]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Suchi[8] = LandLabel(this, QStringLiteral("状態"), {kInfoLeft, 118, 40, 20}, 9);
+    Suchi[8] = LandLabel(this, tr("状態"), {kInfoLeft, 118, 40, 20}, 9);
     bar_.Make(this, {kInfoLeft + 42, 123, kInfoWidth - 42, 10});
     Suchi[11] = bar_.back;
     Suchi[12] = bar_.bar;
     Suchi[5] = LandLabel(this, {}, {kInfoLeft, 140, kInfoWidth, 22}, 10);
 
-    auto button = [this](const char* text, int x) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
+    auto button = [this](const QString& text, int x) {
+        auto* b = new QPushButton(text, this);
         b->setGeometry(x, 186, 84, 28);
         return b;
     };
-    Command3 = button("整備", 14);
-    Command4 = button("工事", 104);
-    Command2 = button("購入", 194);
-    Command1 = button("閉じる", 348);
+    Command3 = button(tr("整備"), 14);
+    Command4 = button(tr("工事"), 104);
+    Command2 = button(tr("購入"), 194);
+    Command1 = button(tr("閉じる"), 348);
     Command1->setDefault(true);
     connect(Command3, &QPushButton::clicked, this, &TochiWin::Repair);
     connect(Command4, &QPushButton::clicked, this, &TochiWin::Build);
@@ -87,10 +87,10 @@ void TochiWin::SelectPlot(int i) {
     Selection[static_cast<size_t>(i)]->show();
     const PlotInfo info = DescribePlot(s, i);
     Suchi[0]->setText(Qs(info.number));
-    Suchi[2]->setText(Qs(info.usable));
-    Suchi[3]->setText(Qs(info.name));
+    Suchi[2]->setText(ScreenText(info.usable));
+    Suchi[3]->setText(ScreenText(info.name));
     Suchi[4]->setText(BreakForWidth(ScreenText(info.comment), Suchi[4]->font(), Suchi[4]->contentsRect().width()));
-    Suchi[5]->setText(Qs(info.upkeep));
+    Suchi[5]->setText(ScreenText(info.upkeep));
     bar_.Show(info.bar);
     Command3->setEnabled(Offered(CanRepair(s, OnlyPlot(i))));
     Command4->setEnabled(Offered(CanRebuildPlot(s, i)));

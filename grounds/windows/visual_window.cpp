@@ -18,7 +18,7 @@ QRect ToQRect(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
 
 VisualWindow::VisualWindow(AppContext& app, MainGameWIn& frame)
     : ChildWindow(app, frame), surface_(kMapWidth, kMapHeight, QImage::Format_RGB32) {
-    setWindowTitle(QStringLiteral("コート・テナント"));
+    setWindowTitle(tr("コート・テナント"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     surface_.fill(Qt::black);
     resize(kMapWidth, kMapHeight);

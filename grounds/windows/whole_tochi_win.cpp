@@ -12,6 +12,7 @@
 #include "grounds/repair.h"
 #include "grounds/windows/grounds_artwork.h"
 #include "ui/fonts.h"
+#include "ui/screen_text.h"
 
 namespace rm::ui {
 
@@ -42,7 +43,7 @@ void OverviewPicture::paintEvent(QPaintEvent* e) {
 }
 
 WholeTochiWin::WholeTochiWin(AppContext& app, QWidget* parent) : PlacedDialog(parent), app_(app) {
-    setWindowTitle(QStringLiteral("土地情報"));
+    setWindowTitle(tr("土地情報"));
     setFont(DisplayFaceFont(10));
     SetBackground(this, kBackground);
     setFixedSize(kRightLeft + kRightWidth + 12, kAreaTop + kAreaH + 18);
@@ -66,18 +67,18 @@ WholeTochiWin::WholeTochiWin(AppContext& app, QWidget* parent) : PlacedDialog(pa
     BuildCounts();
     BuildTenants();
 
-    auto button = [this](const char* text, int x, int y) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
+    auto button = [this](const QString& text, int x, int y) {
+        auto* b = new QPushButton(text, this);
         b->setGeometry(x, y, 82, 30);
         b->setAutoDefault(false);
         return b;
     };
     const int rows = kAreaTop + 222;
-    Command1 = button("整備", kRightLeft, rows);
-    Command2 = button("工事", kRightLeft + 90, rows);
-    Command3 = button("購入", kRightLeft + 180, rows);
-    Command5 = button("テナント", kRightLeft, rows + 40);
-    Command6 = button("閉じる", kRightLeft + 180, rows + 40);
+    Command1 = button(tr("整備"), kRightLeft, rows);
+    Command2 = button(tr("工事"), kRightLeft + 90, rows);
+    Command3 = button(tr("購入"), kRightLeft + 180, rows);
+    Command5 = button(tr("テナント"), kRightLeft, rows + 40);
+    Command6 = button(tr("閉じる"), kRightLeft + 180, rows + 40);
     Command6->setDefault(true);
     for (QPushButton* b : {Command1, Command2, Command3}) b->setEnabled(false);
     connect(Command1, &QPushButton::clicked, this, &WholeTochiWin::Repair);
@@ -94,15 +95,15 @@ WholeTochiWin::WholeTochiWin(AppContext& app, QWidget* parent) : PlacedDialog(pa
 WholeTochiWin::~WholeTochiWin() { app_.land.marks = {}; }
 
 void WholeTochiWin::BuildCounts() {
-    auto* box = new QGroupBox(QStringLiteral("コート状況"), this);
+    auto* box = new QGroupBox(tr("コート状況"), this);
     box->setGeometry(kRightLeft, kAreaTop - 4, kRightWidth, 112);
-    const char* heads[] = {"晴れ/昼間", "晴れ/夜", "雨天時"};
+    const QString heads[] = {tr("晴れ/昼間"), tr("晴れ/夜"), tr("雨天時")};
     for (int c = 0; c < 3; ++c) {
-        QLabel* h = LandLabel(box, QString::fromUtf8(heads[c]), {90 + 57 * c, 22, 56, 20}, 8);
+        QLabel* h = LandLabel(box, heads[c], {90 + 57 * c, 22, 56, 20}, 8);
         h->setAlignment(Qt::AlignCenter);
     }
-    LandLabel(box, QStringLiteral("使えるコート"), {6, 48, 84, 22}, 9);
-    LandLabel(box, QStringLiteral("使えないコート"), {6, 76, 84, 22}, 9);
+    LandLabel(box, tr("使えるコート"), {6, 48, 84, 22}, 9);
+    LandLabel(box, tr("使えないコート"), {6, 76, 84, 22}, 9);
     auto count = [box](int c, int y) {
         QLabel* l = LandLabel(box, {}, {90 + 57 * c, y, 56, 22}, 12, true);
         l->setAlignment(Qt::AlignCenter);
@@ -115,11 +116,11 @@ void WholeTochiWin::BuildCounts() {
 }
 
 void WholeTochiWin::BuildTenants() {
-    auto* box = new QGroupBox(QStringLiteral("テナント"), this);
+    auto* box = new QGroupBox(tr("テナント"), this);
     box->setGeometry(kRightLeft, kAreaTop + 116, kRightWidth, 92);
     for (int p = 0; p < kTenantPlaces; ++p) {
-        LandLabel(box, QStringLiteral("テナント%1").arg(p + 1), {10, 20 + 22 * p, 90, 20}, 9);
-        TenantKind[static_cast<size_t>(p)] = LandLabel(box, QStringLiteral("なし"), {100, 20 + 22 * p, 154, 20}, 10, true);
+        LandLabel(box, tr("テナント%1").arg(p + 1), {10, 20 + 22 * p, 90, 20}, 9);
+        TenantKind[static_cast<size_t>(p)] = LandLabel(box, tr("なし"), {100, 20 + 22 * p, 154, 20}, 10, true);
     }
 }
 
@@ -143,7 +144,7 @@ void WholeTochiWin::Rebuild() {
     Num[7]->setText(QString::number(n.Num7()));
     Num[8]->setText(QString::number(n.Num8()));
     const auto tenants = TenantFrameTexts(s);
-    for (size_t p = 0; p < tenants.size(); ++p) TenantKind[p]->setText(Qs(tenants[p]));
+    for (size_t p = 0; p < tenants.size(); ++p) TenantKind[p]->setText(ScreenText(tenants[p]));
     RedrawOverview();
 }
 

@@ -33,7 +33,7 @@ TEST(CourtCatalogue, TenantNames) {
     EXPECT_EQ(TNames(7), "");
     EXPECT_EQ(TNames(-1), "");
     // The store's name ends with the kanji for two, not the katakana ni.
-    const std::string konbini = TNames(3);
+    const std::string konbini = Japanese(TNames(3));
     EXPECT_EQ(konbini.substr(konbini.size() - 3), "\xE4\xBA\x8C");
 }
 

@@ -111,7 +111,7 @@ TEST(LandOverview, ConditionBarsUnderTheCourts) {
 TEST(LandOverview, TenantFrameNamesTheTenants) {
     SaveData s;
     s.Wilds.Tenant = {kNoTenant, kConvenienceStore, kGoddess};
-    EXPECT_EQ(TenantFrameTexts(s), (std::array<std::string, 3>{"なし", "コンビ二", "幸運の女神"}));
+    EXPECT_EQ(TenantFrameTexts(s), (std::array<Text, 3>{"なし", "コンビ二", "幸運の女神"}));
 }
 
 TEST(LandWindows, PlotTextsAndBar) {

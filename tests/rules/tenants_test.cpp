@@ -123,7 +123,7 @@ TEST(Tenants, DecliningTheQuestionKeepsEverything) {
 TEST(Tenants, PositionChooserConfirmsEachPress) {
     Club t;
     t.W().Tenant = {kHospital, kShop, kConvenienceStore};
-    EXPECT_EQ(TenantPlaceCaptions(t.g.Saves), (std::array<std::string, 4>{"病院", "ショップ", "コンビ二", "やめる"}));
+    EXPECT_EQ(TenantPlaceCaptions(t.g.Saves), (std::array<Text, 4>{"病院", "ショップ", "コンビ二", "やめる"}));
     int BuiltPos = kNoTenantPlace;
     t.screen.answers = {false, true};
     EXPECT_FALSE(PressTenantPlace(t.g, 2, BuiltPos));  // no: the chooser stays

@@ -10,6 +10,7 @@
 #include "grounds/windows/grounds_artwork.h"
 #include "matches/windows/match_artwork.h"
 #include "office/windows/item_artwork.h"
+#include "ui/language.h"
 
 using namespace rm;
 using namespace rm::ui;
@@ -95,6 +96,15 @@ private slots:
         p.end();
         Save(board, "items_buildings_tenants");
         for (int i = 0; i < kItemCount; ++i) Save(ItemPicture(i), QStringLiteral("item_%1").arg(i));
+    }
+
+    // The signs of the plots and tenants as the English screen paints them.
+    void courtSheetInEnglish() {
+        ui::SetCatalogueFolder(QStringLiteral(RALLYMOOR_BUILD_TRANSLATIONS));
+        QVERIFY(UseLanguage(Language::kEnglish));
+        Save(CourtSheet().copy(0, 0, 640, 960), "court_sheet_plots_en_x2", 2);
+        Save(CourtSheet().copy(640, 0, 320, 840), "court_sheet_tenants_en_x2", 2);
+        UseLanguage(Language::kJapanese);
     }
 };
 

@@ -3,13 +3,17 @@
 // windows. What they show, what they enable, what a click picks and what is
 // refused.
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
 
 #include "core/money.h"
+#include "core/language.h"
 #include "frame_fixture.h"
+#include "text_fit.h"
 #include "grounds/court_catalogue.h"
 #include "grounds/grounds_map.h"
 #include "grounds/windows/bought_tochi_win.h"
@@ -19,7 +23,11 @@
 #include "grounds/windows/tochi_info_win.h"
 #include "grounds/windows/tochi_win.h"
 #include "grounds/windows/visual_window.h"
+#include "grounds/building.h"
+#include "grounds/plot_info.h"
+#include "grounds/tenants.h"
 #include "grounds/windows/whole_tochi_win.h"
+#include "ui/language.h"
 
 using namespace rm;
 using namespace rm::ui;
@@ -53,6 +61,27 @@ void OnNextModal(std::function<void(QWidget*)> answer) {
     });
 }
 
+bool HasJapanese(const QString& s) {
+    for (QChar c : s) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF)) return true;
+    }
+    return false;
+}
+
+// The texts of a window and its children that hold Japanese.
+QStringList JapaneseShown(const QWidget* w) {
+    QStringList found;
+    auto check = [&found](const QString& t) {
+        if (HasJapanese(t)) found << t;
+    };
+    check(w->windowTitle());
+    for (const QLabel* l : w->findChildren<QLabel*>()) check(l->text());
+    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) check(b->text());
+    for (const QGroupBox* g : w->findChildren<QGroupBox*>()) check(g->title());
+    return found;
+}
+
 struct Grounds : FrameFixture {
     Grounds() { NewGrounds(game.Saves); }
     VisualWindow* Map() { return qobject_cast<VisualWindow*>(frame->Child(kVisualWindow)); }
@@ -65,7 +94,11 @@ class GroundsWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void initTestCase() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        ui::SetCatalogueFolder(QStringLiteral(RALLYMOOR_BUILD_TRANSLATIONS));
+    }
+    void cleanup() { UseLanguage(Language::kJapanese); }
 
     void mapPressPicksPlotTenantsOrNothing();
     void doubleClickOpensLandManagementForThePickedPlot();
@@ -82,6 +115,8 @@ private slots:
     void tenantWindowBrowsesAndRefuses();
     void fullTenantPlacesAskWhichToReplace();
     void damagedGroundsStillShow();
+    void englishSentencesKeepTheirPlaces();
+    void groundsWindowsAndSignsInEnglish();
 };
 
 void GroundsWindowsTest::mapPressPicksPlotTenantsOrNothing() {
@@ -646,6 +681,94 @@ void GroundsWindowsTest::damagedGroundsStillShow() {
     QCOMPARE(tenants.Kind(), int(kHospital));
     tenants.Command1->click();
     QCOMPARE(tenants.Kind(), int(kHospital));
+}
+
+// The sentences rebuilt with places read in English with each argument where
+// the English puts it, the nested names and amounts in English too.
+void GroundsWindowsTest::englishSentencesKeepTheirPlaces() {
+    QVERIFY(UseLanguage(Language::kEnglish));
+    SaveData s;
+    s.CoatData[0] = {kOutdoorCourt, kNewCondition};
+    struct Case {
+        Text text;
+        QString english;
+    };
+    const Case cases[] = {
+        {BuildCostText(kIndoorCourt), "Building cost ¥60M"},
+        {BuildTimeText(kTrainingRoom), "Takes 8 weeks"},
+        {DescribePlot(s, 0).upkeep, "Upkeep ¥0.05M/month"},
+        {DescribeTenant(kHospital).Gaku, "Cost  ¥100M"},
+        {DescribeTenant(kGoddess).Gaku, "Cost  ¥5T"},
+        {DescribeTenant(kTennisSchool).Come, "Effect: Better newcomers\r\nExtra income"},
+    };
+    for (const Case& c : cases) QCOMPARE(Shown(c.text), c.english);
+
+    // A finished site and a building confirmed name the kind in English.
+    FrameFixture f;
+    SaveData& g = f.game.Saves;
+    g.CoatData[3] = {kBuildingSite, SiteCondition(0, kIndoorCourt)};
+    AdvanceConstruction(f.game);
+    QCOMPARE(Shown(f.screen.texts.at(0)), QStringLiteral("Indoor court:\r\nconstruction is finished."));
+    QCOMPARE(Shown(f.screen.texts.at(1)), QStringLiteral("Construction finished"));
+    BuildWindowState w = OpenBuildWindow(g, 3, true);
+    ChooseBuildKind(g, w, kOutdoorCourt);
+    f.screen.answers = {false};
+    ConfirmConstruction(f.game, w);
+    QCOMPARE(Shown(f.screen.texts.at(2)), QStringLiteral("Build: Outdoor court\r\nGo ahead?"));
+}
+
+// Every grounds window in English holds no Japanese, and the map's signs are
+// painted again in the language shown, and back.
+void GroundsWindowsTest::groundsWindowsAndSignsInEnglish() {
+    const QImage japaneseSheet = CourtSheet();
+    QVERIFY(UseLanguage(Language::kEnglish));
+    Grounds f;
+    SaveData& s = f.game.Saves;
+    const int16_t kinds[] = {kOutdoorCourt, kLitOutdoorCourt, kIndoorCourt,  kOffice,          kTrainingRoom,
+                             kLandForSale,  kBuildingSite,    kOutdoorCourt, kLitOutdoorCourt};
+    for (int i = 0; i < kPlots; ++i) s.CoatData[static_cast<size_t>(i)] = {kinds[i], kNewCondition};
+    s.CoatData[6].CoatCondi = SiteCondition(2, kIndoorCourt);
+    s.Wilds.Tenant = {kHospital, kNoTenant, kTennisSchool};
+    s.Level = 5;
+    s.Wilds.TimesDate = 20;
+    f.Open();
+    for (int n : {kVisualWindow, kTochiInfoWin}) {
+        QVERIFY(f.frame->OpenChild(n));
+        QCOMPARE(JapaneseShown(f.frame->ChildFrameOf(n)), QStringList());
+    }
+    // Every kind of plot and tenant, each with its own English, fits.
+    TochiWin land(f.app);
+    land.show();
+    for (int i = 0; i < kPlots; ++i) {
+        land.TochiS[static_cast<size_t>(i)]->click();
+        QCOMPARE(JapaneseShown(&land), QStringList());
+        QCOMPARE(rm::test::TextsThatDoNotFit(&land), QStringList());
+    }
+    WholeTochiWin overview(f.app);
+    QCOMPARE(JapaneseShown(&overview), QStringList());
+    SeibiWin repair(f.app);
+    QCOMPARE(JapaneseShown(&repair), QStringList());
+    SelectTenantPosWIn chooser(f.game, nullptr);
+    QCOMPARE(JapaneseShown(&chooser), QStringList());
+    BoughtTochiWin build(f.app, nullptr, BoughtTochiWin::Closable);
+    for (QPushButton* b : build.kindCoat)
+        if (b) b->click();
+    QCOMPARE(JapaneseShown(&build), QStringList());
+    TennantBuilt tenants(f.app);
+    tenants.show();
+    for (int k = kHospital; k <= kGoddess; ++k) {
+        QCOMPARE(JapaneseShown(&tenants), QStringList());
+        QCOMPARE(rm::test::TextsThatDoNotFit(&tenants), QStringList());
+        tenants.Command2->click();
+    }
+
+    // The plots' tiles carry their signs in English; the Japanese comes back
+    // as it was.
+    const PixelRect forSale = SceneRect(24);
+    const QRect tile(forSale.x, forSale.y, forSale.w, forSale.h);
+    QVERIFY(CourtSheet().copy(tile) != japaneseSheet.copy(tile));
+    UseLanguage(Language::kJapanese);
+    QCOMPARE(CourtSheet().copy(tile), japaneseSheet.copy(tile));
 }
 
 QTEST_MAIN(GroundsWindowsTest)
