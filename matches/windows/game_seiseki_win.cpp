@@ -21,7 +21,7 @@ bool IsCategory(int j) { return j >= 0 && j < kCompetitionCount; }
 }  // namespace
 
 GameSeisekiWin::GameSeisekiWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame) {
-    setWindowTitle(QStringLiteral("試合情報"));
+    setWindowTitle(tr("試合情報"));
     const int width = kCompetitionCount * kTabWidth + 12;
     setFixedSize(width, 112);
     SetBackground(this, QColor(240, 240, 232));

@@ -20,7 +20,7 @@ constexpr int kRowStep = 60;  // a competition's row: three lines of dates fit
 
 GameSetWin::GameSetWin(AppContext& app, QWidget* parent)
     : PlacedDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), app_(app) {
-    setWindowTitle(QStringLiteral("試合申込み"));
+    setWindowTitle(tr("試合申込み"));
 
     PraFre = new QGroupBox(this);
     PraFre->setFont(DisplayFont(11));
@@ -40,7 +40,7 @@ GameSetWin::GameSetWin(AppContext& app, QWidget* parent)
     CanGame = new QLabel(PraFre);
     CanGame->setGeometry(14, 74, 330, 64);
     CanGame->setFont(DisplayFaceFont(11));
-    Command1 = new QPushButton(QStringLiteral("試合申込み"), PraFre);
+    Command1 = new QPushButton(tr("試合申込み"), PraFre);
     Command1->setAutoDefault(false);
     Command1->setFont(DisplayFont(12));
     Command1->setGeometry(PraFre->width() - 172, 84, 160, 44);
@@ -48,7 +48,7 @@ GameSetWin::GameSetWin(AppContext& app, QWidget* parent)
         if (BookPracticeMatch(app_.game, selectedLevel_)) accept();
     });
 
-    auto* official = new QGroupBox(QStringLiteral("公式戦"), this);
+    auto* official = new QGroupBox(tr("公式戦"), this);
     official->setFont(DisplayFont(11));
     official->setGeometry(8, 166, kWidth - 16, 24 + 4 * kRowStep);
     for (int k = kDistrictCup; k <= kWorldTennis; ++k) {
@@ -71,7 +71,7 @@ GameSetWin::GameSetWin(AppContext& app, QWidget* parent)
         dates->setFont(DisplayFaceFont(9));
     }
 
-    Command2 = new QPushButton(QStringLiteral("閉じる"), this);
+    Command2 = new QPushButton(tr("閉じる"), this);
     Command2->setFont(DisplayFont(11));
     Command2->setDefault(true);
     Command2->setGeometry(kWidth - 128, official->geometry().bottom() + 10, 120, 34);

@@ -94,7 +94,7 @@ public:
     int drawnWhileHeld = 0;
     bool closedWhileHeld = false;
 
-    void ShowCall(const char* text) override {
+    void ShowCall(const Text& text) override {
         GameWindows::ShowCall(text);
         if (held) return;
         held = true;
