@@ -9,12 +9,15 @@
 #include "ui/fonts.h"
 #include "ui/grade_widgets.h"
 #include "ui/hexa_graph.h"
+#include "ui/language.h"
 
 namespace rm::ui {
 
 namespace {
 
-constexpr int kCellWidth = 126;
+// A name cell: the romanised names ("Mitsuhiko Takahashi") are longer than
+// the written ones, so the English lists are wider.
+int CellWidth() { return ScreenLanguage() == Language::kEnglish ? 170 : 126; }
 constexpr int kCellHeight = 28;
 constexpr int kRowStep = 32;
 constexpr int kRowsTop = 28;
@@ -46,9 +49,10 @@ RegurarSetWin::RegurarSetWin(AppContext& app, QWidget* parent)
 
     auto* bench = new QGroupBox(tr("控え選手"), this);
     bench->setFont(DisplayFont(11));
-    bench->setGeometry(8, 8, 3 * (kCellWidth + 10) + 14, kDetailsTop + kChartSize + 12);
+    const int cellWidth = CellWidth();
+    bench->setGeometry(8, 8, 3 * (cellWidth + 10) + 14, kDetailsTop + kChartSize + 12);
     for (int j = 0; j < kBenchCells; ++j) {
-        const QRect cell(10 + (j / kBenchColumn) * (kCellWidth + 10), kRowsTop + (j % kBenchColumn) * kRowStep, kCellWidth,
+        const QRect cell(10 + (j / kBenchColumn) * (cellWidth + 10), kRowsTop + (j % kBenchColumn) * kRowStep, cellWidth,
                          kCellHeight);
         Elected[j] = new QLabel(bench);
         Elected[j]->setGeometry(cell);
@@ -72,7 +76,9 @@ RegurarSetWin::RegurarSetWin(AppContext& app, QWidget* parent)
 
     auto* regulars = new QGroupBox(tr("レギュラー"), this);
     regulars->setFont(DisplayFont(11));
-    regulars->setGeometry(bench->geometry().right() + 10, 8, 340, bench->height());
+    // The arrows stand right of the name cells.
+    const int arrowsX = 116 + cellWidth + 34;
+    regulars->setGeometry(bench->geometry().right() + 10, 8, arrowsX + 64, bench->height());
     for (int n = 1; n <= kLineUpPositions; ++n) {
         const int y = kRowsTop + (n - 1) * kRowStep;
         auto* caption = new QLabel(tr("%1番手").arg(n), regulars);
@@ -80,7 +86,7 @@ RegurarSetWin::RegurarSetWin(AppContext& app, QWidget* parent)
         caption->setFont(DisplayFont(11));
         ChangeKey[n] = SmallButton(QStringLiteral("←→"), regulars, {66, y, 44, kCellHeight});
         connect(ChangeKey[n], &QPushButton::clicked, this, [this, n] { Swap(n); });
-        const QRect cell(116, y, kCellWidth + 16, kCellHeight);
+        const QRect cell(116, y, cellWidth + 16, kCellHeight);
         RElected[n] = new QLabel(regulars);
         RElected[n]->setGeometry(cell);
         SetBackground(RElected[n], kMarkColour);
@@ -92,8 +98,8 @@ RegurarSetWin::RegurarSetWin(AppContext& app, QWidget* parent)
         RNameSection[n]->setCursor(Qt::PointingHandCursor);
         connect(RNameSection[n], &ClickLabel::clicked, this, [this, n] { ClickPosition(n); });
     }
-    Up = SmallButton(QStringLiteral("↑"), regulars, {276, kRowsTop + kRowStep, 48, 40});
-    Down = SmallButton(QStringLiteral("↓"), regulars, {276, kRowsTop + 3 * kRowStep - 8, 48, 40});
+    Up = SmallButton(QStringLiteral("↑"), regulars, {arrowsX, kRowsTop + kRowStep, 48, 40});
+    Down = SmallButton(QStringLiteral("↓"), regulars, {arrowsX, kRowsTop + 3 * kRowStep - 8, 48, 40});
     connect(Up, &QPushButton::clicked, this, &RegurarSetWin::MoveUp);
     connect(Down, &QPushButton::clicked, this, &RegurarSetWin::MoveDown);
     regulars_ = MakeDetails(regulars, 10, kDetailsTop, false);
