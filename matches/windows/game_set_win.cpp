@@ -53,7 +53,7 @@ GameSetWin::GameSetWin(AppContext& app, QWidget* parent)
     CanGame = new QLabel(PraFre);
     CanGame->setGeometry(14, 74, 330, 64);
     CanGame->setFont(DisplayFaceFont(11));
-    Command1 = new QPushButton(tr("試合申込み"), PraFre);
+    Command1 = new QPushButton(tr("試合申込み", "the button that books the practice match"), PraFre);
     Command1->setAutoDefault(false);
     Command1->setFont(DisplayFont(12));
     Command1->setGeometry(PraFre->width() - 172, 84, 160, 44);

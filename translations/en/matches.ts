@@ -449,6 +449,11 @@ Knocked out…</translation>
         <source>閉じる</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>試合申込み</source>
+        <comment>the button that books the practice match</comment>
+        <translation>Book match</translation>
+    </message>
 </context>
 <context>
     <name>rm::ui::GameWindows</name>
