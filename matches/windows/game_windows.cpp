@@ -18,6 +18,7 @@
 #include "ui/game_sound.h"
 #include "ui/grade_widgets.h"
 #include "ui/hexa_graph.h"
+#include "ui/language.h"
 #include "ui/window_places.h"
 
 namespace rm::ui {
@@ -63,9 +64,11 @@ GameWindows::GameWindows(AppContext& app, MatchState& m, QWidget* parent)
     const auto left = Qt::AlignLeft | Qt::AlignVCenter;
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
 
-    // The heading: competition, round, bout.
-    label(kCompetition, {12, 6, 190, 30}, 15, left);
-    label(kRound, {206, 6, 150, 30}, 15, left);
+    // The heading: competition, round, bout. "Japan Championship" needs more
+    // room than 日本選手権.
+    const int competitionWidth = ScreenLanguage() == Language::kEnglish ? 232 : 190;
+    label(kCompetition, {12, 6, competitionWidth, 30}, 15, left);
+    label(kRound, {16 + competitionWidth, 6, 150, 30}, 15, left);
     label(kBoutNumber, {440, 6, 148, 30}, 15, right);
 
     // The teams, the bouts each has won and the bout's players.

@@ -13,6 +13,7 @@
 #include "frame_fixture.h"
 #include "letter_ground.h"
 #include "matches/match_day.h"
+#include "matches/match_engine.h"
 #include "matches/match_entry.h"
 #include "matches/match_scoring.h"
 #include "matches/match_state.h"
@@ -701,6 +702,29 @@ private slots:
         QCOMPARE(w.RNameSection[1]->text(), QString::fromStdString(RomanisedName(first.NameNum[0], first.NameNum[1])));
         for (const QLabel* l : w.findChildren<QLabel*>()) QVERIFY2(!HasJapanese(l->text()), qPrintable(l->text()));
         QCOMPARE(w.windowTitle(), QStringLiteral("Choose your regulars"));
+    }
+
+    // The longest English headings and calls stand in their labels, in the
+    // match window and on the pre-match screen.
+    void matchHeadingsFitInEnglish() {
+        QVERIFY(UseLanguage(Language::kEnglish));
+        using W = GameWindows;
+        auto fits = [](const QLabel* l) {
+            QVERIFY2(!HasJapanese(l->text()), qPrintable(l->text()));
+            QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(), qPrintable(l->text()));
+        };
+        for (int code : {16, 33, 43, 44}) {
+            MatchFixture f;
+            f.Today(code);
+            BeforeGame before(f.app);
+            fits(before.GameKind);
+            fits(before.Pro);
+            MatchState m;
+            GameWindows w(f.app, m);
+            for (int i : {W::kCompetition, W::kRound, W::kBoutNumber}) fits(w.Suchi(i));
+            w.ShowCall(ShotCallText(kDoubleFault));
+            fits(w.HanteiLab);
+        }
     }
 };
 
