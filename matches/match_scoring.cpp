@@ -81,8 +81,10 @@ void CheckMatchEnd(Game& g, MatchState& m) {
         m.closed = true;
         m.view->PlaySound(SoundCue::kMatchWon);
         const Text round = RoundName(code);
-        const TextKey won = NextAfterWin(code) == AfterWin::Champion ? RM_TEXT("matches", "%1\r\n%2\r\n優勝！！") : RM_TEXT("matches", "%1\r\n%2\r\n勝利！");
-        g.ShowMessage(Text(won, TournamentName(code), round), RM_TEXT("matches", "おめでとう！"), 14);
+        // A final won is a title.
+        const TextKey cheer = NextAfterWin(code) == AfterWin::Champion ? RM_TEXT("matches", "%1\r\n%2\r\n優勝！！")
+                                                                        : RM_TEXT("matches", "%1\r\n%2\r\n勝利！");
+        g.ShowMessage(Text(cheer, TournamentName(code), round), RM_TEXT("matches", "おめでとう！"), 14);
         ApplyMatchWin(g);
         m.nextRoundToday = AdvanceTournament(g) == NextRound::SameDay;
         CloseMatch(m);
