@@ -13,6 +13,10 @@ const std::string kVacant = " ";  // the name of the empty spare slot
 
 bool IsPosition(int n) { return n >= 1 && n <= kLineUpPositions; }
 
+Text PositionText(const TennisPlayer& p) {
+    return p.Point[kPosition] == kNetPlayer ? RM_TEXT("matches", "前衛") : RM_TEXT("matches", "後衛");
+}
+
 // The largest BenchTop that still shows a player in the first cell.
 int16_t LastBenchTop(int benchPlayers) {
     const int hidden = std::max(0, benchPlayers - kBenchCells);
@@ -93,28 +97,35 @@ void FillRegulars(const SaveData& s, LineUpBoard& b) {
         if (PositionVacant(s, n)) b.LineUpComplete = false;
 }
 
-std::string BenchCellName(const SaveData& s, const LineUpBoard& b, int cell) {
-    if (cell < 0 || cell >= kBenchCells) return "";
+Text BenchCellName(const SaveData& s, const LineUpBoard& b, int cell) {
+    if (cell < 0 || cell >= kBenchCells) return {};
     const int16_t slot = b.BenchMap[static_cast<size_t>(cell)];
-    return slot == kSpareSlot ? "" : PlayerFullName(s, slot);
+    return slot == kSpareSlot ? Text() : Text::Value(PlayerName(s, slot));
 }
 
-std::string RegularCellName(const SaveData& s, int position) {
-    if (!IsPosition(position)) return "";
-    return PlayerFullName(s, RegularSlot(s, position));
+Text RegularCellName(const SaveData& s, int position) {
+    if (!IsPosition(position)) return {};
+    return Text::Value(PlayerName(s, RegularSlot(s, position)));
 }
 
-bool PositionVacant(const SaveData& s, int position) { return RegularCellName(s, position) == kVacant; }
+bool PositionVacant(const SaveData& s, int position) {
+    return IsPosition(position) && PlayerFullName(s, RegularSlot(s, position)) == kVacant;
+}
 
 LineUpDetails BenchDetails(const SaveData& s, int slot) {
     const PlayerCardTexts card = PlayerCard(s, slot);
-    return {card.age, "タイプ　" + card.position, card.gridState, card.levels, card.matchGrades};
+    const TennisPlayer& p = s.Players[static_cast<size_t>(slot)];
+    return {Text(RM_TEXT("matches", "年齢 %1歳"), PlayerAge(s, slot)),
+            Text(RM_TEXT("matches", "タイプ　%1"), PositionText(p)),
+            p.Trouble != 0 ? RM_TEXT("matches", "状態　ケガ") : RM_TEXT("matches", "状態　普通"), card.levels,
+            card.matchGrades};
 }
 
 LineUpDetails RegularDetails(const SaveData& s, int slot) {
     const PlayerCardTexts card = PlayerCard(s, slot);
-    const bool injured = s.Players[static_cast<size_t>(slot)].Trouble != 0;
-    return {card.years, card.position, injured ? "ケガ" : "普通", card.levels, card.matchGrades};
+    const TennisPlayer& p = s.Players[static_cast<size_t>(slot)];
+    return {Text(RM_TEXT("matches", "%1歳"), PlayerAge(s, slot)), PositionText(p),
+            p.Trouble != 0 ? RM_TEXT("matches", "ケガ") : RM_TEXT("matches", "普通"), card.levels, card.matchGrades};
 }
 
 bool SelectBenchCell(const SaveData&, LineUpBoard& b, int cell) {
@@ -131,9 +142,9 @@ bool SelectPosition(const SaveData& s, LineUpBoard& b, int position) {
 }
 
 Verdict CanSwapIntoPosition(const SaveData&, const LineUpBoard& b, int position) {
-    if (!IsPosition(position)) return Greyed("その番手はありません。");
+    if (!IsPosition(position)) return Greyed(RM_TEXT("matches", "その番手はありません。"));
     if (b.BenchCell < 0 || b.BenchCell >= kBenchCells || b.BenchMap[static_cast<size_t>(b.BenchCell)] == kSpareSlot)
-        return Greyed("控え選手を選んでください。");
+        return Greyed(RM_TEXT("matches", "控え選手を選んでください。"));
     return std::nullopt;
 }
 
@@ -147,12 +158,12 @@ bool SwapIntoPosition(SaveData& s, LineUpBoard& b, int position) {
 }
 
 Verdict CanMoveUp(const LineUpBoard& b) {
-    if (b.RegularCell <= 1 || b.RegularCell > kLineUpPositions) return Greyed("1番手より上はありません。");
+    if (b.RegularCell <= 1 || b.RegularCell > kLineUpPositions) return Greyed(RM_TEXT("matches", "1番手より上はありません。"));
     return std::nullopt;
 }
 
 Verdict CanMoveDown(const LineUpBoard& b) {
-    if (b.RegularCell < 1 || b.RegularCell >= kLineUpPositions) return Greyed("5番手より下はありません。");
+    if (b.RegularCell < 1 || b.RegularCell >= kLineUpPositions) return Greyed(RM_TEXT("matches", "5番手より下はありません。"));
     return std::nullopt;
 }
 
@@ -194,7 +205,7 @@ void BenchArrowKey(const SaveData& s, LineUpBoard& b, ArrowKey key) {
 
 Verdict CanCloseLineUp(const SaveData& s) {
     for (int n = 1; n <= kLineUpPositions; ++n)
-        if (PositionVacant(s, n)) return Refusal{"レギュラーを\r\n５人決めてください。", "", 14};
+        if (PositionVacant(s, n)) return Refusal{RM_TEXT("matches", "レギュラーを\r\n５人決めてください。"), {}, 14};
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/game.h"
 #include "core/refusal.h"
+#include "core/text.h"
 
 namespace rm {
 
@@ -42,15 +43,15 @@ struct BenchList {
 BenchList BenchPlayers(const SaveData& s);
 
 // Names the cells show; a vacant position shows a single space.
-std::string BenchCellName(const SaveData& s, const LineUpBoard& b, int cell);
-std::string RegularCellName(const SaveData& s, int position);
+Text BenchCellName(const SaveData& s, const LineUpBoard& b, int cell);
+Text RegularCellName(const SaveData& s, int position);
 bool PositionVacant(const SaveData& s, int position);
 
 // The details beside each list for the player selected there; the bench's
 // labels carry their captions ("年齢 23歳", "タイプ　前衛", "状態　ケガ"), the
 // regulars' only the values ("23歳", "前衛", "ケガ").
 struct LineUpDetails {
-    std::string age, type, condition;
+    Text age, type, condition;
     std::array<int16_t, 6> levels{};         // stamina .. volley
     std::array<std::string, 3> grades;       // サーブ, ストローク, 粘り
 };

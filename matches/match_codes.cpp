@@ -72,55 +72,68 @@ int StageOf(int code) {
 
 }  // namespace
 
-std::string TournamentName(int code) {
-    if (code >= 0 && code <= 6) return "練習試合";
-    if (code == 7) return "？？？";
-    if (code >= 10 && code <= 14) return "春季大会";
-    if (code >= 15 && code <= 19) return "秋季大会";
-    if (code >= 20 && code <= 25) return "関東選抜";
-    if (code >= 30 && code <= 35) return "日本選手権";
-    if (code >= 40 && code <= 46) return "ワールドテニス";
-    if (code == kPlayedEarlier) return "なし";
-    return "";
+Text TournamentName(int code) {
+    if (code >= 0 && code <= 6) return RM_TEXT("matches", "練習試合");
+    if (code == 7) return RM_TEXT("matches", "？？？");
+    if (code >= 10 && code <= 14) return RM_TEXT("matches", "春季大会");
+    if (code >= 15 && code <= 19) return RM_TEXT("matches", "秋季大会");
+    if (code >= 20 && code <= 25) return RM_TEXT("matches", "関東選抜");
+    if (code >= 30 && code <= 35) return RM_TEXT("matches", "日本選手権");
+    if (code >= 40 && code <= 46) return RM_TEXT("matches", "ワールドテニス");
+    if (code == kPlayedEarlier) return RM_TEXT("matches", "なし");
+    return {};
 }
 
-std::string RoundName(int code) {
+Text RoundName(int code) {
     // Codes outside the table have no round, whatever their digits say.
-    if (TournamentName(code).empty()) return "";
+    if (TournamentName(code).empty()) return {};
     const int k = code / 10;
     const int u = StageOf(code);
     if (k == 0) {
-        if (u == 6) return "Lv.Max";
-        if (u == 7) return "？？？";
-        return "Lv." + std::to_string(u);
+        if (u == 6) return Text::Verbatim("Lv.Max");
+        if (u == 7) return RM_TEXT("matches", "？？？");
+        return Text::Verbatim("Lv." + std::to_string(u));
     }
     const bool regionalOrNational = k == 2 || k == 3;
+    const TextKey first = RM_TEXT("matches", "一回戦");
+    const TextKey second = RM_TEXT("matches", "二回戦");
+    const TextKey third = RM_TEXT("matches", "三回戦");
+    const TextKey quarterFinal = RM_TEXT("matches", "準々決勝");
+    const TextKey semiFinal = RM_TEXT("matches", "準決勝");
+    const TextKey finalRound = RM_TEXT("matches", "決勝戦");
     switch (u) {
-        case 0: return "一回戦";
-        case 1: return "二回戦";
-        case 2: return k == 1 ? "準決勝" : "三回戦";
-        case 3: return k == 1 ? "決勝戦" : regionalOrNational ? "準決勝" : "準々決勝";
-        case 4: return regionalOrNational ? "決勝戦" : "準決勝";
-        case 5: return "決勝戦";
-        default: return "";
+        case 0: return first;
+        case 1: return second;
+        case 2: return k == 1 ? semiFinal : third;
+        case 3: return k == 1 ? finalRound : regionalOrNational ? semiFinal : quarterFinal;
+        case 4: return regionalOrNational ? finalRound : semiFinal;
+        case 5: return finalRound;
+        default: return {};
     }
 }
 
-std::string RoundResultName(int code) {
-    if (TournamentName(code).empty()) return "";
+Text RoundResultName(int code) {
+    if (TournamentName(code).empty()) return {};
     const int k = code / 10;
     const int u = StageOf(code);
-    if (k == 0) return "";
+    if (k == 0) return {};
     const bool regionalOrNational = k == 2 || k == 3;
+    const TextKey outFirst = RM_TEXT("matches", "一回戦敗退");
+    const TextKey outSecond = RM_TEXT("matches", "二回戦敗退");
+    const TextKey outThird = RM_TEXT("matches", "三回戦敗退");
+    const TextKey best8 = RM_TEXT("matches", "ベスト8");
+    const TextKey best4 = RM_TEXT("matches", "ベスト4");
+    const TextKey runnerUp = RM_TEXT("matches", "準優勝");
+    const TextKey champion = RM_TEXT("matches", "優勝");
     switch (u) {
-        case 0: return "一回戦敗退";
-        case 1: return "二回戦敗退";
-        case 2: return k == 1 ? "ベスト4" : "三回戦敗退";
-        case 3: return k == 1 ? "準優勝" : regionalOrNational ? "ベスト4" : "ベスト8";
-        case 4: return k == 1 ? "優勝" : regionalOrNational ? "準優勝" : "ベスト4";
-        case 5: return regionalOrNational ? "優勝" : "準優勝";
-        case 6: return "優勝";
-        default: return "";
+        case 0: return outFirst;
+        case 1: return outSecond;
+        case 2: return k == 1 ? best4 : outThird;
+        case 3: return k == 1 ? runnerUp : regionalOrNational ? best4 : best8;
+        case 4: return k == 1 ? champion : regionalOrNational ? runnerUp : best4;
+        case 5: return regionalOrNational ? champion : runnerUp;
+        case 6: return champion;
+        default: return {};
     }
 }
 
@@ -156,10 +169,10 @@ bool SetDiaryCell(SaveData& s, int week, int column, int kind, int activates) {
     return true;
 }
 
-std::string CompetitionName(int k) {
-    if (k == 1) return "地区大会";
+Text CompetitionName(int k) {
+    if (k == 1) return RM_TEXT("matches", "地区大会");
     if (k >= 2 && k <= 4) return TournamentName(10 * k);
-    return "";
+    return {};
 }
 
 int16_t EntryWeekOfYear(int k, int month) {
@@ -204,13 +217,13 @@ PracticeBooking PracticeBookingState(const SaveData& s) {
     return PracticeBooking::Allowed;
 }
 
-std::string PracticeBookingText(PracticeBooking state) {
+Text PracticeBookingText(PracticeBooking state) {
     switch (state) {
-        case PracticeBooking::LimitReached: return "今年はすでに練習試合を\r\n10回行っています。";
-        case PracticeBooking::NextWeekTaken: return "来週はすでに予定が入って\r\nいるので試合はできません。";
-        case PracticeBooking::Allowed: return "来週は練習試合が可能です｡";
+        case PracticeBooking::LimitReached: return RM_TEXT("matches", "今年はすでに練習試合を\r\n10回行っています。");
+        case PracticeBooking::NextWeekTaken: return RM_TEXT("matches", "来週はすでに予定が入って\r\nいるので試合はできません。");
+        case PracticeBooking::Allowed: return RM_TEXT("matches", "来週は練習試合が可能です｡");
     }
-    return "";
+    return {};
 }
 
 }  // namespace rm

@@ -10,14 +10,15 @@
 
 #include "core/record_codes.h"
 #include "core/records.h"
+#include "core/text.h"
 
 namespace rm {
 
 constexpr int16_t kPracticeLimit = 10; // practice matches a season
 
-std::string TournamentName(int code);
-std::string RoundName(int code);
-std::string RoundResultName(int code);
+Text TournamentName(int code);
+Text RoundName(int code);
+Text RoundResultName(int code);
 
 // Prize in 万円 for the stage a code stands for; 0 where the table has none.
 int32_t MatchPrize(int code);
@@ -51,7 +52,7 @@ bool SetDiaryCell(SaveData& s, int week, int column, int kind, int activates);
 
 // Entry: the competition's display name and the week of the year (1..48) its
 // next first round is played in, seen from the given month.
-std::string CompetitionName(int k);
+Text CompetitionName(int k);
 int16_t EntryWeekOfYear(int k, int month);
 
 // Every week of the year a competition's first round is played in, with the
@@ -68,6 +69,6 @@ int16_t PracticeCountThisSeason(const SaveData& s);
 enum class PracticeBooking { Allowed, LimitReached, NextWeekTaken };
 PracticeBooking PracticeBookingState(const SaveData& s);
 // The CanGame label for each state.
-std::string PracticeBookingText(PracticeBooking state);
+Text PracticeBookingText(PracticeBooking state);
 
 }  // namespace rm

@@ -38,16 +38,16 @@ void DrawInPlay(MatchState& m) {
     DrawSide(m, receiver, m.Sides[static_cast<size_t>(receiver)].Lane, IsNetPlayer(PlayerOf(m, receiver)), false);
 }
 
-const char* ShotCall(int shotKind) {
+Text ShotCall(int shotKind) {
     switch (shotKind) {
-        case kRallyShot: return "IN";
+        case kRallyShot: return Text::Verbatim("IN");
         case kFirstServeIn:
-        case kSecondServeIn: return "サービスエース";
-        case kIntoNet: return "ネット";
-        case kOut: return "アウト";
-        case kFault: return "フォルト";
-        case kDoubleFault: return "ダブルフォルト";
-        default: return "";
+        case kSecondServeIn: return RM_TEXT("matches", "サービスエース");
+        case kIntoNet: return RM_TEXT("matches", "ネット");
+        case kOut: return RM_TEXT("matches", "アウト");
+        case kFault: return RM_TEXT("matches", "フォルト");
+        case kDoubleFault: return RM_TEXT("matches", "ダブルフォルト");
+        default: return {};
     }
 }
 
@@ -92,7 +92,7 @@ void DrawAtServeLanes(MatchState& m) {
     DrawSide(m, server, m.Sides[static_cast<size_t>(server)].ServeLane, false, false);
 }
 
-const char* ShotCallText(int shotKind) { return ShotCall(shotKind); }
+Text ShotCallText(int shotKind) { return ShotCall(shotKind); }
 
 void StartMatchDay(Game& g, MatchState& m) {
     m = MatchState(*m.view);

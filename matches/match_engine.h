@@ -46,6 +46,6 @@ bool IsNetPlayer(const TennisPlayer& p);
 // Both players on their baselines, in the lanes the next point starts from.
 void DrawAtServeLanes(MatchState& m);
 // The call shown when a point, or a first serve, ends on this kind of shot.
-const char* ShotCallText(int shotKind);
+Text ShotCallText(int shotKind);
 
 }  // namespace rm

@@ -4,23 +4,25 @@
 
 namespace rm {
 
-std::string BoutNumberText(const MatchState& m) { return std::to_string(m.CurrentBout) + "人目"; }
+Text BoutNumberText(const MatchState& m) { return Text(RM_TEXT("matches", "%1人目"), m.CurrentBout); }
 
-std::string BoutPlayerName(const MatchState& m, int side) {
-    if (side < 0 || side > 1) return "";
-    return PlayerFullName(m.Sides[static_cast<size_t>(side)].Squad[m.Bout()]);
+Text BoutPlayerName(const MatchState& m, int side) {
+    if (side < 0 || side > 1) return {};
+    return Text::Value(PlayerName(m.Sides[static_cast<size_t>(side)].Squad[m.Bout()]));
 }
 
-std::string MatchGradeText(const TennisPlayer& p, int ratingKind) {
-    const char* caption = ratingKind == kRatingServe      ? "サーブ　"
-                          : ratingKind == kRatingStroke   ? "ストローク　"
-                          : ratingKind == kRatingTenacity ? "粘り　"
-                                                          : nullptr;
-    if (!caption) return "";
-    return caption + SkillGrade(PlayerRating(p, ratingKind));
+Text MatchGradeText(const TennisPlayer& p, int ratingKind) {
+    const TextKey caption = ratingKind == kRatingServe      ? RM_TEXT("matches", "サーブ　%1")
+                            : ratingKind == kRatingStroke   ? RM_TEXT("matches", "ストローク　%1")
+                            : ratingKind == kRatingTenacity ? RM_TEXT("matches", "粘り　%1")
+                                                            : TextKey{};
+    if (!caption.source) return {};
+    return Text(caption, Text::Verbatim(SkillGrade(PlayerRating(p, ratingKind))));
 }
 
 // Any position value other than 0 reads as a net player here.
-std::string MatchPositionText(const TennisPlayer& p) { return p.Point[kPosition] != 0 ? "前衛" : "後衛"; }
+Text MatchPositionText(const TennisPlayer& p) {
+    return p.Point[kPosition] != 0 ? RM_TEXT("matches", "前衛") : RM_TEXT("matches", "後衛");
+}
 
 }  // namespace rm

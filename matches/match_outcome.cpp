@@ -14,7 +14,7 @@ namespace rm {
 
 namespace {
 
-constexpr const char* kCongratulations = "おめでとうございます！";
+constexpr TextKey kCongratulations = RM_TEXT("matches", "おめでとうございます！");
 
 // The season record of the competition a code belongs to; null for a code no
 // match is played at (only a damaged schedule holds one on a match day).
@@ -29,13 +29,13 @@ void CountUp(int16_t& counter) {
 }
 
 // Each competition or level opens once; its message only the first time.
-void Unlock(Game& g, Flag& flag, const char* message) {
+void Unlock(Game& g, Flag& flag, TextKey message) {
     if (flag) return;
     flag = kTrue;
     g.ShowMessage(message, kCongratulations, 12);
 }
 
-void RaiseLevel(Game& g, uint8_t level, const char* message) {
+void RaiseLevel(Game& g, uint8_t level, TextKey message) {
     g.Saves.Level = level;
     g.ShowMessage(message, kCongratulations, 12);
 }
@@ -43,10 +43,10 @@ void RaiseLevel(Game& g, uint8_t level, const char* message) {
 void OpenCompetitions(Game& g, int code) {
     auto& games = g.Saves.Games;
     switch (code) {
-        case 5: Unlock(g, games[kPracticeMatches].Matchble, "Lv.Maxと対戦可能になりました！"); break;
-        case 11: case 16: Unlock(g, games[kKantoCup].Matchble, "関東選抜に出場可能になりました！"); break;
-        case 13: case 18: Unlock(g, games[kJapanCup].Matchble, "日本選手権に出場可能になりました！"); break;
-        case 34: Unlock(g, games[kWorldTennis].Matchble, "ワールドテニスに出場可能になりました！"); break;
+        case 5: Unlock(g, games[kPracticeMatches].Matchble, RM_TEXT("matches", "Lv.Maxと対戦可能になりました！")); break;
+        case 11: case 16: Unlock(g, games[kKantoCup].Matchble, RM_TEXT("matches", "関東選抜に出場可能になりました！")); break;
+        case 13: case 18: Unlock(g, games[kJapanCup].Matchble, RM_TEXT("matches", "日本選手権に出場可能になりました！")); break;
+        case 34: Unlock(g, games[kWorldTennis].Matchble, RM_TEXT("matches", "ワールドテニスに出場可能になりました！")); break;
         default: break;
     }
 }
@@ -57,20 +57,20 @@ void RaiseLevelOrChallenge(Game& g, int code) {
     const int16_t players = CountPlayers(s);
     switch (code) {
         case 13: case 18:
-            if (s.Level <= 1) RaiseLevel(g, 2, "レベル２に上がりました！");
+            if (s.Level <= 1) RaiseLevel(g, 2, RM_TEXT("matches", "レベル２に上がりました！"));
             break;
         case 24:
-            if (s.Level <= 2 && players > 9) RaiseLevel(g, 3, "レベル３に上がりました！");
+            if (s.Level <= 2 && players > 9) RaiseLevel(g, 3, RM_TEXT("matches", "レベル３に上がりました！"));
             break;
         case 34:
-            if (s.Level <= 3 && players > 9) RaiseLevel(g, 4, "レベル４に上がりました！");
+            if (s.Level <= 3 && players > 9) RaiseLevel(g, 4, RM_TEXT("matches", "レベル４に上がりました！"));
             break;
         case 45:
             if (s.Level >= 5) {
-                g.ShowMessage("謎の集団が対戦を挑んできました…", "???", 14);
+                g.ShowMessage(RM_TEXT("matches", "謎の集団が対戦を挑んできました…"), Text::Verbatim("???"), 14);
                 EnterGame(s, static_cast<int16_t>(CurrentDate(s) + 1), false, kMysteryMatch);
             } else if (players > 14) {
-                RaiseLevel(g, 5, "レベル５に上がりました！");
+                RaiseLevel(g, 5, RM_TEXT("matches", "レベル５に上がりました！"));
             }
             break;
         default: break;
@@ -94,8 +94,10 @@ void OfferPermanentEntry(Game& g, int code) {
         if (code < offer.firstCode || code > offer.lastCode) continue;
         GameData& record = s.Games[static_cast<size_t>(offer.competition)];
         if (record.Always) return;
-        const std::string name = offer.competition == kDistrictCup ? CompetitionName(kDistrictCup) : TournamentName(code);
-        if (!g.AskYesNo("今後も常に" + name + kCrLf + "に出場しますか？", "今後の大会出場。", offer.fontSize)) return;
+        const Text name = offer.competition == kDistrictCup ? CompetitionName(kDistrictCup) : TournamentName(code);
+        if (!g.AskYesNo(Text(RM_TEXT("matches", "今後も常に%1\r\nに出場しますか？"), name), RM_TEXT("matches", "今後の大会出場。"),
+                        offer.fontSize))
+            return;
         for (const FirstRound& round : FirstRoundsOf(offer.competition)) EnterGame(s, round.weekOfYear, true, round.code);
         record.Always = kTrue;
         return;
@@ -139,7 +141,7 @@ void PayPrize(Game& g) {
     const int32_t p = MatchPrize(code);
     GameData& total = s.Games[kAllCompetitions];
     if (CompetitionOf(code) == kPracticeMatches) {
-        g.ShowMessage("賞金" + FormatMoney(p) + "ゲット！", "", 13);
+        g.ShowMessage(Text(RM_TEXT("matches", "賞金%1ゲット！"), Money{p}), {}, 13);
         record->Shokin = AddToPrizeTotal(record->Shokin, p);
         total.Shokin = AddToPrizeTotal(total.Shokin, p);
         g.SeasonPrize += p;
@@ -150,12 +152,13 @@ void PayPrize(Game& g) {
         record->Shokin = AddToPrizeTotal(record->Shokin, p);
         total.Shokin = AddToPrizeTotal(total.Shokin, p);
         g.SeasonPrize += p;
-        g.ShowMessage(TournamentName(code) + kCrLf + RoundResultName(code) + "なので" + kCrLf + "賞金" + FormatMoney(p) +
-                          "ゲット！",
-                      "", 13);
+        g.ShowMessage(Text(RM_TEXT("matches", "%1\r\n%2なので\r\n賞金%3ゲット！"), TournamentName(code), RoundResultName(code),
+                           Money{p}),
+                      {}, 13);
         AddMoney(s, p);
     } else {
-        g.ShowMessage(TournamentName(code) + RoundResultName(code) + "なので賞金はありません", "結果", 13);
+        g.ShowMessage(Text(RM_TEXT("matches", "%1%2なので賞金はありません"), TournamentName(code), RoundResultName(code)),
+                      RM_TEXT("matches", "結果"), 13);
     }
     OfferPermanentEntry(g, code);
 }

@@ -52,7 +52,7 @@ void AddBoutGame(Game& g, MatchState& m, int side) {
     int16_t& games = m.Sides[static_cast<size_t>(side)].BoutGames[m.Bout()];
     ++games;
     if (games != kWinningCount) return;
-    m.view->ShowCall(side == 0 ? "勝利" : "敗北");
+    m.view->ShowCall(side == 0 ? RM_TEXT("matches", "勝利") : RM_TEXT("matches", "敗北"));
     StartNextBout(g, m);
 }
 
@@ -80,9 +80,11 @@ void CheckMatchEnd(Game& g, MatchState& m) {
     if (won >= kWinningCount) {
         m.closed = true;
         m.view->PlaySound(SoundCue::kMatchWon);
-        const std::string round = RoundName(code);
-        g.ShowMessage(TournamentName(code) + kCrLf + round + kCrLf + (round == "決勝戦" ? "優勝！！" : "勝利！"),
-                      "おめでとう！", 14);
+        const Text round = RoundName(code);
+        // A final won is a title.
+        const TextKey cheer = NextAfterWin(code) == AfterWin::Champion ? RM_TEXT("matches", "%1\r\n%2\r\n優勝！！")
+                                                                        : RM_TEXT("matches", "%1\r\n%2\r\n勝利！");
+        g.ShowMessage(Text(cheer, TournamentName(code), round), RM_TEXT("matches", "おめでとう！"), 14);
         ApplyMatchWin(g);
         m.nextRoundToday = AdvanceTournament(g) == NextRound::SameDay;
         CloseMatch(m);
@@ -90,7 +92,8 @@ void CheckMatchEnd(Game& g, MatchState& m) {
         m.closed = true;
         m.view->PlaySound(SoundCue::kMatchLost);
         ApplyMatchLoss(g);
-        g.ShowMessage(TournamentName(code) + kCrLf + RoundName(code) + kCrLf + "敗退…", "残念！！", 14);
+        g.ShowMessage(Text(RM_TEXT("matches", "%1\r\n%2\r\n敗退…"), TournamentName(code), RoundName(code)),
+                      RM_TEXT("matches", "残念！！"), 14);
         if (code > 8) PayPrize(g);  // tournaments pay for the stage reached
         CloseMatch(m);
     }

@@ -7,6 +7,7 @@
 
 #include "core/records.h"
 #include "core/sound_cue.h"
+#include "core/text.h"
 
 namespace rm {
 
@@ -58,7 +59,7 @@ public:
     virtual void ShowPoints(const MatchState&) {}
     // Games of the current bout and which side serves.
     virtual void ShowGames(const MatchState&) {}
-    virtual void ShowCall(const char* /*text*/) {}
+    virtual void ShowCall(const Text& /*text*/) {}
     virtual void HideCall() {}
     virtual void DrawCourt() {}
     virtual void DrawPlayer(int /*row*/, bool /*nearNet*/, bool /*leftSide*/, bool /*secondPose*/) {}

@@ -10,20 +10,22 @@ bool IsCategory(int j) { return j >= 0 && j < kCompetitionCount; }
 
 }  // namespace
 
-std::string ResultsTabCaption(int j) {
-    static const char* const kTabs[kCompetitionCount] = {"練習", "地区", "関東", "全国", "海外", "総合"};
-    return IsCategory(j) ? kTabs[j] : "";
+Text ResultsTabCaption(int j) {
+    static constexpr TextKey kTabs[kCompetitionCount] = {
+        RM_TEXT("matches", "練習"), RM_TEXT("matches", "地区"), RM_TEXT("matches", "関東"),
+        RM_TEXT("matches", "全国"), RM_TEXT("matches", "海外"), RM_TEXT("matches", "総合")};
+    return IsCategory(j) ? Text(kTabs[j]) : Text();
 }
 
-std::string ResultsPrizeText(const SaveData& s, int j) {
-    if (!IsCategory(j)) return "";
-    return "賞金　" + FormatMoney(s.Games[static_cast<size_t>(j)].Shokin);
+Text ResultsPrizeText(const SaveData& s, int j) {
+    if (!IsCategory(j)) return {};
+    return Text(RM_TEXT("matches", "賞金　%1"), Money{s.Games[static_cast<size_t>(j)].Shokin});
 }
 
-std::string ResultsRecordText(const SaveData& s, int j) {
-    if (!IsCategory(j)) return "";
+Text ResultsRecordText(const SaveData& s, int j) {
+    if (!IsCategory(j)) return {};
     const GameData& g = s.Games[static_cast<size_t>(j)];
-    return "成績 " + std::to_string(g.Wins) + "勝 " + std::to_string(g.Lose) + "敗";
+    return Text(RM_TEXT("matches", "成績 %1勝 %2敗"), g.Wins, g.Lose);
 }
 
 }  // namespace rm

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "core/records.h"
+#include "core/text.h"
 
 namespace rm {
 
 constexpr int16_t kOpeningResultsCategory = kAllCompetitions;
 
-std::string ResultsTabCaption(int j);                  // "練習" .. "総合"
-std::string ResultsPrizeText(const SaveData& s, int j);   // "賞金　" + the money
-std::string ResultsRecordText(const SaveData& s, int j);  // "成績 3勝 1敗"
+Text ResultsTabCaption(int j);                  // "練習" .. "総合"
+Text ResultsPrizeText(const SaveData& s, int j);   // "賞金　" + the money
+Text ResultsRecordText(const SaveData& s, int j);  // "成績 3勝 1敗"
 
 }  // namespace rm

@@ -28,12 +28,12 @@ public:
     explicit CountingView(MatchStats& st) : st_(st) {}
     void Watch(const MatchState& m) { m_ = &m; }
 
-    void ShowCall(const char* text) override {
+    void ShowCall(const Text& text) override {
         if (!m_) return;
         const int kind = m_->ShotKind;
         // The call of a point's end names the shot it ended on; "勝利" and
         // "敗北" close a bout, and a first-serve fault is no point.
-        if (std::strcmp(text, ShotCallText(kind)) != 0 || kind == kFault) return;
+        if (!(text == ShotCallText(kind)) || kind == kFault) return;
         ++pointsInGame_;
         ++st_.points;
         if (kind == kFirstServeIn || kind == kSecondServeIn) ++st_.aces;

@@ -6,13 +6,15 @@
 #include "ui/click_label.h"
 #include "ui/fonts.h"
 #include "ui/grade_widgets.h"
+#include "ui/language.h"
 #include "ui/main_game_win.h"
 
 namespace rm::ui {
 
 namespace {
 
-constexpr int kTabWidth = 40;
+// The English tab captions ("Kanto", "World") are wider than two kanji.
+int TabWidth() { return ScreenLanguage() == Language::kEnglish ? 50 : 40; }
 constexpr int kTabHeight = 26;
 const QColor kChosenTab(255, 192, 192);
 
@@ -21,13 +23,14 @@ bool IsCategory(int j) { return j >= 0 && j < kCompetitionCount; }
 }  // namespace
 
 GameSeisekiWin::GameSeisekiWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame) {
-    setWindowTitle(QStringLiteral("試合情報"));
-    const int width = kCompetitionCount * kTabWidth + 12;
+    setWindowTitle(tr("試合情報"));
+    const int tabWidth = TabWidth();
+    const int width = kCompetitionCount * tabWidth + 12;
     setFixedSize(width, 112);
     SetBackground(this, QColor(240, 240, 232));
     for (int j = 0; j < kCompetitionCount; ++j) {
         auto* tab = new ClickLabel(Qs(ResultsTabCaption(j)), this);
-        tab->setGeometry(6 + j * kTabWidth, 6, kTabWidth - 2, kTabHeight);
+        tab->setGeometry(6 + j * tabWidth, 6, tabWidth - 2, kTabHeight);
         tab->setAlignment(Qt::AlignCenter);
         tab->setFont(DisplayFont(10.5));
         tab->setFrameStyle(QFrame::Panel | QFrame::Raised);

@@ -13,10 +13,12 @@
 #include "matches/match_labels.h"
 #include "matches/match_scoring.h"
 #include "matches/windows/match_artwork.h"
+#include "players/name_catalogue.h"
 #include "ui/fonts.h"
 #include "ui/game_sound.h"
 #include "ui/grade_widgets.h"
 #include "ui/hexa_graph.h"
+#include "ui/language.h"
 #include "ui/window_places.h"
 
 namespace rm::ui {
@@ -29,6 +31,9 @@ const QColor kTheirColour(36, 56, 120);
 const QColor kScoreColour(20, 20, 40);
 const QColor kCallGround(255, 250, 214);
 const QColor kCallText(210, 40, 30);
+
+// The catalogue's given name 165.
+constexpr int kZelcanore = 165;
 
 // Everything the ball and the figures can reach lies on the court picture.
 const QRect kCourtArea(kMatchCourtAt, kMatchCourtPicture.size());
@@ -59,16 +64,19 @@ GameWindows::GameWindows(AppContext& app, MatchState& m, QWidget* parent)
     const auto left = Qt::AlignLeft | Qt::AlignVCenter;
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
 
-    // The heading: competition, round, bout.
-    label(kCompetition, {12, 6, 190, 30}, 15, left);
-    label(kRound, {206, 6, 150, 30}, 15, left);
+    // The heading: competition, round, bout. "Japan Championship" needs more
+    // room than 日本選手権.
+    const int competitionWidth = ScreenLanguage() == Language::kEnglish ? 232 : 190;
+    label(kCompetition, {12, 6, competitionWidth, 30}, 15, left);
+    label(kRound, {16 + competitionWidth, 6, 150, 30}, 15, left);
     label(kBoutNumber, {440, 6, 148, 30}, 15, right);
 
     // The teams, the bouts each has won and the bout's players.
     SetForeground(label(kOurTeam, {12, 42, 196, 28}, 13, left), kOurColour);
     SetForeground(label(kTheirTeam, {392, 42, 196, 28}, 13, right), kTheirColour);
-    Suchi(kOurTeam)->setText(QStringLiteral("ゼルカノーレ"));
-    Suchi(kTheirTeam)->setText(QStringLiteral("相手チーム"));
+    // A name of the catalogue: its own reading in a language other than Japanese.
+    Suchi(kOurTeam)->setText(ScreenText(Text::Value(CatalogueName{FirNames(kZelcanore), FirReading(kZelcanore)})));
+    Suchi(kTheirTeam)->setText(tr("相手チーム"));
     label(kOurBouts, {208, 36, 64, 40}, 24);
     label(kTheirBouts, {328, 36, 64, 40}, 24);
     label(kVs, {272, 42, 56, 28}, 14)->setText(QStringLiteral("VS"));
@@ -82,7 +90,7 @@ GameWindows::GameWindows(AppContext& app, MatchState& m, QWidget* parent)
     label(kTheirGames, {416, 124, 64, 44}, 24);
     label(kOurPoints, {186, 114, 80, 50}, 22, right);
     label(kTheirPoints, {334, 114, 80, 50}, 22, left);
-    label(kServeCaption, {266, 108, 68, 20}, 10)->setText(QStringLiteral("サーブ"));
+    label(kServeCaption, {266, 108, 68, 20}, 10)->setText(tr("サーブ"));
     label(kWeServe, {266, 128, 34, 32}, 20)->setText(QStringLiteral("←"));
     label(kTheyServe, {300, 128, 34, 32}, 20)->setText(QStringLiteral("→"));
     for (int i : {kOurGames, kTheirGames, kOurPoints, kTheirPoints}) SetForeground(Suchi(i), kScoreColour);
@@ -130,7 +138,7 @@ GameWindows::GameWindows(AppContext& app, MatchState& m, QWidget* parent)
         x += 78;
     }
     connect(speeds_, &QButtonGroup::idClicked, this, &GameWindows::SetSpeed);
-    Command1 = new QPushButton(QStringLiteral("結果だけ見る"), this);
+    Command1 = new QPushButton(tr("結果だけ見る"), this);
     Command1->setAutoDefault(false);
     Command1->setFocusPolicy(Qt::NoFocus);
     Command1->setFont(DisplayFont(11));
@@ -239,9 +247,8 @@ void GameWindows::ShowBout(const MatchState& m) {
         const std::pair<int, int> grades[] = {
             {side.serve, kRatingServe}, {side.stroke, kRatingStroke}, {side.tenacity, kRatingTenacity}};
         for (const auto& [label, kind] : grades) {
-            const std::string text = MatchGradeText(p, kind);
-            Suchi(label)->setText(Qs(text));
-            SetLetterColour(Suchi(label), ToQColor(GradeColor(text)));
+            Suchi(label)->setText(Qs(MatchGradeText(p, kind)));
+            SetLetterColour(Suchi(label), ToQColor(GradeColor(SkillGrade(PlayerRating(p, kind)))));
         }
     }
 }
@@ -259,8 +266,8 @@ void GameWindows::ShowGames(const MatchState& m) {
     Suchi(kTheyServe)->setVisible(!m.UsServing);
 }
 
-void GameWindows::ShowCall(const char* text) {
-    HanteiLab->setText(QString::fromUtf8(text));
+void GameWindows::ShowCall(const Text& text) {
+    HanteiLab->setText(ScreenText(text));
     HanteiLab->show();
 }
 

@@ -64,7 +64,7 @@ public:
     void ShowBout(const MatchState& m) override;
     void ShowPoints(const MatchState& m) override;
     void ShowGames(const MatchState& m) override;
-    void ShowCall(const char* text) override;
+    void ShowCall(const Text& text) override;
     void HideCall() override;
     void DrawCourt() override;
     void DrawPlayer(int row, bool nearNet, bool leftSide, bool secondPose) override;

@@ -9,12 +9,15 @@
 #include "ui/fonts.h"
 #include "ui/grade_widgets.h"
 #include "ui/hexa_graph.h"
+#include "ui/language.h"
 
 namespace rm::ui {
 
 namespace {
 
-constexpr int kCellWidth = 126;
+// A name cell: the romanised names ("Mitsuhiko Takahashi") are longer than
+// the written ones, so the English lists are wider.
+int CellWidth() { return ScreenLanguage() == Language::kEnglish ? 170 : 126; }
 constexpr int kCellHeight = 28;
 constexpr int kRowStep = 32;
 constexpr int kRowsTop = 28;
@@ -41,14 +44,15 @@ QPushButton* SmallButton(const QString& caption, QWidget* parent, QRect place) {
 
 RegurarSetWin::RegurarSetWin(AppContext& app, QWidget* parent)
     : PlacedDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), app_(app) {
-    setWindowTitle(QStringLiteral("レギュラーを決めてください"));
+    setWindowTitle(tr("レギュラーを決めてください"));
     setFont(DisplayFaceFont(10));
 
-    auto* bench = new QGroupBox(QStringLiteral("控え選手"), this);
+    auto* bench = new QGroupBox(tr("控え選手"), this);
     bench->setFont(DisplayFont(11));
-    bench->setGeometry(8, 8, 3 * (kCellWidth + 10) + 14, kDetailsTop + kChartSize + 12);
+    const int cellWidth = CellWidth();
+    bench->setGeometry(8, 8, 3 * (cellWidth + 10) + 14, kDetailsTop + kChartSize + 12);
     for (int j = 0; j < kBenchCells; ++j) {
-        const QRect cell(10 + (j / kBenchColumn) * (kCellWidth + 10), kRowsTop + (j % kBenchColumn) * kRowStep, kCellWidth,
+        const QRect cell(10 + (j / kBenchColumn) * (cellWidth + 10), kRowsTop + (j % kBenchColumn) * kRowStep, cellWidth,
                          kCellHeight);
         Elected[j] = new QLabel(bench);
         Elected[j]->setGeometry(cell);
@@ -65,22 +69,24 @@ RegurarSetWin::RegurarSetWin(AppContext& app, QWidget* parent)
     const int scrollX = bench->width() - 2 * 40 - 10;
     BenchBack = SmallButton(QStringLiteral("◀"), bench, {scrollX, kDetailsTop + kChartSize - 28, 40, 28});
     BenchOn = SmallButton(QStringLiteral("▶"), bench, {scrollX + 40, kDetailsTop + kChartSize - 28, 40, 28});
-    BenchBack->setToolTip(QStringLiteral("控え選手の前の列"));
-    BenchOn->setToolTip(QStringLiteral("控え選手の次の列"));
+    BenchBack->setToolTip(tr("控え選手の前の列"));
+    BenchOn->setToolTip(tr("控え選手の次の列"));
     connect(BenchBack, &QPushButton::clicked, this, [this] { ScrollBench(-1); });
     connect(BenchOn, &QPushButton::clicked, this, [this] { ScrollBench(1); });
 
-    auto* regulars = new QGroupBox(QStringLiteral("レギュラー"), this);
+    auto* regulars = new QGroupBox(tr("レギュラー"), this);
     regulars->setFont(DisplayFont(11));
-    regulars->setGeometry(bench->geometry().right() + 10, 8, 340, bench->height());
+    // The arrows stand right of the name cells.
+    const int arrowsX = 116 + cellWidth + 34;
+    regulars->setGeometry(bench->geometry().right() + 10, 8, arrowsX + 64, bench->height());
     for (int n = 1; n <= kLineUpPositions; ++n) {
         const int y = kRowsTop + (n - 1) * kRowStep;
-        auto* caption = new QLabel(QString::number(n) + QStringLiteral("番手"), regulars);
+        auto* caption = new QLabel(tr("%1番手").arg(n), regulars);
         caption->setGeometry(10, y, 54, kCellHeight);
         caption->setFont(DisplayFont(11));
         ChangeKey[n] = SmallButton(QStringLiteral("←→"), regulars, {66, y, 44, kCellHeight});
         connect(ChangeKey[n], &QPushButton::clicked, this, [this, n] { Swap(n); });
-        const QRect cell(116, y, kCellWidth + 16, kCellHeight);
+        const QRect cell(116, y, cellWidth + 16, kCellHeight);
         RElected[n] = new QLabel(regulars);
         RElected[n]->setGeometry(cell);
         SetBackground(RElected[n], kMarkColour);
@@ -92,13 +98,13 @@ RegurarSetWin::RegurarSetWin(AppContext& app, QWidget* parent)
         RNameSection[n]->setCursor(Qt::PointingHandCursor);
         connect(RNameSection[n], &ClickLabel::clicked, this, [this, n] { ClickPosition(n); });
     }
-    Up = SmallButton(QStringLiteral("↑"), regulars, {276, kRowsTop + kRowStep, 48, 40});
-    Down = SmallButton(QStringLiteral("↓"), regulars, {276, kRowsTop + 3 * kRowStep - 8, 48, 40});
+    Up = SmallButton(QStringLiteral("↑"), regulars, {arrowsX, kRowsTop + kRowStep, 48, 40});
+    Down = SmallButton(QStringLiteral("↓"), regulars, {arrowsX, kRowsTop + 3 * kRowStep - 8, 48, 40});
     connect(Up, &QPushButton::clicked, this, &RegurarSetWin::MoveUp);
     connect(Down, &QPushButton::clicked, this, &RegurarSetWin::MoveDown);
     regulars_ = MakeDetails(regulars, 10, kDetailsTop, false);
 
-    Command1 = new QPushButton(QStringLiteral("決定"), this);
+    Command1 = new QPushButton(tr("決定"), this);
     Command1->setFont(DisplayFont(12));
     Command1->setFocusPolicy(Qt::NoFocus);
     Command1->setAutoDefault(false);
@@ -125,19 +131,19 @@ RegurarSetWin::Details RegurarSetWin::MakeDetails(QWidget* frame, int x, int y, 
     add(kAge, y, 160);
     add(kType, y + 22, 160);
     add(kCondition, y + 44, 160);
-    const char* captions[] = {"サーブ", "ストローク", "　粘り"};
+    const QString captions[] = {tr("サーブ"), tr("ストローク"), tr("　粘り")};
     const int grades[] = {kServe, kStroke, kTenacity};
     for (int k = 0; k < 3; ++k) {
-        auto* caption = new QLabel(QString::fromUtf8(captions[k]), frame);
+        auto* caption = new QLabel(captions[k], frame);
         caption->setGeometry(lx, y + 70 + 20 * k, 84, 20);
         add(grades[k], y + 70 + 20 * k, 30);
         d.labels[static_cast<size_t>(grades[k])]->setFont(DisplayFaceFont(11, true));
     }
     if (!captioned) {
         // The regulars' values stand beside captions of their own.
-        const char* heads[] = {"年齢", "タイプ", "状態"};
+        const QString heads[] = {tr("年齢"), tr("タイプ"), tr("状態")};
         for (int k = 0; k < 3; ++k) {
-            auto* head = new QLabel(QString::fromUtf8(heads[k]), frame);
+            auto* head = new QLabel(heads[k], frame);
             head->setGeometry(lx, y + 22 * k, 56, 20);
             d.labels[static_cast<size_t>(k == 0 ? kAge : k == 1 ? kType : kCondition)]->move(lx + 58, y + 22 * k);
         }

@@ -23,7 +23,7 @@ public:
     // many messages had been told by then.
     std::vector<std::string> finals;
     const test::ScriptedScreen* screen = nullptr;
-    void ShowCall(const char* text) override { calls.emplace_back(text); }
+    void ShowCall(const Text& text) override { calls.push_back(Japanese(text)); }
     void ShowBout(const MatchState&) override { ++bouts; }
     void ShowFinalScore(const MatchState& m) override {
         finals.push_back("bout " + std::to_string(m.CurrentBout) + ": " + std::to_string(BoutsWon(m, 0)) + "-" +

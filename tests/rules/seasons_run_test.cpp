@@ -147,7 +147,7 @@ public:
         }
         for (int k = kDistrictCup; k <= kWorldTennis; ++k) {
             const EntryButton b = OfficialEntryButton(s, k);
-            if (b.enabled && b.caption.find("申込む") != std::string::npos && Allowed(CanEnterCompetition(s, k)))
+            if (b.enabled && Japanese(b.caption).find("申込む") != std::string::npos && Allowed(CanEnterCompetition(s, k)))
                 EnterCompetition(g, k);
         }
         for (int n = 1; n <= kBrowsableSponsors; ++n)

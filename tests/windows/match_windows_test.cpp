@@ -13,6 +13,8 @@
 #include "frame_fixture.h"
 #include "letter_ground.h"
 #include "matches/match_day.h"
+#include "matches/match_engine.h"
+#include "matches/match_entry.h"
 #include "matches/match_scoring.h"
 #include "matches/match_state.h"
 #include "matches/windows/before_game.h"
@@ -21,10 +23,13 @@
 #include "matches/windows/game_set_win.h"
 #include "matches/windows/game_windows.h"
 #include "matches/windows/regurar_set_win.h"
+#include "players/name_catalogue.h"
 #include "players/team_queries.h"
 #include "ui/click_label.h"
+#include "ui/language.h"
 #include "ui/message_windows.h"
 #include "ui/qt_screen.h"
+#include "ui/screen_text.h"
 
 using namespace rm;
 using namespace rm::ui;
@@ -49,6 +54,14 @@ struct MatchFixture : FrameFixture {
 
 QString LabelText(const QLabel* l) { return l->text(); }
 
+bool HasJapanese(const QString& s) {
+    for (QChar c : s) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF)) return true;
+    }
+    return false;
+}
+
 // Answers each match-day window as a player in a hurry does: the pre-match
 // screen by a click, the line-up by 決定, the match by the quick result.
 class HurriedPlayer : public QObject {
@@ -59,6 +72,7 @@ public:
         timer_.start();
     }
     QStringList rounds;  // what each pre-match screen named
+    QStringList shown;   // every label and button of the match windows as they opened
     int lineUps = 0;
     int matches = 0;
 
@@ -77,6 +91,8 @@ private:
                 lineUp->Command1->click();
             } else if (auto* match = qobject_cast<GameWindows*>(p)) {
                 ++matches;
+                for (const QLabel* l : match->findChildren<QLabel*>()) shown << l->text();
+                for (const QPushButton* b : match->findChildren<QPushButton*>()) shown << b->text();
                 match->Command1->click();
             }
         });
@@ -94,7 +110,7 @@ public:
     int drawnWhileHeld = 0;
     bool closedWhileHeld = false;
 
-    void ShowCall(const char* text) override {
+    void ShowCall(const Text& text) override {
         GameWindows::ShowCall(text);
         if (held) return;
         held = true;
@@ -136,7 +152,11 @@ class MatchWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void initTestCase() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        SetCatalogueFolder(QStringLiteral(RALLYMOOR_BUILD_TRANSLATIONS));
+    }
+    void cleanup() { UseLanguage(Language::kJapanese); }
 
     // ---- line-up ----
 
@@ -633,6 +653,78 @@ private slots:
         QTest::mouseClick(w->Junle[1], Qt::LeftButton);
         QCOMPARE(w->Seiseki[0]->text(), QStringLiteral("賞金　0円"));
         QCOMPARE(w->Seiseki[1]->text(), QStringLiteral("成績 2勝 0敗"));
+    }
+
+    // ---- in English ----
+
+    // A match day in English: the pre-match screens, the match window and
+    // the messages speak English, both sides' names romanised, and each
+    // sentence takes its places in the English order.
+    void aMatchDayInEnglish() {
+        QVERIFY(UseLanguage(Language::kEnglish));
+        MatchFixture f(6, 255);
+        f.Today(10);
+        HurriedPlayer player;
+        MatchDayCheck(f.game);
+        QCOMPARE(player.rounds, (QStringList{QStringLiteral("Spring Cup Round 1"), QStringLiteral("Spring Cup Round 2")}));
+        QCOMPARE(player.matches, 2);
+        QVERIFY(player.shown.contains(QStringLiteral("Zelcanore")));
+        QVERIFY(player.shown.contains(QStringLiteral("Opponents")));
+        QVERIFY(player.shown.contains(QStringLiteral("Bout 1")));
+        for (const QString& t : player.shown) QVERIFY2(!HasJapanese(t), qPrintable(t));
+        QStringList said;
+        for (const Text& t : f.screen.texts) said << ScreenText(t);
+        // Then the office's word on the sponsors.
+        QCOMPARE(said.mid(0, 6), (QStringList{QStringLiteral("Spring Cup\nRound 1\nWon!"), QStringLiteral("Congratulations!"),
+                                    QStringLiteral("Spring Cup\nRound 2\nWon!"), QStringLiteral("Congratulations!"),
+                                    QStringLiteral("You can now enter the Kanto Select!"),
+                                    QStringLiteral("Congratulations!")}));
+
+        // The entry question puts the date after the competition.
+        SaveData& s = f.game.Saves;
+        s.Games[kKantoCup].Matchble = kTrue;
+        f.screen.texts.clear();
+        f.screen.answers = {false};
+        QVERIFY(!EnterCompetition(f.game, kKantoCup));
+        QCOMPARE(Shown(f.screen.texts.at(0)), QStringLiteral("Play the Kanto Select in June week 3?"));
+        QCOMPARE(Japanese(f.screen.texts.at(0)), std::string("6月3週に関東選抜を\r\n行います。よろしいですか？"));
+    }
+
+    // The line-up shows the catalogue's names as they read, in cells wide
+    // enough for them; back in Japanese it is the window it always was.
+    void lineUpInEnglish() {
+        MatchFixture f;
+        const int japaneseWidth = RegurarSetWin(f.app).width();
+        QVERIFY(UseLanguage(Language::kEnglish));
+        RegurarSetWin w(f.app);
+        QVERIFY(w.width() > japaneseWidth);
+        const TennisPlayer& first = f.game.Saves.Players[static_cast<size_t>(RegularSlot(f.game.Saves, 1))];
+        QCOMPARE(w.RNameSection[1]->text(), QString::fromStdString(RomanisedName(first.NameNum[0], first.NameNum[1])));
+        for (const QLabel* l : w.findChildren<QLabel*>()) QVERIFY2(!HasJapanese(l->text()), qPrintable(l->text()));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Choose your regulars"));
+    }
+
+    // The longest English headings and calls stand in their labels, in the
+    // match window and on the pre-match screen.
+    void matchHeadingsFitInEnglish() {
+        QVERIFY(UseLanguage(Language::kEnglish));
+        using W = GameWindows;
+        auto fits = [](const QLabel* l) {
+            QVERIFY2(!HasJapanese(l->text()), qPrintable(l->text()));
+            QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(), qPrintable(l->text()));
+        };
+        for (int code : {16, 33, 43, 44}) {
+            MatchFixture f;
+            f.Today(code);
+            BeforeGame before(f.app);
+            fits(before.GameKind);
+            fits(before.Pro);
+            MatchState m;
+            GameWindows w(f.app, m);
+            for (int i : {W::kCompetition, W::kRound, W::kBoutNumber}) fits(w.Suchi(i));
+            w.ShowCall(ShotCallText(kDoubleFault));
+            fits(w.HanteiLab);
+        }
     }
 };
 
