@@ -162,7 +162,7 @@ Go ahead?</translation>
     </message>
     <message>
         <source>幸運の女神</source>
-        <translation>Goddess of Fortune</translation>
+        <translation>Goddess of Luck</translation>
     </message>
     <message>
         <source>屋外のコートです。雨の日は使えません。</source>

@@ -286,14 +286,14 @@ with %1?</translation>
         <source>Lv.2になるための条件<byte value="xd"/>
 地区大会優勝</source>
         <translation>To reach Lv.2:
-win the district tournament</translation>
+win the District Cup</translation>
     </message>
     <message>
         <source>Lv.3になるための条件<byte value="xd"/>
 チーム人数10人以上で<byte value="xd"/>
 関東大会優勝</source>
         <translation>To reach Lv.3 with 10+ players:
-win the Kanto tournament</translation>
+win the Kanto Select</translation>
     </message>
     <message>
         <source>Lv.4になるための条件<byte value="xd"/>
@@ -307,7 +307,7 @@ win the Japan Championship</translation>
 チーム人数15人以上で<byte value="xd"/>
 ワールドテニス優勝</source>
         <translation>To reach Lv.5 with 15+ players:
-win World Tennis</translation>
+win the World Tennis Open</translation>
     </message>
     <message>
         <source>最高レベルです<byte value="xd"/>
