@@ -255,8 +255,10 @@ void GameWindows::ShowBout(const MatchState& m) {
 
 void GameWindows::ShowPoints(const MatchState& m) {
     if (MatchDecided(m)) return;
-    Suchi(kOurPoints)->setText(Qs(PointCallText(m.Sides[0].Points)));
-    Suchi(kTheirPoints)->setText(Qs(PointCallText(m.Sides[1].Points)));
+    // "Deuce" at the score's size is wider than its place; it takes a smaller
+    // type rather than lose its first and last letters.
+    ShowWithin(Suchi(kOurPoints), Qs(PointCallText(m.Sides[0].Points)), 22, 12);
+    ShowWithin(Suchi(kTheirPoints), Qs(PointCallText(m.Sides[1].Points)), 22, 12);
 }
 
 void GameWindows::ShowGames(const MatchState& m) {

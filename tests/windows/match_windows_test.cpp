@@ -724,6 +724,12 @@ private slots:
             for (int i : {W::kCompetition, W::kRound, W::kBoutNumber}) fits(w.Suchi(i));
             w.ShowCall(ShotCallText(kDoubleFault));
             fits(w.HanteiLab);
+            // The longest point call, in every language: it was cut to "euc".
+            m.Sides[0].Points = m.Sides[1].Points = kDeuce;
+            w.ShowPoints(m);
+            QCOMPARE(w.Suchi(W::kOurPoints)->text(), QStringLiteral("Deuce"));
+            fits(w.Suchi(W::kOurPoints));
+            fits(w.Suchi(W::kTheirPoints));
         }
     }
 };
