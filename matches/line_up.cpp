@@ -108,13 +108,14 @@ bool PositionVacant(const SaveData& s, int position) { return RegularCellName(s,
 
 LineUpDetails BenchDetails(const SaveData& s, int slot) {
     const PlayerCardTexts card = PlayerCard(s, slot);
-    return {card.age, "タイプ　" + card.position, card.gridState, card.levels, card.matchGrades};
+    return {Japanese(card.age), "タイプ　" + Japanese(card.position), Japanese(card.gridState), card.levels,
+            card.matchGrades};
 }
 
 LineUpDetails RegularDetails(const SaveData& s, int slot) {
     const PlayerCardTexts card = PlayerCard(s, slot);
     const bool injured = s.Players[static_cast<size_t>(slot)].Trouble != 0;
-    return {card.years, card.position, injured ? "ケガ" : "普通", card.levels, card.matchGrades};
+    return {Japanese(card.years), Japanese(card.position), injured ? "ケガ" : "普通", card.levels, card.matchGrades};
 }
 
 bool SelectBenchCell(const SaveData&, LineUpBoard& b, int cell) {

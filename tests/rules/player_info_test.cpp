@@ -186,12 +186,19 @@ TEST(Details, SlotBeyondAShrunkTeamShowsTheLastPlayer) {
     EXPECT_EQ(DetailsSlot(s, -1), 0);
 }
 
+// A report list as the window lays it out in Japanese: its entries one after another.
+std::string Joined(const std::vector<Text>& entries) {
+    std::string out;
+    for (const Text& e : entries) out += Japanese(e);
+    return out;
+}
+
 TEST(PracticeReportTexts, EmptyListsCoachAndPoints) {
     SaveData s = Team(6);
     s.Wilds.CoachPoint = 12;
     PracticeReport r = MakePracticeReport(s);
-    EXPECT_EQ(r.injured, "報告はありません");
-    EXPECT_EQ(r.improved, "報告はありません");
+    EXPECT_EQ(Joined(r.injured), "報告はありません");
+    EXPECT_EQ(Joined(r.improved), "報告はありません");
     EXPECT_EQ(r.coachPoints, "12P");
     EXPECT_EQ(r.coachName, " ");  // no coach: the empty record's name
     EXPECT_EQ(r.coachGrade, "F");
@@ -200,8 +207,8 @@ TEST(PracticeReportTexts, EmptyListsCoachAndPoints) {
     s.CommentData[1] = "鈴木 正平　";
     s.Coaches[4] = {{3, 4}, {0, 170, 0}, {}, 10000, kTrue};
     r = MakePracticeReport(s);
-    EXPECT_EQ(r.injured, "田中 拓也(3)　");
-    EXPECT_EQ(r.improved, "鈴木 正平　");
+    EXPECT_EQ(Joined(r.injured), "田中 拓也(3)　");
+    EXPECT_EQ(Joined(r.improved), "鈴木 正平　");
     EXPECT_EQ(r.coachName, "鈴木 正平");
     EXPECT_EQ(r.coachGrade, "B");
 }
