@@ -75,7 +75,7 @@ PracticeRowTexts PracticeRow(const SaveData& s, int slot) {
     row.grades = card.grades;
     row.position = card.position;
     row.regular = p.Regular != 0 ? Text(RM_TEXT("players", "%1番手"), p.Regular) : Text::Verbatim("-");
-    row.age = card.years;
+    row.age = Text(RM_TEXT_NOTE("players", "%1歳", "a narrow age column"), PlayerAge(s, slot));
     return row;
 }
 

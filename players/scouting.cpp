@@ -140,7 +140,7 @@ std::array<ScoutRow, kScoutCandidates> ScoutRows(const SaveData& s, const ScoutM
         row.markColour = marked ? kSignedColour : kUnsignedColour;
         row.name = Text::Value(PlayerName(p));
         row.salary = Text::Value(Money{p.PaySlary});
-        row.age = Text(RM_TEXT("players", "%1歳"), PlayerAge(s, p));
+        row.age = Text(RM_TEXT_NOTE("players", "%1歳", "a narrow age column"), PlayerAge(s, p));
         row.type = PositionName(p.Point[kPosition]);
         row.typeColour = PositionColour(p.Point[kPosition]);
         for (int k = 0; k < kAbilityCount; ++k) {
