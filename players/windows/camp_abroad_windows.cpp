@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "players/windows/player_widgets.h"
 #include "ui/click_label.h"
 #include "ui/grade_widgets.h"
 #include "ui/hexa_graph.h"
@@ -97,7 +98,7 @@ ChRyugaku::ChRyugaku(AppContext& app, QWidget* parent) : PlacedDialog(parent), a
         cell->setGeometry(12 + (i / kCellsPerColumn) * (kCellW + 4), gridTop + (i % kCellsPerColumn) * kCellStepY, kCellW,
                           kCellH);
         cell->setAlignment(Qt::AlignCenter);
-        cell->setText(ScreenText(names[static_cast<size_t>(i)]));
+        ShowName(cell, ScreenText(names[static_cast<size_t>(i)]));
         SetBackground(cell, ToQColor(kAbroadCellColour));
         connect(cell, &ClickLabel::clicked, this, [this, i] { SelectPlayer(i); });
         NameSection[static_cast<size_t>(i)] = cell;
@@ -122,7 +123,7 @@ void ChRyugaku::SelectPlayer(int slot) {
     const int before = choice_.player;
     if (!SelectAbroadPlayer(s, choice_, slot)) return;
     HexaGraph1->MakeGraph(AbroadChartLevels(s, slot));
-    Force->setText(ScreenText(AbroadForceText(s, slot)));
+    ShowFitted(Force, ScreenText(AbroadForceText(s, slot)));
     SetBackground(NameSection[static_cast<size_t>(before)], ToQColor(kAbroadCellColour));
     SetBackground(NameSection[static_cast<size_t>(slot)], ToQColor(kAbroadSelectedColour));
     Command1->setEnabled(Offered(CanSendAbroad(s, choice_)));

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "players/windows/player_widgets.h"
 #include "ui/click_label.h"
 #include "ui/grade_widgets.h"
 #include "ui/fonts.h"
@@ -27,9 +28,10 @@ CoachList::CoachList(QWidget* parent) : QWidget(parent) {
         const int headX[] = {4, 120, 150};
         const int headW[] = {116, 30, 86};
         for (int h = 0; h < 3; ++h) {
-            auto* head = new QLabel(heads[h], this);
+            auto* head = new QLabel(this);
             head->setGeometry(x + headX[h], 0, headW[h], kHeadHeight);
             head->setAlignment(Qt::AlignCenter);
+            ShowFitted(head, heads[h]);
         }
     }
     for (int c = 0; c < kCoachCells; ++c) {
@@ -61,7 +63,7 @@ void CoachList::MakeList(const SaveData& s) {
     const auto cells = CoachListCells(s);
     for (int c = 0; c < kCoachCells; ++c) {
         coachOfCell_[c] = cells[c].coach;
-        CName[c]->setText(ScreenText(cells[c].name));
+        ShowName(CName[c], ScreenText(cells[c].name));
         ShowGrade(CRank[c], cells[c].grade);
         CSala[c]->setText(ScreenText(cells[c].salary));
     }

@@ -7,6 +7,7 @@
 #include "players/coach_points.h"
 #include "players/player_info.h"
 #include "players/team_queries.h"
+#include "players/windows/player_widgets.h"
 #include "ui/click_label.h"
 #include "ui/grade_widgets.h"
 #include "ui/fonts.h"
@@ -107,7 +108,7 @@ HuriwakeWin::HuriwakeWin(AppContext& app, QWidget* parent) : PlacedDialog(parent
         ClickLabel* cell = new ClickLabel(this);
         cell->setGeometry(12 + (i / 4) * (kCellW + 4), kGridTop + (i % 4) * kCellStepY, kCellW, kCellH);
         cell->setAlignment(Qt::AlignCenter);
-        cell->setText(p.NameNum[0] != 0 ? ScreenText(Text::Value(PlayerName(s, i))) : QString());
+        ShowName(cell, p.NameNum[0] != 0 ? ScreenText(Text::Value(PlayerName(s, i))) : QString());
         SetBackground(cell, ToQColor(NameCellColour(p)));
         connect(cell, &ClickLabel::clicked, this, [this, i] { SelectSlot(i); });
         NameSection[static_cast<size_t>(i)] = cell;
@@ -131,7 +132,7 @@ void HuriwakeWin::SelectSlot(int i) {
     // An empty cell holds nobody to show or to raise: the click is ignored.
     if (GridSelectionOf(s, i) != GridSelection::Select) return;
     const PlayerCardTexts c = PlayerCard(s, i);
-    Force[card::kHeading]->setText(ScreenText(c.heading));
+    ShowFitted(Force[card::kHeading], ScreenText(c.heading));
     Force[card::kPosition]->setText(ScreenText(c.position));
     Force[card::kState]->setText(ScreenText(c.state));
     Force[card::kAge]->setText(ScreenText(c.age));

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "players/windows/player_widgets.h"
 #include "ui/click_label.h"
 #include "ui/grade_widgets.h"
 #include "ui/fonts.h"
@@ -46,10 +47,10 @@ PlayerRows::PlayerRows(const SaveData& s, QWidget* parent) : QWidget(parent), s_
                              tr("年齢"),
                              tr("年俸"),
                              tr("タイプ"),
-                             Shown(kAbilityCaptions[0]),
-                             Shown(kAbilityCaptions[1]),
-                             Shown(kAbilityCaptions[2]),
-                             Shown(kAbilityCaptions[3]),
+                             tr("スタミナ"),
+                             tr("パワー"),
+                             tr("技術"),
+                             tr("敏捷"),
                              tr("ショット/ボレー")};
     for (size_t h = 0; h < kColumns.size(); ++h) {
         const Column& c = kColumns[h];
@@ -102,7 +103,7 @@ void PlayerRows::Scroll() {
     const auto rows = PlayerListRows(s_, state_);
     for (size_t r = 0; r < rows.size(); ++r) {
         const PlayerListRow& row = rows[r];
-        PName[r]->setText(ScreenText(row.name));
+        ShowName(PName[r], ScreenText(row.name));
         PAge[r]->setText(ScreenText(row.age));
         PSala[r]->setText(ScreenText(row.salary));
         PTyp[r]->setText(ScreenText(row.type));

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include "players/team_queries.h"
+#include "players/windows/player_widgets.h"
 #include "ui/grade_widgets.h"
 #include "ui/fonts.h"
 #include "ui/screen_text.h"
@@ -99,9 +100,9 @@ void PracMenuWin::BuildTop() {
     Command4->setGeometry(532, 38, 84, 28);
     connect(Command4, &QPushButton::clicked, this, &QDialog::reject);
 
-    const QString heads[] = {tr("名前"), Shown(kAbilityCaptions[0]), Shown(kAbilityCaptions[1]),
-                             Shown(kAbilityCaptions[2]), Shown(kAbilityCaptions[3]), Shown(kAbilityCaptions[4]),
-                             Shown(kAbilityCaptions[5]), tr("ポジション"), tr("レギュラー"), tr("年齢"), tr("練習メニュー")};
+    const QString heads[] = {tr("名前"), tr("スタミナ"),   tr("パワー"),     tr("技術"),
+                             tr("敏捷"), tr("ショット"),   tr("ボレー"),     tr("ポジション"),
+                             tr("レギュラー"), tr("年齢"), tr("練習メニュー")};
     const Column cols[] = {kName, {kGradeX, kGradeW}, {kGradeX + kGradeW, kGradeW},
                            {kGradeX + 2 * kGradeW, kGradeW}, {kGradeX + 3 * kGradeW, kGradeW},
                            {kGradeX + 4 * kGradeW, kGradeW}, {kGradeX + 5 * kGradeW, kGradeW},
@@ -156,7 +157,7 @@ void PracMenuWin::Fill() {
     Command1[kAdvancedPractice]->setEnabled(AdvancedMenuOffered(s));
     for (int i = 0; i < n; ++i) {
         const PracticeRowTexts row = PracticeRow(s, i);
-        PlayerDataLab[PlayerDataIndex(i, kNameColumn)]->setText(ScreenText(row.name));
+        ShowName(PlayerDataLab[PlayerDataIndex(i, kNameColumn)], ScreenText(row.name));
         for (int j = kFirstAbility; j <= kLastAbility; ++j)
             ShowGrade(PlayerDataLab[PlayerDataIndex(i, j)], row.grades[j - kFirstAbility]);
         PlayerDataLab[PlayerDataIndex(i, kPositionColumn)]->setText(ScreenText(row.position));
@@ -180,7 +181,7 @@ void PracMenuWin::ShowChoices() {
 
 void PracMenuWin::ShowCoach() {
     const SaveData& s = app_.game.Saves;
-    Personal->setText(ScreenText(CoachAreaName(s)));
+    ShowName(Personal, ScreenText(CoachAreaName(s)));
     ShowGrade(F, CoachAreaGrade(s));
 }
 

@@ -45,7 +45,7 @@ PrahoukokuWin::PrahoukokuWin(AppContext& app, MainGameWIn& frame) : ChildWindow(
     OfferModal(Command1_, WindowId::HuriwakeWin);
     PlacedLabel(this, tr("コーチ"), {6, 4, 46, 20}, 9);
     Personal_ = PlacedLabel(this, {}, {52, 4, Command1_->x() - 56, 20}, 10);
-    PlacedLabel(this, tr("能力"), {6, 26, 30, 20}, 9);
+    ShowFitted(PlacedLabel(this, {}, {6, 26, 30, 20}, 9), tr("能力"));
     F_ = PlacedLabel(this, {}, {38, 24, 20, 22}, 12, true);
     PlacedLabel(this, tr("コーチポイント"), {66, 26, 86, 20}, 9);
     CoachPoint_ = PlacedLabel(this, {}, {152, 26, kWidth - 158, 20}, 10);
@@ -80,8 +80,9 @@ void PrahoukokuWin::Refill() {
         const int width = box->parentWidget()->width() - box->contentsMargins().left() -
                           box->contentsMargins().right() - box->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         box->setText(BreakBetweenNames(list, box->fontMetrics(), width));
+        box->adjustSize();  // at once, so a longer list scrolls from the start
     }
-    Personal_->setText(ScreenText(r.coachName));
+    ShowName(Personal_, ScreenText(r.coachName));
     ShowGrade(F_, r.coachGrade);
     CoachPoint_->setText(ScreenText(r.coachPoints));
 }

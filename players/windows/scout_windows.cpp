@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "players/windows/player_widgets.h"
 #include "ui/click_label.h"
 #include "ui/grade_widgets.h"
 #include "ui/fonts.h"
@@ -130,12 +131,12 @@ SkList::SkList(const SaveData& s, QWidget* parent) : QWidget(parent), s_(s) {
                              tr("年俸/契約金"),
                              tr("年齢"),
                              tr("タイプ"),
-                             Shown(kAbilityCaptions[0]),
-                             Shown(kAbilityCaptions[1]),
-                             Shown(kAbilityCaptions[2]),
-                             Shown(kAbilityCaptions[3]),
-                             Shown(kAbilityCaptions[4]),
-                             Shown(kAbilityCaptions[5])};
+                             tr("スタミナ"),
+                             tr("パワー"),
+                             tr("技術"),
+                             tr("敏捷"),
+                             tr("ショット"),
+                             tr("ボレー")};
     for (size_t h = 0; h < kColumns.size(); ++h) {
         const Column& c = kColumns[h];
         auto* head = new QLabel(heads[h], this);
@@ -172,7 +173,7 @@ void SkList::Prev() {
         const ScoutRow& row = rows[i];
         PlJo[i]->setText(ScreenText(row.mark));
         SetLetterColour(PlJo[i], ToQColor(row.markColour));
-        PlNames[i]->setText(ScreenText(row.name));
+        ShowName(PlNames[i], ScreenText(row.name));
         PlNenpous[i]->setText(ScreenText(row.salary));
         PlAge[i]->setText(ScreenText(row.age));
         PlType[i]->setText(ScreenText(row.type));

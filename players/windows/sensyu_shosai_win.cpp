@@ -197,7 +197,8 @@ void SensyuShosaiWin::MakePlayerWin() {
         const size_t k = static_cast<size_t>(i);
         const PlayerCell& c = cells[k];
         const QPoint o = CellOrigin(i);
-        NameSection_[k]->setText(ScreenText(c.name));
+        // Clear of the rest mark and of the selection's frame.
+        ShowName(NameSection_[k], ScreenText(c.name), kCellWidth - kMarkSize - 4, kBarTop);
         SetBackground(NameSection_[k], ToQColor(c.background));
         Tairyuku_[k]->setVisible(c.occupied);
         ForceT_[k]->setVisible(c.occupied);

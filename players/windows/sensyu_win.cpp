@@ -150,7 +150,7 @@ void SensyuWin::Syousai() {
     const PlayerCardTexts& c = d.card;
     PlayerIndNum_ = d.slot;
     Force_[card::kPosition]->setText(ScreenText(c.position));
-    Force_[card::kHeading]->setText(ScreenText(c.heading));
+    ShowFitted(Force_[card::kHeading], ScreenText(c.heading));
     Force_[card::kState]->setText(ScreenText(c.state));
     Force_[card::kAge]->setText(ScreenText(c.age));
 

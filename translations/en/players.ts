@@ -102,7 +102,7 @@ Are you sure?</translation>
     <message>
         <source>%1さんの<byte value="xd"/>
 ポジションを変更しますか？</source>
-        <translation>Change %1's
+        <translation>Change %1&apos;s
 position?</translation>
     </message>
     <message>
@@ -472,7 +472,7 @@ until next July.</translation>
     </message>
     <message>
         <source>依頼しない</source>
-        <translation>Don't request</translation>
+        <translation>Don&apos;t request</translation>
     </message>
 </context>
 <context>
@@ -507,6 +507,22 @@ until next July.</translation>
     <message>
         <source>ショット/ボレー</source>
         <translation>Shot/Volley</translation>
+    </message>
+    <message>
+        <source>スタミナ</source>
+        <translation>Stam.</translation>
+    </message>
+    <message>
+        <source>パワー</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>技術</source>
+        <translation>Tech.</translation>
+    </message>
+    <message>
+        <source>敏捷</source>
+        <translation>Agil.</translation>
     </message>
 </context>
 <context>
@@ -583,6 +599,30 @@ E</translation>
     <message>
         <source>練習メニュー</source>
         <translation>Practice menu</translation>
+    </message>
+    <message>
+        <source>スタミナ</source>
+        <translation>Stam.</translation>
+    </message>
+    <message>
+        <source>パワー</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>技術</source>
+        <translation>Tech.</translation>
+    </message>
+    <message>
+        <source>敏捷</source>
+        <translation>Agil.</translation>
+    </message>
+    <message>
+        <source>ショット</source>
+        <translation>Shot</translation>
+    </message>
+    <message>
+        <source>ボレー</source>
+        <translation>Volley</translation>
     </message>
 </context>
 <context>
@@ -691,6 +731,30 @@ E</translation>
     <message>
         <source>タイプ</source>
         <translation>Type</translation>
+    </message>
+    <message>
+        <source>スタミナ</source>
+        <translation>Stam.</translation>
+    </message>
+    <message>
+        <source>パワー</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>技術</source>
+        <translation>Tech.</translation>
+    </message>
+    <message>
+        <source>敏捷</source>
+        <translation>Agil.</translation>
+    </message>
+    <message>
+        <source>ショット</source>
+        <translation>Shot</translation>
+    </message>
+    <message>
+        <source>ボレー</source>
+        <translation>Volley</translation>
     </message>
 </context>
 <context>
