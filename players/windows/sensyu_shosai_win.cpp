@@ -10,6 +10,7 @@
 
 #include "players/windows/sensyu_win.h"
 #include "ui/fonts.h"
+#include "ui/language.h"
 #include "ui/main_game_win.h"
 #include "ui/screen_text.h"
 
@@ -99,17 +100,19 @@ void SensyuShosaiWin::BuildGrid() {
 }
 
 void SensyuShosaiWin::BuildLegend() {
-    // The blue mark stands in a full-width space where the sentence has %1.
+    // The blue mark stands in a space where the sentence has %1: a full-width
+    // one in Japanese, an em space in the Latin alphabet.
     const QString sentence = tr("紫がレギュラー、%1は練習休み。　選手名ダブルクリックで練習休み");
     const QString lead = sentence.left(std::max<qsizetype>(0, sentence.indexOf(QStringLiteral("%1"))));
-    auto* legend = new QLabel(sentence.arg(QChar(0x3000)), this);
+    const QChar gap(ScreenLanguage() == Language::kJapanese ? 0x3000 : 0x2003);
+    auto* legend = new QLabel(sentence.arg(gap), this);
     legend->setFont(DisplayFaceFont(9));
     legend->adjustSize();
     const int top = kGridTop + 5 * kRowStep + 2;
     legend->move(kGridLeft, top);
     const QFontMetrics fm(legend->font());
     const int gapLeft = kGridLeft + fm.horizontalAdvance(lead);
-    const int gapWidth = fm.horizontalAdvance(QChar(0x3000));
+    const int gapWidth = fm.horizontalAdvance(gap);
     auto* mark = MakeBlock(this, kRestBlue);
     mark->setGeometry(gapLeft + (gapWidth - kMarkSize) / 2, top + (legend->height() - kMarkSize) / 2, kMarkSize,
                       kMarkSize);

@@ -213,6 +213,32 @@ TEST(PracticeReportTexts, EmptyListsCoachAndPoints) {
     EXPECT_EQ(r.coachGrade, "B");
 }
 
+TEST(PracticeReportTexts, EntriesReadInJapaneseExactlyAsSaved) {
+    SaveData s = Team(6);
+    // Names of the catalogue, one-character names with their padding, a
+    // foreign player; then bytes the evening never writes.
+    const std::string lists[] = {
+        "田中 拓也(3)　鈴木 徹雄(12)　",
+        " 森   透 (1)　 ジェームス(2)　",
+        "山田 太郎(3)　",
+        "田中 拓也(03)　田中 拓也()　田中 拓也(3　(3)　",
+        "　　田中 拓也",
+        "\xff\xfe(1)　\xe3\x80",
+    };
+    for (const std::string& saved : lists) {
+        s.CommentData[0] = saved;
+        s.CommentData[1] = saved;
+        const PracticeReport r = MakePracticeReport(s);
+        EXPECT_EQ(Joined(r.injured), saved);
+        EXPECT_EQ(Joined(r.improved), saved);
+    }
+    s.CommentData[0] = "田中 拓也(3)　山田 太郎(3)　";
+    const PracticeReport r = MakePracticeReport(s);
+    ASSERT_EQ(r.injured.size(), 2u);
+    EXPECT_TRUE(r.injured[0].Marked() && !r.injured[0].IsVerbatim());  // read anew in every language
+    EXPECT_TRUE(r.injured[1].IsVerbatim());                             // shown as saved
+}
+
 TEST(HiddenCommandsTest, SequenceArmsAndOtherKeysDisarm) {
     constexpr int kOther = 'Q', kPad = HiddenCommands::kKeypadMove;
     const char a = HiddenCommands::kSequence[0], b = HiddenCommands::kSequence[1],
