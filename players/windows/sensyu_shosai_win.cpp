@@ -211,6 +211,14 @@ void SensyuShosaiWin::MakePlayerWin() {
         ForceT_[k]->setGeometry(o.x() + kBarLeft, o.y() + kBarTop, BarPixels(c.strengthWidth), kBarHeight);
         SetBackground(ForceT_[k], ToQColor(c.strengthColour));
     }
+    // One size for every name of the grid: the smallest any of them needed.
+    qreal size = NameSection_[0]->font().pointSizeF();
+    for (const ClickLabel* name : NameSection_) size = std::min(size, name->font().pointSizeF());
+    for (ClickLabel* name : NameSection_) {
+        QFont f = name->font();
+        f.setPointSizeF(size);
+        name->setFont(f);
+    }
     // Marks and frames lie over the name strips.
     for (size_t k = 0; k < static_cast<size_t>(kGridSlots); ++k) {
         Tairyuku_[k]->raise();
