@@ -8,12 +8,12 @@ int16_t LevelPrice(int level) { return static_cast<int16_t>((level / 10) * 10 + 
 
 std::string UpCaption(int price) { return "↑:" + std::to_string(price) + "P"; }
 
-std::string CoachPointText(const SaveData& s) { return "ポイント　" + std::to_string(s.Wilds.CoachPoint) + "P"; }
+Text CoachPointText(const SaveData& s) { return Text(RM_TEXT("players", "ポイント　%1P"), s.Wilds.CoachPoint); }
 
 Verdict CanBuyLevel(const SaveData& s, int slot, int ability) {
-    if (slot < 0 || slot >= CountPlayers(s)) return Greyed("選手がいません");
-    if (ability < kFirstAbility || ability > kLastAbility) return Greyed("この能力は上げられません");
-    if (LevelPrice(s.Players[slot].Point[ability]) > s.Wilds.CoachPoint) return Greyed("ポイントが足りません");
+    if (slot < 0 || slot >= CountPlayers(s)) return Greyed(RM_TEXT("players", "選手がいません"));
+    if (ability < kFirstAbility || ability > kLastAbility) return Greyed(RM_TEXT("players", "この能力は上げられません"));
+    if (LevelPrice(s.Players[slot].Point[ability]) > s.Wilds.CoachPoint) return Greyed(RM_TEXT("players", "ポイントが足りません"));
     return std::nullopt;
 }
 

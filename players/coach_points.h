@@ -7,6 +7,7 @@
 
 #include "core/game.h"
 #include "core/refusal.h"
+#include "core/text.h"
 
 namespace rm {
 
@@ -15,7 +16,7 @@ constexpr int16_t kCoachPointCap = 10000;
 // Price in points of the next level of an ability standing at `level`.
 int16_t LevelPrice(int level);
 std::string UpCaption(int price);  // "↑:250P"
-std::string CoachPointText(const SaveData& s);  // "ポイント　120P"
+Text CoachPointText(const SaveData& s);  // "ポイント　120P"
 
 // Whether the Up(j) button of a slot is offered: a player stands in the slot
 // (points spent on an empty one would be lost) and the points cover the

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/text.h"
 
 namespace rm {
 
@@ -14,14 +15,14 @@ constexpr int kCoachCells = 10;
 // One cell of the coach grid; coach 0 marks a blank cell.
 struct CoachCell {
     int16_t coach = 0;
-    std::string name;    // family and given name with nothing between them
+    Text name;           // family and given name with nothing between them
     std::string grade;   // grade letter of the ability
-    std::string salary;  // yearly salary as money text
+    Text salary;         // yearly salary as money text
 };
 
 // The pool in slot order with the hired coach left out.
 std::array<CoachCell, kCoachCells> CoachListCells(const SaveData& s);
-std::string CoachGridName(const TennisCoach& c);
+Text CoachGridName(const TennisCoach& c);
 
 // Asks first; on yes the coach replaces the hired one. False when refused.
 bool HireCoach(Game& g, int coach);

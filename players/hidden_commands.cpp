@@ -15,13 +15,13 @@ void HiddenCommands::Press(Game& g, int key) {
     } else if (key == kResetDate) {
         if (Armed()) {
             g.Saves.Wilds.DateData = kFirstWeek;
-            g.ShowMessage("OK", "", 14);
+            g.ShowMessage(Text::Verbatim("OK"), {}, 14);
         }
     } else if (key == kAddMoney) {
         if (Armed()) {
             AddMoney(g.Saves, 1000000);
             g.Saves.Wilds.DateData = 35;
-            g.ShowMessage("OKs", "", 14);
+            g.ShowMessage(Text::Verbatim("OKs"), {}, 14);
         }
     } else if (key != kKeypadMove) {
         stage_ = {};

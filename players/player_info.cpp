@@ -3,8 +3,63 @@
 #include <algorithm>
 
 #include "core/money.h"
+#include "players/name_catalogue.h"
 
 namespace rm {
+
+namespace {
+
+// The gap that ends each name of a saved report list (kReportGap of
+// season/evening, which this layer cannot include).
+constexpr std::string_view kGap = "\u3000";
+
+// A whole number as the report writes it: digits only, no leading zero.
+std::optional<int> ReportWeeks(std::string_view digits) {
+    if (digits.empty() || digits.size() > 4 || digits[0] == '0') return std::nullopt;
+    int n = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+// One saved name with its gap, "田中 拓也(3)" or "田中 拓也".
+Text ReportEntry(std::string_view saved, bool weeks) {
+    const Text asSaved = Text::Verbatim(std::string(saved) + std::string(kGap));
+    std::string_view name = saved;
+    std::optional<int> w;
+    if (weeks) {
+        const size_t open = saved.rfind('(');
+        if (open == std::string_view::npos || saved.back() != ')') return asSaved;
+        w = ReportWeeks(saved.substr(open + 1, saved.size() - open - 2));
+        if (!w) return asSaved;
+        name = saved.substr(0, open);
+    }
+    const std::optional<std::string> reading = RomanisedFromJapanese(name);
+    if (!reading) return asSaved;
+    const CatalogueName n{std::string(name), *reading};
+    return weeks ? Text(RM_TEXT("players", "%1(%2)　"), n, *w) : Text(RM_TEXT("players", "%1　"), n);
+}
+
+std::vector<Text> ReportEntries(const std::string& saved, bool weeks) {
+    if (saved.empty()) return {kNoReport};
+    std::vector<Text> entries;
+    size_t start = 0;
+    while (start < saved.size()) {
+        const size_t end = saved.find(kGap, start);
+        if (end == std::string::npos) {
+            // Bytes after the last gap: not a name the evening wrote.
+            entries.push_back(Text::Verbatim(saved.substr(start)));
+            break;
+        }
+        entries.push_back(ReportEntry(std::string_view(saved).substr(start, end - start), weeks));
+        start = end + kGap.size();
+    }
+    return entries;
+}
+
+}  // namespace
 
 Rgb NameCellColour(const TennisPlayer& p) { return p.Regular != 0 ? kRegularCellColour : kBenchCellColour; }
 
@@ -16,7 +71,7 @@ std::array<PlayerCell, kGridSlots> MakePlayerCells(SaveData& s) {
         if (p.NameNum[0] != 0) {
             if (p.Point[kStrength] < 0) p.Point[kStrength] = 0;
             cell.occupied = true;
-            cell.name = PlayerFullName(p);
+            cell.name = Text::Value(PlayerName(p));
             cell.maxStrengthWidth = std::max<int32_t>(0, p.Skill[kStrength] * 5);
             cell.strengthWidth = p.Point[kStrength] * 5;
             cell.strengthColour = p.Point[kStrength] < kStrengthLowBelow ? kStrengthLowColour : kStrengthColour;
@@ -31,13 +86,13 @@ PlayerCardTexts PlayerCard(const SaveData& s, int slot) {
     const TennisPlayer& p = s.Players[static_cast<size_t>(slot)];
     const bool injured = p.Trouble != 0;
     PlayerCardTexts t;
-    t.heading = "No." + std::to_string(slot + 1) + "　" + PlayerFullName(p);
+    t.heading = Text(RM_TEXT("players", "No.%1　%2"), slot + 1, PlayerName(p));
     t.position = PositionName(p.Point[kPosition]);
-    t.state = injured ? "状態　ケガ" : "状態　健康";
-    t.gridState = injured ? "状態　ケガ" : "状態　普通";
-    t.years = std::to_string(PlayerAge(s, slot)) + "歳";
-    t.age = "年齢 " + t.years;
-    t.salary = "年俸 " + FormatMoney(p.PaySlary);
+    t.state = injured ? RM_TEXT("players", "状態　ケガ") : RM_TEXT("players", "状態　健康");
+    t.gridState = injured ? RM_TEXT("players", "状態　ケガ") : RM_TEXT("players", "状態　普通");
+    t.years = Text(RM_TEXT("players", "%1歳"), PlayerAge(s, slot));
+    t.age = Text(RM_TEXT("players", "年齢 %1歳"), PlayerAge(s, slot));
+    t.salary = Text(RM_TEXT("players", "年俸 %1"), Money{p.PaySlary});
     for (int j = kFirstAbility; j <= kLastAbility; ++j) {
         const size_t k = static_cast<size_t>(j - kFirstAbility);
         t.levels[k] = PlayerRating(p, j);
@@ -70,7 +125,7 @@ int GridMoveTarget(int selected, GridMove move) {
 
 Verdict CanToggleRest(const SaveData& s, int slot) {
     if (slot < 0 || slot >= kMaxPlayers || s.Players[static_cast<size_t>(slot)].NameNum[0] == 0)
-        return Greyed("選手がいません");
+        return Greyed(RM_TEXT("players", "選手がいません"));
     return std::nullopt;
 }
 
@@ -98,7 +153,7 @@ PlayerDetails DetailsOf(const SaveData& s, int slot) {
     d.card = PlayerCard(s, d.slot);
     d.strengthWidth = std::max(0, Nearest(p.Point[kStrength] / 2.0));
     d.strengthMaxX = std::max(0, Nearest(p.Skill[kStrength] / 2.0)) + kStrengthBarLeft;
-    d.restCaption = p.Breaking != 0 ? "練習させる" : "休ませる";
+    d.restCaption = p.Breaking != 0 ? RM_TEXT("players", "練習させる") : RM_TEXT("players", "休ませる");
     d.previousEnabled = d.slot > 0;
     d.nextEnabled = d.slot < CountPlayers(s) - 1;
     return d;
@@ -106,12 +161,12 @@ PlayerDetails DetailsOf(const SaveData& s, int slot) {
 
 PracticeReport MakePracticeReport(const SaveData& s) {
     PracticeReport r;
-    r.injured = s.CommentData[0].empty() ? kNoReport : s.CommentData[0];
-    r.improved = s.CommentData[1].empty() ? kNoReport : s.CommentData[1];
+    r.injured = ReportEntries(s.CommentData[0], true);
+    r.improved = ReportEntries(s.CommentData[1], false);
     const TennisCoach& coach = s.Coaches[static_cast<size_t>(HiredCoach(s))];
-    r.coachName = CoachFullName(coach);
+    r.coachName = Text::Value(CoachName(coach));
     r.coachGrade = SkillGrade(coach.Point[kCoachAbility]);
-    r.coachPoints = std::to_string(s.Wilds.CoachPoint) + "P";
+    r.coachPoints = Text(RM_TEXT("players", "%1P"), s.Wilds.CoachPoint);
     return r;
 }
 

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/records.h"
 #include "core/refusal.h"
+#include "core/text.h"
 #include "players/radar_chart.h"
 #include "players/team_queries.h"
 
@@ -30,7 +32,7 @@ Rgb NameCellColour(const TennisPlayer& p);
 // One cell of the player grid. Widths are in 1/1440 inch.
 struct PlayerCell {
     bool occupied = false;
-    std::string name;
+    Text name;
     int32_t maxStrengthWidth = 0;  // grey bar: maximum physical strength
     int32_t strengthWidth = 0;     // coloured bar: current physical strength
     Rgb strengthColour = kStrengthColour;
@@ -46,13 +48,13 @@ std::array<PlayerCell, kGridSlots> MakePlayerCells(SaveData& s);
 // nowhere else: the grid window's summary, the details window and the
 // coach-point allotment.
 struct PlayerCardTexts {
-    std::string heading;    // "No.1　田中 拓也"
-    std::string position;   // "前衛" / "後衛"
-    std::string state;      // "状態　健康" / "状態　ケガ"
-    std::string gridState;  // "状態　普通" / "状態　ケガ": the grid window's wording
-    std::string age;        // "年齢 23歳"
-    std::string years;      // "23歳": the grid window's wording
-    std::string salary;     // "年俸 3000万円"
+    Text heading;    // "No.1　田中 拓也"
+    Text position;   // "前衛" / "後衛"
+    Text state;      // "状態　健康" / "状態　ケガ"
+    Text gridState;  // "状態　普通" / "状態　ケガ": the grid window's wording
+    Text age;        // "年齢 23歳"
+    Text years;      // "23歳": the grid window's wording
+    Text salary;     // "年俸 3000万円"
     AbilityLevels levels{};                  // stamina .. volley
     std::array<std::string, 6> grades;       // stamina .. volley
     std::array<std::string, 3> matchGrades;  // サーブ, ストローク, 粘り
@@ -90,7 +92,7 @@ struct PlayerDetails {
     PlayerCardTexts card;
     int strengthWidth = 0;  // Force(10), pixels
     int strengthMaxX = 0;   // Line1, pixels from the left
-    std::string restCaption;  // Command4
+    Text restCaption;  // Command4
     bool previousEnabled = false;  // "←"
     bool nextEnabled = false;      // "→"
 };
@@ -100,15 +102,20 @@ constexpr int kStrengthBarLeft = 18;
 int16_t DetailsSlot(const SaveData& s, int wanted);
 PlayerDetails DetailsOf(const SaveData& s, int slot);
 
-// The practice report window (PrahoukokuWin).
+// The practice report window (PrahoukokuWin). The save keeps each list as
+// Japanese names, each followed by a full-width gap (season/evening); here
+// every name becomes an entry of its own, written in the screen's language,
+// that reads in Japanese exactly as its bytes in the save, gap included, so
+// that the window breaks lines only between entries. An entry whose name the
+// catalogue does not know (bytes from elsewhere) is shown as it was saved.
 struct PracticeReport {
-    std::string injured;      // Yotei(3)
-    std::string improved;     // Yotei(0)
-    std::string coachName;    // Personal
-    std::string coachGrade;   // F
-    std::string coachPoints;  // CoachPoint
+    std::vector<Text> injured;   // Yotei(3): "田中 拓也(3)　" …
+    std::vector<Text> improved;  // Yotei(0): "田中 拓也　" …
+    Text coachName;              // Personal
+    std::string coachGrade;      // F
+    Text coachPoints;            // CoachPoint
 };
-inline constexpr const char* kNoReport = "報告はありません";
+inline constexpr TextKey kNoReport = RM_TEXT("players", "報告はありません");
 PracticeReport MakePracticeReport(const SaveData& s);
 
 }  // namespace rm

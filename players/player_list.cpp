@@ -29,9 +29,9 @@ std::array<PlayerListRow, kPlayerListRows> PlayerListRows(const SaveData& s, con
         const TennisPlayer& p = s.Players[slot];
         PlayerListRow& row = rows[r];
         row.occupied = true;
-        row.name = PlayerFullName(p);
-        row.age = std::to_string(PlayerAge(s, slot));
-        row.salary = FormatMoney(p.PaySlary);
+        row.name = Text::Value(PlayerName(p));
+        row.age = Text::Value(PlayerAge(s, slot));
+        row.salary = Text::Value(Money{p.PaySlary});
         row.type = PositionName(p.Point[kPosition]);
         row.typeColour = PositionColour(p.Point[kPosition]);
         const int own = p.Point[kPosition] == kNetPlayer ? kVolley : kShot;
@@ -44,8 +44,8 @@ std::array<PlayerListRow, kPlayerListRows> PlayerListRows(const SaveData& s, con
     return rows;
 }
 
-std::string PlayerListCaption(const SaveData& s) {
-    return "全選手合計年俸は" + FormatMoney(MoneyInRange(PlayersSalaryTotal(s))) + "です。";
+Text PlayerListCaption(const SaveData& s) {
+    return Text(RM_TEXT("players", "全選手合計年俸は%1です。"), Money{MoneyInRange(PlayersSalaryTotal(s))});
 }
 
 void ScrollPlayerList(const SaveData& s, PlayerListState& st, int value) {
@@ -63,15 +63,16 @@ bool SelectPlayerListRow(const SaveData& s, PlayerListState& st, int row) {
 int SelectedPlayerSlot(const PlayerListState& st) { return st.scroll + st.row; }
 
 Verdict CanDismissPlayer(const SaveData& s, int slot) {
-    if (CountPlayers(s) <= kSmallestTeam) return Greyed("選手が5人以下です");
-    if (!Occupied(s, slot)) return Greyed("選手を選んでください");
+    if (CountPlayers(s) <= kSmallestTeam) return Greyed(RM_TEXT("players", "選手が5人以下です"));
+    if (!Occupied(s, slot)) return Greyed(RM_TEXT("players", "選手を選んでください"));
     return std::nullopt;
 }
 
 bool DismissPlayer(Game& g, PlayerListState& st) {
     const int slot = SelectedPlayerSlot(st);
     if (Refused(g, CanDismissPlayer(g.Saves, slot))) return false;
-    if (!g.AskYesNo(PlayerFullName(g.Saves, slot) + "さんを" + kCrLf + "解雇しますか？", "解雇の確認", 14))
+    if (!g.AskYesNo(Text(RM_TEXT("players", "%1さんを\r\n解雇しますか？"), PlayerName(g.Saves, slot)),
+                    RM_TEXT("players", "解雇の確認"), 14))
         return false;
     SaveData& s = g.Saves;
     const int n = CountPlayers(s);
@@ -82,14 +83,15 @@ bool DismissPlayer(Game& g, PlayerListState& st) {
 }
 
 Verdict CanChangePosition(const SaveData& s, int slot) {
-    if (!Occupied(s, slot)) return Greyed("選手を選んでください");
+    if (!Occupied(s, slot)) return Greyed(RM_TEXT("players", "選手を選んでください"));
     return std::nullopt;
 }
 
 bool ChangePosition(Game& g, const PlayerListState& st) {
     const int slot = SelectedPlayerSlot(st);
     if (Refused(g, CanChangePosition(g.Saves, slot))) return false;
-    if (!g.AskYesNo(PlayerFullName(g.Saves, slot) + "さんの" + kCrLf + "ポジションを変更しますか？", "", 12))
+    if (!g.AskYesNo(Text(RM_TEXT("players", "%1さんの\r\nポジションを変更しますか？"), PlayerName(g.Saves, slot)), {},
+                    12))
         return false;
     // Any value other than a net player's reads as a baseline player, so the
     // change always lands on one of the two.

@@ -19,10 +19,10 @@ constexpr int kSmallestTeam = 5;
 
 struct PlayerListRow {
     bool occupied = false;
-    std::string name;    // PName
-    std::string age;     // PAge, years
-    std::string salary;  // PSala
-    std::string type;    // PTyp
+    Text name;    // PName
+    Text age;     // PAge, years
+    Text salary;  // PSala
+    Text type;    // PTyp
     Rgb typeColour{};
     // スタミナ, パワー, 技術, 敏捷, then the position's own stroke: the shot of
     // a baseline player, the volley of a net player.
@@ -41,7 +41,7 @@ int PlayerListScrollMax(const SaveData& s);
 bool PlayerListScrollEnabled(const SaveData& s);
 std::array<PlayerListRow, kPlayerListRows> PlayerListRows(const SaveData& s, const PlayerListState& st);
 // The window caption: the team's whole yearly salary.
-std::string PlayerListCaption(const SaveData& s);
+Text PlayerListCaption(const SaveData& s);
 // The scroll bar moved to `value`. The highlight follows the same player by
 // as many rows as the list moved, but never leaves the visible rows.
 void ScrollPlayerList(const SaveData& s, PlayerListState& st, int value);

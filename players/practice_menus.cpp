@@ -9,23 +9,26 @@ namespace rm {
 
 namespace {
 
-constexpr const char* kMenuNames[kPracticeMenuCount] = {
-    "基本練習", "スタミナ練習", "パワー練習", "技術練習", "敏捷練習", "ショット・ボレー練習", "発展練習",
+constexpr TextKey kMenuNames[kPracticeMenuCount] = {
+    RM_TEXT("players", "基本練習"), RM_TEXT("players", "スタミナ練習"), RM_TEXT("players", "パワー練習"),
+    RM_TEXT("players", "技術練習"), RM_TEXT("players", "敏捷練習"),     RM_TEXT("players", "ショット・ボレー練習"),
+    RM_TEXT("players", "発展練習"),
 };
-constexpr const char* kAllButtons[kPracticeMenuCount] = {
-    "全員基本", "全員スタ", "全員パワ", "全員技術", "全員敏捷", "全員シ・ボ", "全員発展",
+// The buttons that set one menu for the whole team, in the menus' order.
+constexpr TextKey kAllButtons[kPracticeMenuCount] = {
+    RM_TEXT("players", "全員基本"), RM_TEXT("players", "全員スタ"), RM_TEXT("players", "全員パワ"),
+    RM_TEXT("players", "全員技術"), RM_TEXT("players", "全員敏捷"), RM_TEXT("players", "全員シ・ボ"),
+    RM_TEXT("players", "全員発展"),
 };
 
 int16_t Draw(Game& g) { return static_cast<int16_t>(g.RandomBetween(10, 0)); }
 
 }  // namespace
 
-std::string PracMenuName(int code) {
-    return code >= 0 && code < kPracticeMenuCount ? kMenuNames[code] : "";
-}
+Text PracMenuName(int code) { return code >= 0 && code < kPracticeMenuCount ? Text(kMenuNames[code]) : Text(); }
 
-std::string AllMenuButtonText(int code) {
-    return code >= 0 && code < kPracticeMenuCount ? kAllButtons[code] : "";
+Text AllMenuButtonText(int code) {
+    return code >= 0 && code < kPracticeMenuCount ? Text(kAllButtons[code]) : Text();
 }
 
 bool AdvancedMenuOffered(const SaveData& s) { return s.Level > 3; }
@@ -68,17 +71,17 @@ PracticeRowTexts PracticeRow(const SaveData& s, int slot) {
     const TennisPlayer& p = s.Players[slot];
     const PlayerCardTexts card = PlayerCard(s, slot);
     PracticeRowTexts row;
-    row.name = PlayerFullName(p);
+    row.name = Text::Value(PlayerName(p));
     row.grades = card.grades;
     row.position = card.position;
-    row.regular = p.Regular != 0 ? std::to_string(p.Regular) + "番手" : "-";
-    row.age = card.years;
+    row.regular = p.Regular != 0 ? Text(RM_TEXT("players", "%1番手"), p.Regular) : Text::Verbatim("-");
+    row.age = Text(RM_TEXT_NOTE("players", "%1歳", "a narrow age column"), PlayerAge(s, slot));
     return row;
 }
 
-std::string CoachAreaName(const SaveData& s) {
+Text CoachAreaName(const SaveData& s) {
     const int c = HiredCoach(s);
-    return c == 0 ? "なし" : CoachFullName(s.Coaches[c]);
+    return c == 0 ? Text(RM_TEXT("players", "なし")) : Text::Value(CoachName(s.Coaches[c]));
 }
 
 std::string CoachAreaGrade(const SaveData& s) {
@@ -109,7 +112,7 @@ bool ChooseMenuForAll(const SaveData& s, PracticeChoices& c, int code) {
 
 bool ConfirmPracticeChoices(Game& g, const PracticeChoices& c) {
     if (HiredCoach(g.Saves) == 0) {
-        g.ShowMessage("コーチを決めてください", "コーチ不在", 12);
+        g.ShowMessage(RM_TEXT("players", "コーチを決めてください"), RM_TEXT("players", "コーチ不在"), 12);
         return false;
     }
     for (int i = 0; i < c.count; ++i) g.Saves.Players[i].PracMenu = static_cast<uint8_t>(c.pending[i]);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/text.h"
 
 namespace rm {
 
@@ -22,8 +23,8 @@ enum PracticeMenuCode : int {
 };
 constexpr int kPracticeMenuCount = 7;
 
-std::string PracMenuName(int code);        // "基本練習" ... ; empty for other codes
-std::string AllMenuButtonText(int code);   // "全員基本" ... ; empty for other codes
+Text PracMenuName(int code);        // "基本練習" ... ; empty for other codes
+Text AllMenuButtonText(int code);   // "全員基本" ... ; empty for other codes
 // 発展練習 opens at team level 4.
 bool AdvancedMenuOffered(const SaveData& s);
 bool MenuOffered(const SaveData& s, int code);
@@ -35,16 +36,16 @@ void PracticeMenu(Game& g, int slot, int16_t effect);
 
 // What one row of the practice settings shows.
 struct PracticeRowTexts {
-    std::string name;
+    Text name;
     std::array<std::string, 6> grades;  // stamina .. volley
-    std::string position;
-    std::string regular;  // "1番手" .. or "-"
-    std::string age;      // "23歳"
+    Text position;
+    Text regular;  // "1番手" .. or "-"
+    Text age;      // "23歳"
 };
 PracticeRowTexts PracticeRow(const SaveData& s, int slot);
 
 // The hired coach as the practice settings and the report show him.
-std::string CoachAreaName(const SaveData& s);   // "田中 拓也" or "なし"
+Text CoachAreaName(const SaveData& s);          // "田中 拓也" or "なし"
 std::string CoachAreaGrade(const SaveData& s);  // grade letter or "-"
 // The coach may be changed only in April.
 bool CoachChoiceOpen(const SaveData& s);

@@ -10,30 +10,30 @@ namespace rm {
 namespace {
 
 struct RankRow {
-    const char* caption;
+    TextKey caption;
     int32_t abilityHigh, abilityLow;
     int32_t moneyHigh, moneyLow;
     int32_t fee;
 };
 
 constexpr std::array<RankRow, kScoutRanks> kRanks{{
-    {"弱い", 100, 20, 400, 100, 1000},
-    {"普通", 130, 40, 1500, 300, 5000},
-    {"強い", 170, 50, 2500, 1500, 20000},
-    {"最強", 220, 80, 20000, 4500, 50000},
+    {RM_TEXT("players", "弱い"), 100, 20, 400, 100, 1000},
+    {RM_TEXT("players", "普通"), 130, 40, 1500, 300, 5000},
+    {RM_TEXT("players", "強い"), 170, 50, 2500, 1500, 20000},
+    {RM_TEXT("players", "最強"), 220, 80, 20000, 4500, 50000},
 }};
 
 struct AgeRow {
-    const char* caption;
+    TextKey caption;
     int32_t high, low;
     int32_t fee;
 };
 
 constexpr std::array<AgeRow, kScoutAgeBands> kAgeBands{{
-    {"指定しない", 35, 20, 1000},
-    {"10代", 19, 16, 10000},
-    {"20代前半", 25, 20, 5000},
-    {"20代後半", 29, 25, 3000},
+    {RM_TEXT("players", "指定しない"), 35, 20, 1000},
+    {RM_TEXT("players", "10代"), 19, 16, 10000},
+    {RM_TEXT("players", "20代前半"), 25, 20, 5000},
+    {RM_TEXT("players", "20代後半"), 29, 25, 3000},
 }};
 
 // The contract money before its floor: the abilities' sum plus the rank's
@@ -46,18 +46,18 @@ bool ValidChoice(const ScoutRequestChoice& c) {
 
 bool Marked(const SaveData& s, const ScoutMarks& m, int i) { return m.marked[i] && HasScoutCandidate(s, i); }
 
-constexpr const char* kChooseCaption = "契約する選手を選択してください。";
-constexpr const char* kOverTwentyCaption = "選手が20人を超えています。誰か解雇してください。";
+constexpr TextKey kChooseCaption = RM_TEXT("players", "契約する選手を選択してください。");
+constexpr TextKey kOverTwentyCaption = RM_TEXT("players", "選手が20人を超えています。誰か解雇してください。");
 
 constexpr Rgb kUnsignedColour{255, 0, 0};
 constexpr Rgb kSignedColour{0, 255, 0};
 
 }  // namespace
 
-std::string ScoutRankCaption(int rank) { return rank >= 0 && rank < kScoutRanks ? kRanks[rank].caption : ""; }
+Text ScoutRankCaption(int rank) { return rank >= 0 && rank < kScoutRanks ? Text(kRanks[rank].caption) : Text(); }
 
-std::string ScoutAgeBandCaption(int band) {
-    return band >= 0 && band < kScoutAgeBands ? kAgeBands[band].caption : "";
+Text ScoutAgeBandCaption(int band) {
+    return band >= 0 && band < kScoutAgeBands ? Text(kAgeBands[band].caption) : Text();
 }
 
 bool ScoutRankOffered(const SaveData& s, int rank) {
@@ -70,19 +70,19 @@ int32_t ScoutFee(const ScoutRequestChoice& c) {
     return kRanks[c.rank].fee + kAgeBands[c.ageBand].fee;
 }
 
-std::string ScoutFeeText(const ScoutRequestChoice& c) { return FormatMoney(ScoutFee(c)); }
+Text ScoutFeeText(const ScoutRequestChoice& c) { return Text::Value(Money{ScoutFee(c)}); }
 
 Verdict CanRequestScout(const SaveData& s, const ScoutRequestChoice& c) {
-    if (!ValidChoice(c)) return Greyed("ランクと年齢を選んでください");
-    if (!ScoutRankOffered(s, c.rank)) return Greyed("最強はLv.5から依頼できます");
+    if (!ValidChoice(c)) return Greyed(RM_TEXT("players", "ランクと年齢を選んでください"));
+    if (!ScoutRankOffered(s, c.rank)) return Greyed(RM_TEXT("players", "最強はLv.5から依頼できます"));
     return std::nullopt;
 }
 
 bool RequestScout(Game& g, const ScoutRequestChoice& c) {
     if (Refused(g, CanRequestScout(g.Saves, c))) return false;
     const int32_t fee = ScoutFee(c);
-    if (!g.AskYesNo(std::string("スカウトに依頼しますか？") + kCrLf + "費用は" + FormatMoney(fee) + "です。",
-                    "依頼内容の確認", 13))
+    if (!g.AskYesNo(Text(RM_TEXT("players", "スカウトに依頼しますか？\r\n費用は%1です。"), Money{fee}),
+                    RM_TEXT("players", "依頼内容の確認"), 13))
         return false;
     DrawScoutCandidates(g, c);
     SpendMoney(g.Saves, fee);
@@ -136,11 +136,11 @@ std::array<ScoutRow, kScoutCandidates> ScoutRows(const SaveData& s, const ScoutM
         ScoutRow& row = rows[i];
         row.occupied = true;
         const bool marked = Marked(s, m, i);
-        row.mark = marked ? "契約" : "未契約";
+        row.mark = marked ? RM_TEXT("players", "契約") : RM_TEXT("players", "未契約");
         row.markColour = marked ? kSignedColour : kUnsignedColour;
-        row.name = PlayerFullName(p);
-        row.salary = FormatMoney(p.PaySlary);
-        row.age = std::to_string(PlayerAge(s, p)) + "歳";
+        row.name = Text::Value(PlayerName(p));
+        row.salary = Text::Value(Money{p.PaySlary});
+        row.age = Text(RM_TEXT_NOTE("players", "%1歳", "a narrow age column"), PlayerAge(s, p));
         row.type = PositionName(p.Point[kPosition]);
         row.typeColour = PositionColour(p.Point[kPosition]);
         for (int k = 0; k < kAbilityCount; ++k) {
@@ -170,11 +170,11 @@ int64_t ScoutContractTotal(const SaveData& s, const ScoutMarks& m) {
     return total;
 }
 
-std::string ScoutResultCaption(const SaveData& s, const ScoutMarks& m) {
+Text ScoutResultCaption(const SaveData& s, const ScoutMarks& m) {
     const int marked = CntKeiyaku(s, m);
     if (marked == 0) return kChooseCaption;
     if (marked + CountPlayers(s) > kMaxPlayers) return kOverTwentyCaption;
-    return "契約金の総額は" + FormatMoney(MoneyInRange(ScoutContractTotal(s, m))) + "です。";
+    return Text(RM_TEXT("players", "契約金の総額は%1です。"), Money{MoneyInRange(ScoutContractTotal(s, m))});
 }
 
 Verdict CanSignScouted(const SaveData& s, const ScoutMarks& m) {
@@ -187,7 +187,7 @@ Verdict CanSignScouted(const SaveData& s, const ScoutMarks& m) {
 bool SignScouted(Game& g, const ScoutMarks& m) {
     SaveData& s = g.Saves;
     if (Refused(g, CanSignScouted(s, m))) return false;
-    if (!g.AskYesNo(std::to_string(CntKeiyaku(s, m)) + "人と契約します。" + kCrLf + "よろしいですか？", "", 14))
+    if (!g.AskYesNo(Text(RM_TEXT("players", "%1人と契約します。\r\nよろしいですか？"), CntKeiyaku(s, m)), {}, 14))
         return false;
     for (int i = 0; i < kScoutCandidates; ++i) {
         if (!Marked(s, m, i)) continue;
@@ -202,7 +202,7 @@ bool SignScouted(Game& g, const ScoutMarks& m) {
 }
 
 bool DeclineScouted(Game& g) {
-    if (!g.AskYesNo(std::string("誰とも契約しなくて") + kCrLf + "いいですか？", "", 14)) return false;
+    if (!g.AskYesNo(RM_TEXT("players", "誰とも契約しなくて\r\nいいですか？"), {}, 14)) return false;
     DiscardScoutCandidates(g.Saves);
     return true;
 }

@@ -27,12 +27,12 @@ struct ScoutRequestChoice {
     int ageBand = 0;
 };
 
-std::string ScoutRankCaption(int rank);
-std::string ScoutAgeBandCaption(int band);
+Text ScoutRankCaption(int rank);
+Text ScoutAgeBandCaption(int band);
 bool ScoutRankOffered(const SaveData& s, int rank);
 // The rank's fee plus the age band's; 0 for a choice that does not exist.
 int32_t ScoutFee(const ScoutRequestChoice& c);
-std::string ScoutFeeText(const ScoutRequestChoice& c);  // Hiyous
+Text ScoutFeeText(const ScoutRequestChoice& c);  // Hiyous
 
 // "依頼する". The fee is paid without looking at the balance.
 Verdict CanRequestScout(const SaveData& s, const ScoutRequestChoice& c);
@@ -53,12 +53,12 @@ struct ScoutMarks {
 // One row of SkList; a slot without a candidate stays blank.
 struct ScoutRow {
     bool occupied = false;
-    std::string mark;  // PlJo: "契約" or "未契約"
+    Text mark;  // PlJo: "契約" or "未契約"
     Rgb markColour{};
-    std::string name;
-    std::string salary;  // contract money, which is also the yearly salary
-    std::string age;     // "23歳"
-    std::string type;
+    Text name;
+    Text salary;  // contract money, which is also the yearly salary
+    Text age;     // "23歳"
+    Text type;
     Rgb typeColour{};
     std::array<std::string, kAbilityCount> grades;
     std::array<Rgb, kAbilityCount> gradeColours{};
@@ -70,7 +70,7 @@ bool ToggleScoutMark(const SaveData& s, ScoutMarks& m, int row);
 int CntKeiyaku(const SaveData& s, const ScoutMarks& m);
 int64_t ScoutContractTotal(const SaveData& s, const ScoutMarks& m);
 // The window caption, which also says why signing is greyed.
-std::string ScoutResultCaption(const SaveData& s, const ScoutMarks& m);
+Text ScoutResultCaption(const SaveData& s, const ScoutMarks& m);
 
 // "上記の選手と契約": greyed with nobody marked or when the marked ones would
 // take the team past twenty.

@@ -23,22 +23,22 @@ bool IsAbroadDestination(int destination) {
            kAbroadDestinations.end();
 }
 
-std::string AbroadDestinationCaption(int destination) {
+Text AbroadDestinationCaption(int destination) {
     switch (destination) {
-        case 1: return "ロシア 1億円";
-        case 2: return "フランス　2億円";
-        case 3: return "アメリカ　3億円";
-        case 5: return "イギリス 5億円";
-        default: return "";
+        case 1: return RM_TEXT("players", "ロシア 1億円");
+        case 2: return RM_TEXT("players", "フランス　2億円");
+        case 3: return RM_TEXT("players", "アメリカ　3億円");
+        case 5: return RM_TEXT("players", "イギリス 5億円");
+        default: return {};
     }
 }
 
 int32_t AbroadFee(int destination) { return IsAbroadDestination(destination) ? destination * kAbroadFeePerIndex : 0; }
 
-std::array<std::string, kMaxPlayers> AbroadNameCells(const SaveData& s) {
-    std::array<std::string, kMaxPlayers> cells;
+std::array<Text, kMaxPlayers> AbroadNameCells(const SaveData& s) {
+    std::array<Text, kMaxPlayers> cells;
     const int n = CountPlayers(s);
-    for (int i = 0; i < n; ++i) cells[i] = PlayerFullName(s, i);
+    for (int i = 0; i < n; ++i) cells[i] = Text::Value(PlayerName(s, i));
     return cells;
 }
 
@@ -54,10 +54,10 @@ bool SelectAbroadDestination(AbroadChoice& c, int destination) {
     return true;
 }
 
-std::string AbroadForceText(const SaveData& s, int slot) {
-    if (!Occupied(s, slot)) return "";
-    return PlayerFullName(s, slot) + "　年齢　" + std::to_string(PlayerAge(s, slot)) + "歳　" +
-           PositionName(s.Players[slot].Point[kPosition]);
+Text AbroadForceText(const SaveData& s, int slot) {
+    if (!Occupied(s, slot)) return {};
+    return Text(RM_TEXT("players", "%1　年齢　%2歳　%3"), PlayerName(s, slot), PlayerAge(s, slot),
+                PositionName(s.Players[slot].Point[kPosition]));
 }
 
 AbilityLevels AbroadChartLevels(const SaveData& s, int slot) {
@@ -75,18 +75,20 @@ bool StudyAbroadOffered(const SaveData& s) {
 }
 
 Verdict CanSendAbroad(const SaveData& s, const AbroadChoice& c) {
-    if (!Occupied(s, c.player)) return Greyed("選手がいません");
-    if (!IsAbroadDestination(c.destination)) return Greyed("留学先を選んでください");
+    if (!Occupied(s, c.player)) return Greyed(RM_TEXT("players", "選手がいません"));
+    if (!IsAbroadDestination(c.destination)) return Greyed(RM_TEXT("players", "留学先を選んでください"));
     // The team never shrinks below five, and one student at a time.
-    if (CountPlayers(s) <= 5) return Greyed("選手が5人以下です");
-    if (IsAbroad(s)) return Greyed("留学中の選手がいます");
+    if (CountPlayers(s) <= 5) return Greyed(RM_TEXT("players", "選手が5人以下です"));
+    if (IsAbroad(s)) return Greyed(RM_TEXT("players", "留学中の選手がいます"));
     return std::nullopt;
 }
 
 bool SendAbroad(Game& g, const AbroadChoice& c) {
     if (Refused(g, CanSendAbroad(g.Saves, c))) return false;
     const int32_t fee = AbroadFee(c.destination);
-    if (!g.AskYesNo("留学費" + FormatMoney(fee) + kCrLf + "かかりますが良いですか？", "確認", 12)) return false;
+    if (!g.AskYesNo(Text(RM_TEXT("players", "留学費%1\r\nかかりますが良いですか？"), Money{fee}), RM_TEXT("players", "確認"),
+                    12))
+        return false;
     SaveData& s = g.Saves;
     TennisPlayer& p = s.Players[c.player];
     p.Point[kStrength] = p.Skill[kStrength];
@@ -106,7 +108,7 @@ bool SendAbroad(Game& g, const AbroadChoice& c) {
 }
 
 bool DeclineAbroad(Game& g) {
-    return g.AskYesNo(std::string("今年は留学生を出さなくて") + kCrLf + "良いですか？", "確認", 12);
+    return g.AskYesNo(RM_TEXT("players", "今年は留学生を出さなくて\r\n良いですか？"), RM_TEXT("players", "確認"), 12);
 }
 
 StudentReturn ReturnFromAbroad(Game& g) {
@@ -119,18 +121,16 @@ StudentReturn ReturnFromAbroad(Game& g) {
     }
     if (!IsAbroad(s)) return StudentReturn::Nobody;
     if (CountPlayers(s) >= kMaxPlayers && g.screen().HasWindow(WindowId::kaikoWin)) {
-        g.ShowMessage(std::string("留学生が帰ってきましたが、") + kCrLf + "チームが20人で一杯です。" + kCrLf +
-                          "誰か解雇してください。",
-                      "留学生帰国", 12);
+        g.ShowMessage(RM_TEXT("players", "留学生が帰ってきましたが、\r\nチームが20人で一杯です。\r\n誰か解雇してください。"),
+                      RM_TEXT("players", "留学生帰国"), 12);
         g.OpenWindow(WindowId::kaikoWin);
     }
     if (CountPlayers(s) >= kMaxPlayers) {
-        g.ShowMessage(std::string("チームに空きがないので") + kCrLf + "留学生は来年の7月まで" + kCrLf +
-                          "留学を続けます。",
-                      "留学生帰国", 12);
+        g.ShowMessage(RM_TEXT("players", "チームに空きがないので\r\n留学生は来年の7月まで\r\n留学を続けます。"),
+                      RM_TEXT("players", "留学生帰国"), 12);
         return StudentReturn::Waits;
     }
-    g.ShowMessage("留学生が帰ってきました。", "留学生帰国", 12);
+    g.ShowMessage(RM_TEXT("players", "留学生が帰ってきました。"), RM_TEXT("players", "留学生帰国"), 12);
     for (int j = kFirstAbility; j <= kLastAbility; ++j) s.Ryugakusei.Skill[j] = 0;
     s.Players[CountPlayers(s)] = s.Ryugakusei;
     s.Ryugakusei = TennisPlayer{};

@@ -27,16 +27,16 @@ struct AbroadChoice {
 };
 
 bool IsAbroadDestination(int destination);
-std::string AbroadDestinationCaption(int destination);  // Saki(destination)
+Text AbroadDestinationCaption(int destination);  // Saki(destination)
 int32_t AbroadFee(int destination);
 
 // NameSection(0..19): the players' names, empty past the last one.
-std::array<std::string, kMaxPlayers> AbroadNameCells(const SaveData& s);
+std::array<Text, kMaxPlayers> AbroadNameCells(const SaveData& s);
 // A click on cell `slot`; an empty cell is ignored (returns false).
 bool SelectAbroadPlayer(const SaveData& s, AbroadChoice& c, int slot);
 bool SelectAbroadDestination(AbroadChoice& c, int destination);
 // Force: name, age and position of the selected player.
-std::string AbroadForceText(const SaveData& s, int slot);
+Text AbroadForceText(const SaveData& s, int slot);
 AbilityLevels AbroadChartLevels(const SaveData& s, int slot);
 
 bool IsAbroad(const SaveData& s);

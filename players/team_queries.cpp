@@ -38,7 +38,7 @@ int16_t PlayerAge(const SaveData& s, const TennisPlayer& p) {
     return static_cast<int16_t>(YearOf(CurrentDate(s)) - p.Age);
 }
 
-std::string PositionName(int p) { return p == kNetPlayer ? "前衛" : "後衛"; }
+Text PositionName(int p) { return p == kNetPlayer ? RM_TEXT("players", "前衛") : RM_TEXT("players", "後衛"); }
 
 Rgb PositionColour(int p) { return p == kNetPlayer ? Rgb{0, 0, 255} : Rgb{255, 128, 0}; }
 

@@ -23,7 +23,7 @@ int16_t CountPlayers(const SaveData& s);
 int16_t PlayerAge(const SaveData& s, int slot);
 // The same for a record outside the team: a scout candidate, the player abroad.
 int16_t PlayerAge(const SaveData& s, const TennisPlayer& p);
-std::string PositionName(int p);
+Text PositionName(int p);  // 前衛 or 後衛
 // Colour of a position text in the lists: blue for a net player, orange for a
 // baseline player.
 Rgb PositionColour(int p);

@@ -5,12 +5,12 @@
 
 namespace rm {
 
-std::string CampLevelCaption(int level) {
+Text CampLevelCaption(int level) {
     switch (level) {
-        case 0: return "行かない";
-        case 1: return "普通";
-        case 2: return "高級";
-        default: return "";
+        case 0: return RM_TEXT("players", "行かない");
+        case 1: return RM_TEXT("players", "普通");
+        case 2: return RM_TEXT("players", "高級");
+        default: return {};
     }
 }
 
@@ -19,16 +19,18 @@ int32_t CampFee(const SaveData& s, int level) {
     return level * kCampFeePerPlayer * CountPlayers(s);
 }
 
-std::string CampFeeText(const SaveData& s, int level) { return "料金 " + FormatMoney(CampFee(s, level)); }
+Text CampFeeText(const SaveData& s, int level) {
+    return Text(RM_TEXT("players", "料金 %1"), Money{CampFee(s, level)});
+}
 
 Verdict CanDecideCamp(int level) {
-    if (level < 0 || level >= kCampLevels) return Greyed("合宿地を選んでください");
+    if (level < 0 || level >= kCampLevels) return Greyed(RM_TEXT("players", "合宿地を選んでください"));
     return std::nullopt;
 }
 
 bool DecideCamp(Game& g, int level) {
     if (Refused(g, CanDecideCamp(level))) return false;
-    if (!g.AskYesNo("よろしいですか？", "", 14)) return false;
+    if (!g.AskYesNo(RM_TEXT("players", "よろしいですか？"), {}, 14)) return false;
     g.Saves.Wilds.Gashuku = static_cast<uint8_t>(level);
     SpendMoney(g.Saves, CampFee(g.Saves, level));
     return true;

@@ -7,15 +7,16 @@
 
 #include "core/game.h"
 #include "core/refusal.h"
+#include "core/text.h"
 
 namespace rm {
 
 constexpr int kCampLevels = 3;  // 行かない, 普通, 高級
 constexpr int32_t kCampFeePerPlayer = 100;  // per level and player
 
-std::string CampLevelCaption(int level);  // Plices(level)
+Text CampLevelCaption(int level);  // Plices(level)
 int32_t CampFee(const SaveData& s, int level);
-std::string CampFeeText(const SaveData& s, int level);  // pl
+Text CampFeeText(const SaveData& s, int level);  // pl
 
 // "決定". Nothing but a level that does not exist is refused; the fee is paid
 // without looking at the balance.

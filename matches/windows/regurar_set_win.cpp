@@ -16,8 +16,9 @@ namespace rm::ui {
 namespace {
 
 // A name cell: the romanised names ("Mitsuhiko Takahashi") are longer than
-// the written ones, so the English lists are wider.
-int CellWidth() { return ScreenLanguage() == Language::kEnglish ? 170 : 126; }
+// the written ones ("Kazumasa Matsumoto" is the longest), so the English
+// lists are wider.
+int CellWidth() { return ScreenLanguage() == Language::kEnglish ? 184 : 126; }
 constexpr int kCellHeight = 28;
 constexpr int kRowStep = 32;
 constexpr int kRowsTop = 28;

@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "players/windows/player_widgets.h"
 #include "ui/click_label.h"
 #include "ui/grade_widgets.h"
 #include "ui/hexa_graph.h"
 #include "ui/fonts.h"
+#include "ui/screen_text.h"
 
 namespace rm::ui {
 
@@ -22,11 +24,11 @@ constexpr int kCellsPerColumn = 5;
 // ---- training camp ----
 
 GasyuElectWin::GasyuElectWin(AppContext& app, QWidget* parent) : PlacedDialog(parent), app_(app) {
-    setWindowTitle(QString::fromUtf8("合宿地を決めてください"));
+    setWindowTitle(tr("合宿地を決めてください"));
     setFont(DisplayFont(11));
     auto* levels = new QButtonGroup(this);
     for (int i = 0; i < kCampLevels; ++i) {
-        Plices[i] = new QPushButton(Qs(CampLevelCaption(i)), this);
+        Plices[i] = new QPushButton(ScreenText(CampLevelCaption(i)), this);
         Plices[i]->setCheckable(true);
         Plices[i]->setGeometry(12 + i * 96, 12, 90, 40);
         levels->addButton(Plices[i], i);
@@ -35,7 +37,7 @@ GasyuElectWin::GasyuElectWin(AppContext& app, QWidget* parent) : PlacedDialog(pa
     pl = new QLabel(this);
     pl->setGeometry(12, 62, 200, 28);
     pl->setFont(DisplayFont(12));
-    Command1 = new QPushButton(QString::fromUtf8("決定"), this);
+    Command1 = new QPushButton(tr("決定"), this);
     Command1->setGeometry(204, 60, 90, 32);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &GasyuElectWin::Decide);
@@ -47,7 +49,7 @@ void GasyuElectWin::ChooseLevel(int level) {
     if (level < 0 || level >= kCampLevels) return;
     campLevel_ = level;
     Plices[level]->setChecked(true);
-    pl->setText(Qs(CampFeeText(app_.game.Saves, level)));
+    pl->setText(ScreenText(CampFeeText(app_.game.Saves, level)));
 }
 
 void GasyuElectWin::Decide() {
@@ -67,7 +69,7 @@ void GasyuElectWin::closeEvent(QCloseEvent* e) {
 // ---- study abroad ----
 
 ChRyugaku::ChRyugaku(AppContext& app, QWidget* parent) : PlacedDialog(parent), app_(app) {
-    setWindowTitle(QString::fromUtf8("留学させる選手を選んでください"));
+    setWindowTitle(tr("留学させる選手を選んでください"));
     setFont(DisplayFaceFont(10));
     const SaveData& s = app_.game.Saves;
 
@@ -80,7 +82,7 @@ ChRyugaku::ChRyugaku(AppContext& app, QWidget* parent) : PlacedDialog(parent), a
     auto* destinations = new QButtonGroup(this);
     int row = 0;
     for (int d : kAbroadDestinations) {
-        QPushButton* b = new QPushButton(Qs(AbroadDestinationCaption(d)), this);
+        QPushButton* b = new QPushButton(ScreenText(AbroadDestinationCaption(d)), this);
         b->setCheckable(true);
         b->setGeometry(184 + (row % 2) * 146, 48 + (row / 2) * 40, 140, 34);
         destinations->addButton(b, d);
@@ -96,15 +98,15 @@ ChRyugaku::ChRyugaku(AppContext& app, QWidget* parent) : PlacedDialog(parent), a
         cell->setGeometry(12 + (i / kCellsPerColumn) * (kCellW + 4), gridTop + (i % kCellsPerColumn) * kCellStepY, kCellW,
                           kCellH);
         cell->setAlignment(Qt::AlignCenter);
-        cell->setText(Qs(names[static_cast<size_t>(i)]));
+        ShowName(cell, ScreenText(names[static_cast<size_t>(i)]));
         SetBackground(cell, ToQColor(kAbroadCellColour));
         connect(cell, &ClickLabel::clicked, this, [this, i] { SelectPlayer(i); });
         NameSection[static_cast<size_t>(i)] = cell;
     }
 
     const int buttonsY = gridTop + kCellsPerColumn * kCellStepY + 10;
-    Command1 = new QPushButton(QString::fromUtf8("留学させる"), this);
-    Command2 = new QPushButton(QString::fromUtf8("留学させない"), this);
+    Command1 = new QPushButton(tr("留学させる"), this);
+    Command2 = new QPushButton(tr("留学させない"), this);
     Command1->setGeometry(12, buttonsY, 140, 32);
     Command2->setGeometry(4 * (kCellW + 4) - 132, buttonsY, 140, 32);
     connect(Command1, &QPushButton::clicked, this, &ChRyugaku::Send);
@@ -121,7 +123,7 @@ void ChRyugaku::SelectPlayer(int slot) {
     const int before = choice_.player;
     if (!SelectAbroadPlayer(s, choice_, slot)) return;
     HexaGraph1->MakeGraph(AbroadChartLevels(s, slot));
-    Force->setText(Qs(AbroadForceText(s, slot)));
+    ShowFitted(Force, ScreenText(AbroadForceText(s, slot)));
     SetBackground(NameSection[static_cast<size_t>(before)], ToQColor(kAbroadCellColour));
     SetBackground(NameSection[static_cast<size_t>(slot)], ToQColor(kAbroadSelectedColour));
     Command1->setEnabled(Offered(CanSendAbroad(s, choice_)));

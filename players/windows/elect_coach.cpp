@@ -3,9 +3,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "players/windows/player_widgets.h"
 #include "ui/click_label.h"
 #include "ui/grade_widgets.h"
 #include "ui/fonts.h"
+#include "ui/screen_text.h"
 
 namespace rm::ui {
 
@@ -22,13 +24,14 @@ CoachList::CoachList(QWidget* parent) : QWidget(parent) {
     setFont(DisplayFaceFont(10));
     for (int col = 0; col < 2; ++col) {
         const int x = col * (kCellWidth + 8);
-        const char* heads[] = {"名前", "能力", "年俸"};
+        const QString heads[] = {tr("名前"), tr("能力"), tr("年俸")};
         const int headX[] = {4, 120, 150};
         const int headW[] = {116, 30, 86};
         for (int h = 0; h < 3; ++h) {
-            auto* head = new QLabel(QString::fromUtf8(heads[h]), this);
+            auto* head = new QLabel(this);
             head->setGeometry(x + headX[h], 0, headW[h], kHeadHeight);
             head->setAlignment(Qt::AlignCenter);
+            ShowFitted(head, heads[h]);
         }
     }
     for (int c = 0; c < kCoachCells; ++c) {
@@ -60,9 +63,9 @@ void CoachList::MakeList(const SaveData& s) {
     const auto cells = CoachListCells(s);
     for (int c = 0; c < kCoachCells; ++c) {
         coachOfCell_[c] = cells[c].coach;
-        CName[c]->setText(Qs(cells[c].name));
+        ShowName(CName[c], ScreenText(cells[c].name));
         ShowGrade(CRank[c], cells[c].grade);
-        CSala[c]->setText(Qs(cells[c].salary));
+        CSala[c]->setText(ScreenText(cells[c].salary));
     }
 }
 
@@ -75,14 +78,14 @@ void CoachList::SelectCell(int c) {
 }
 
 ElectCoach::ElectCoach(AppContext& app, QWidget* parent) : PlacedDialog(parent), app_(app) {
-    setWindowTitle(QString::fromUtf8("コーチ選択"));
+    setWindowTitle(tr("コーチ選択"));
     setFont(DisplayFaceFont(10));
     CoachLists = new CoachList(this);
     CoachLists->move(12, 10);
     const int buttonsY = CoachLists->y() + CoachLists->height() + 12;
-    Command1 = new QPushButton(QString::fromUtf8("上記のコーチと契約"), this);
-    Command2 = new QPushButton(QString::fromUtf8("現在のコーチを解約"), this);
-    Command3 = new QPushButton(QString::fromUtf8("キャンセル"), this);
+    Command1 = new QPushButton(tr("上記のコーチと契約"), this);
+    Command2 = new QPushButton(tr("現在のコーチを解約"), this);
+    Command3 = new QPushButton(tr("キャンセル"), this);
     Command1->setGeometry(12, buttonsY, 170, 30);
     Command2->setGeometry(192, buttonsY, 170, 30);
     Command3->setGeometry(CoachLists->x() + CoachLists->width() - 110, buttonsY, 110, 30);

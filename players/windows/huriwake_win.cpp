@@ -7,9 +7,11 @@
 #include "players/coach_points.h"
 #include "players/player_info.h"
 #include "players/team_queries.h"
+#include "players/windows/player_widgets.h"
 #include "ui/click_label.h"
 #include "ui/grade_widgets.h"
 #include "ui/fonts.h"
+#include "ui/screen_text.h"
 
 namespace rm::ui {
 
@@ -59,7 +61,7 @@ void AbilityBars::paintEvent(QPaintEvent*) {
 }
 
 HuriwakeWin::HuriwakeWin(AppContext& app, QWidget* parent) : PlacedDialog(parent), app_(app) {
-    setWindowTitle(QString::fromUtf8("コーチポイントの振り分け"));
+    setWindowTitle(tr("コーチポイントの振り分け"));
     setFont(DisplayFaceFont(10));
 
     auto label = [this](int n, int x, int y, int w, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -73,7 +75,7 @@ HuriwakeWin::HuriwakeWin(AppContext& app, QWidget* parent) : PlacedDialog(parent
     label(card::kState, 268, 6, 100);
     label(card::kAge, 372, 6, 90);
 
-    Caption("基本能力", 10, 32, 90, this);
+    Caption(tr("基本能力"), 10, 32, 90, this);
     Bars = new AbilityBars(this);
     Bars->move(kBarsX, kAbilityTop);
     for (int j = kFirstAbility; j <= kLastAbility; ++j) {
@@ -87,7 +89,7 @@ HuriwakeWin::HuriwakeWin(AppContext& app, QWidget* parent) : PlacedDialog(parent
     }
 
     const int rx = kBarsX + AbilityBars::kFieldWidth + 150;
-    Caption("試合能力", rx, 32, 90, this);
+    Caption(tr("試合能力"), rx, 32, 90, this);
     for (int m = kRatingServe; m <= kRatingTenacity; ++m) {
         const int y = kRowsTop + (m - kRatingServe) * AbilityBars::kRowStep;
         Caption(Shown(kRatingCaptions[static_cast<size_t>(m - kRatingServe)]), rx + 4, y, 80, this);
@@ -95,8 +97,8 @@ HuriwakeWin::HuriwakeWin(AppContext& app, QWidget* parent) : PlacedDialog(parent
     }
     label(card::kCoachPoints, rx, kRowsTop + 4 * AbilityBars::kRowStep, 150)->setFont(DisplayFaceFont(11, true));
 
-    Caption("選手選択", 10, kGridTop - 26, 90, this);
-    auto* legend = Caption("紫はレギュラー", 110, kGridTop - 26, 140, this);
+    Caption(tr("選手選択"), 10, kGridTop - 26, 90, this);
+    auto* legend = Caption(tr("紫はレギュラー"), 110, kGridTop - 26, 140, this);
     SetForeground(legend, QColor(96, 64, 192));
     const SaveData& s = app_.game.Saves;
     Elected = new QLabel(this);
@@ -106,7 +108,7 @@ HuriwakeWin::HuriwakeWin(AppContext& app, QWidget* parent) : PlacedDialog(parent
         ClickLabel* cell = new ClickLabel(this);
         cell->setGeometry(12 + (i / 4) * (kCellW + 4), kGridTop + (i % 4) * kCellStepY, kCellW, kCellH);
         cell->setAlignment(Qt::AlignCenter);
-        cell->setText(p.NameNum[0] != 0 ? Qs(PlayerFullName(s, i)) : QString());
+        ShowName(cell, p.NameNum[0] != 0 ? ScreenText(Text::Value(PlayerName(s, i))) : QString());
         SetBackground(cell, ToQColor(NameCellColour(p)));
         connect(cell, &ClickLabel::clicked, this, [this, i] { SelectSlot(i); });
         NameSection[static_cast<size_t>(i)] = cell;
@@ -116,7 +118,7 @@ HuriwakeWin::HuriwakeWin(AppContext& app, QWidget* parent) : PlacedDialog(parent
 
     const int width = rx + 170;
     const int bottom = kGridTop + 4 * kCellStepY + 10;
-    Command1 = new QPushButton(QString::fromUtf8("閉じる"), this);
+    Command1 = new QPushButton(tr("閉じる"), this);
     Command1->setGeometry(width - 100, bottom, 88, 28);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);  // Escape too
@@ -130,10 +132,10 @@ void HuriwakeWin::SelectSlot(int i) {
     // An empty cell holds nobody to show or to raise: the click is ignored.
     if (GridSelectionOf(s, i) != GridSelection::Select) return;
     const PlayerCardTexts c = PlayerCard(s, i);
-    Force[card::kHeading]->setText(Qs(c.heading));
-    Force[card::kPosition]->setText(Qs(c.position));
-    Force[card::kState]->setText(Qs(c.state));
-    Force[card::kAge]->setText(Qs(c.age));
+    ShowFitted(Force[card::kHeading], ScreenText(c.heading));
+    Force[card::kPosition]->setText(ScreenText(c.position));
+    Force[card::kState]->setText(ScreenText(c.state));
+    Force[card::kAge]->setText(ScreenText(c.age));
     for (int j = kFirstAbility; j <= kLastAbility; ++j) {
         const size_t k = static_cast<size_t>(RowOf(j));
         ShowGrade(Force[static_cast<size_t>(card::Grade(j))], c.grades[k]);
@@ -146,7 +148,7 @@ void HuriwakeWin::SelectSlot(int i) {
     Bars->SetLevels(c.levels);
     for (int m = kRatingServe; m <= kRatingTenacity; ++m)
         ShowGrade(Force[static_cast<size_t>(card::MatchGrade(m))], c.matchGrades[static_cast<size_t>(m - kRatingServe)]);
-    Force[card::kCoachPoints]->setText(Qs(CoachPointText(s)));
+    Force[card::kCoachPoints]->setText(ScreenText(CoachPointText(s)));
     const QRect cell = NameSection[static_cast<size_t>(i)]->geometry();
     Elected->setGeometry(cell.adjusted(-2, -2, 2, 2));
     selected_ = i;

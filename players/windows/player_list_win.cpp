@@ -4,9 +4,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "players/windows/player_widgets.h"
 #include "ui/click_label.h"
 #include "ui/grade_widgets.h"
 #include "ui/fonts.h"
+#include "ui/screen_text.h"
 
 namespace rm::ui {
 
@@ -21,19 +23,18 @@ const QColor kHighlight(224, 255, 255);
 const QColor kHighlightFrame(0, 150, 190);
 
 struct Column {
-    const char* head;
     int x, w;
 };
 // 名前, 年齢, 年俸, タイプ, the four abilities, then the position's own stroke.
-constexpr std::array<Column, 9> kColumns{{{"名前", 4, 108},
-                                          {"年齢", 114, 34},
-                                          {"年俸", 150, 84},
-                                          {"タイプ", 236, 40},
-                                          {"スタミナ", 278, 50},
-                                          {"パワー", 330, 42},
-                                          {"技術", 374, 38},
-                                          {"敏捷", 414, 38},
-                                          {"ショット/ボレー", 454, 96}}};
+constexpr std::array<Column, 9> kColumns{{{4, 108},
+                                          {114, 34},
+                                          {150, 84},
+                                          {236, 40},
+                                          {278, 50},
+                                          {330, 42},
+                                          {374, 38},
+                                          {414, 38},
+                                          {454, 96}}};
 // Narrow enough for an 800-pixel screen with room to move the window.
 constexpr int kListWidth = 552;
 constexpr int kScrollWidth = 18;
@@ -42,8 +43,18 @@ constexpr int kScrollWidth = 18;
 
 PlayerRows::PlayerRows(const SaveData& s, QWidget* parent) : QWidget(parent), s_(s) {
     setFont(DisplayFaceFont(10));
-    for (const Column& c : kColumns) {
-        auto* head = new QLabel(QString::fromUtf8(c.head), this);
+    const QString heads[] = {tr("名前"),
+                             tr("年齢"),
+                             tr("年俸"),
+                             tr("タイプ"),
+                             tr("スタミナ"),
+                             tr("パワー"),
+                             tr("技術"),
+                             tr("敏捷"),
+                             tr("ショット/ボレー")};
+    for (size_t h = 0; h < kColumns.size(); ++h) {
+        const Column& c = kColumns[h];
+        auto* head = new QLabel(heads[h], this);
         head->setFont(DisplayFaceFont(9));
         head->setGeometry(c.x, 0, c.w, kHeadHeight);
         head->setAlignment(Qt::AlignCenter);
@@ -92,10 +103,10 @@ void PlayerRows::Scroll() {
     const auto rows = PlayerListRows(s_, state_);
     for (size_t r = 0; r < rows.size(); ++r) {
         const PlayerListRow& row = rows[r];
-        PName[r]->setText(Qs(row.name));
-        PAge[r]->setText(Qs(row.age));
-        PSala[r]->setText(Qs(row.salary));
-        PTyp[r]->setText(Qs(row.type));
+        ShowName(PName[r], ScreenText(row.name));
+        PAge[r]->setText(ScreenText(row.age));
+        PSala[r]->setText(ScreenText(row.salary));
+        PTyp[r]->setText(ScreenText(row.type));
         SetForeground(PTyp[r], ToQColor(row.typeColour));
         const std::array<QLabel*, 5> grades{PSuta[r], PPow[r], PTec[r], PRap[r], PSB[r]};
         for (size_t k = 0; k < grades.size(); ++k) ShowGrade(grades[k], row.grades[k]);
@@ -121,8 +132,8 @@ PlayerListWindow::PlayerListWindow(AppContext& app, QWidget* parent) : PlacedDia
     setFont(DisplayFaceFont(10));
     Rows = new PlayerRows(app_.game.Saves, this);
     Rows->move(10, 10);
-    Command1 = new QPushButton(QString::fromUtf8("選手解雇"), this);
-    Command4 = new QPushButton(QString::fromUtf8("閉じる"), this);
+    Command1 = new QPushButton(tr("選手解雇"), this);
+    Command4 = new QPushButton(tr("閉じる"), this);
     Command1->setGeometry(10, ButtonsTop(), 110, 30);
     Command4->setGeometry(Rows->x() + Rows->width() - 100, ButtonsTop(), 100, 30);
     Command4->setDefault(true);
@@ -135,7 +146,7 @@ int PlayerListWindow::ButtonsTop() const { return Rows->y() + Rows->height() + 1
 
 void PlayerListWindow::Rebuild() {
     const SaveData& s = app_.game.Saves;
-    setWindowTitle(Qs(PlayerListCaption(s)));
+    setWindowTitle(ScreenText(PlayerListCaption(s)));
     Rows->MadeForm();
     Command1->setEnabled(Offered(CanDismissPlayer(s, SelectedPlayerSlot(Rows->State()))));
 }
@@ -145,9 +156,9 @@ void PlayerListWindow::Dismiss() {
 }
 
 PlayerSetWin::PlayerSetWin(AppContext& app, QWidget* parent) : PlayerListWindow(app, parent) {
-    setWindowTitle(QString::fromUtf8("選手情報"));
-    Command3 = new QPushButton(QString::fromUtf8("ポジション変更"), this);
-    Command2 = new QPushButton(QString::fromUtf8("選手出力"), this);
+    setWindowTitle(tr("選手情報"));
+    Command3 = new QPushButton(tr("ポジション変更"), this);
+    Command2 = new QPushButton(tr("選手出力"), this);
     Command3->setGeometry(130, ButtonsTop(), 130, 30);
     Command2->setGeometry(270, ButtonsTop(), 110, 30);
     Command2->setEnabled(false);

@@ -1,6 +1,12 @@
 #include "players/windows/player_widgets.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
+#include <QVariant>
+
 #include "ui/fonts.h"
+#include "ui/language.h"
 
 namespace rm::ui {
 
@@ -17,6 +23,48 @@ QLabel* PlacedLabel(QWidget* parent, const QString& text, const QRect& place, qr
     l->setFont(DisplayFaceFont(pointSize, bold));
     FitHeight(l);
     return l;
+}
+
+namespace {
+
+void Fit(QLabel* label, const QString& text, int inkRight, int inkBottom, bool initial) {
+    // The face the label was given, before any fitting made it smaller.
+    static constexpr const char* kBaseFont = "rm_base_font";
+    if (!label->property(kBaseFont).isValid()) label->setProperty(kBaseFont, label->font());
+    const QFont base = label->property(kBaseFont).value<QFont>();
+    QFont font = base;
+    QString shown = text;
+    if (ScreenLanguage() != Language::kJapanese) {
+        QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), 0);
+        if (inkRight >= 0) room.setRight(std::min(room.right(), inkRight - 1));
+        auto fits = [&](const QFont& f, const QString& t) {
+            const QFontMetrics fm(f);
+            if (fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, t).width() > room.width()) return false;
+            return inkBottom < 0 || room.top() + fm.ascent() + fm.tightBoundingRect(t).bottom() + 1 <= inkBottom;
+        };
+        auto shrink = [&](const QString& t) {
+            font = base;
+            while (font.pointSizeF() > 6.5 && !fits(font, t)) font.setPointSizeF(font.pointSizeF() - 0.25);
+            return fits(font, t);
+        };
+        const qsizetype space = text.indexOf(QLatin1Char(' '));
+        if (!shrink(text) && initial && space > 1) {
+            shown = text.left(1) + QStringLiteral(".") + text.mid(space);
+            shrink(shown);
+        }
+    }
+    label->setFont(font);
+    label->setText(shown);
+}
+
+}  // namespace
+
+void ShowFitted(QLabel* label, const QString& text, int inkRight, int inkBottom) {
+    Fit(label, text, inkRight, inkBottom, false);
+}
+
+void ShowName(QLabel* label, const QString& name, int inkRight, int inkBottom) {
+    Fit(label, name, inkRight, inkBottom, true);
 }
 
 QFrame* MakeBlock(QWidget* parent, const QColor& c) {

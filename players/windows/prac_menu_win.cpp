@@ -10,8 +10,10 @@
 #include <QSignalBlocker>
 
 #include "players/team_queries.h"
+#include "players/windows/player_widgets.h"
 #include "ui/grade_widgets.h"
 #include "ui/fonts.h"
+#include "ui/screen_text.h"
 #include "ui/window_places.h"
 
 namespace rm::ui {
@@ -32,8 +34,8 @@ constexpr Column kRegular{370, 56};
 constexpr Column kAge{426, 40};
 constexpr Column kMenu{470, 146};
 
-QLabel* VerticalCaption(const char* text, int x, QWidget* parent) {
-    auto* l = new QLabel(QString::fromUtf8(text).replace("\r\n", "\n"), parent);
+QLabel* VerticalCaption(const QString& text, int x, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
     // Four lines of 9 points are taller than the buttons beside them.
     l->setGeometry(x, 0, 16, 74);
     l->setAlignment(Qt::AlignCenter);
@@ -44,7 +46,7 @@ QLabel* VerticalCaption(const char* text, int x, QWidget* parent) {
 }  // namespace
 
 PracMenuWin::PracMenuWin(AppContext& app, QWidget* parent, Closing closing) : PlacedDialog(parent), app_(app) {
-    setWindowTitle(QString::fromUtf8("練習設定"));
+    setWindowTitle(tr("練習設定"));
     setFont(DisplayFaceFont(9));
     BuildTop();
     BuildRows();
@@ -55,10 +57,11 @@ PracMenuWin::PracMenuWin(AppContext& app, QWidget* parent, Closing closing) : Pl
 }
 
 void PracMenuWin::BuildTop() {
-    VerticalCaption("全\r\n体\r\n練\r\n習", 4, this);
-    VerticalCaption("個\r\n別\r\n練\r\n習", 106, this);
+    // One letter a line, read downwards.
+    VerticalCaption(tr("全\n体\n練\n習"), 4, this);
+    VerticalCaption(tr("個\n別\n練\n習"), 106, this);
     for (int k = 0; k < kPracticeMenuCount; ++k) {
-        Command1[k] = new QPushButton(Qs(AllMenuButtonText(k)), this);
+        Command1[k] = new QPushButton(ScreenText(AllMenuButtonText(k)), this);
         connect(Command1[k], &QPushButton::clicked, this, [this, k] {
             ChooseMenuForAll(app_.game.Saves, choices_, k);
             ShowChoices();
@@ -75,17 +78,17 @@ void PracMenuWin::BuildTop() {
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setGeometry(370, 4, 152, 64);
-    auto* coach = new QLabel(QString::fromUtf8("コーチ"), this);
+    auto* coach = new QLabel(tr("コーチ"), this);
     coach->setGeometry(376, 8, 40, 22);
     Personal = new QLabel(this);
     Personal->setGeometry(418, 8, 100, 22);
     Personal->setFont(DisplayFaceFont(10));
-    auto* ability = new QLabel(QString::fromUtf8("能力"), this);
+    auto* ability = new QLabel(tr("能力"), this);
     ability->setGeometry(376, 38, 40, 24);
     F = new QLabel(this);
     F->setGeometry(418, 38, 24, 24);
     F->setFont(DisplayFaceFont(12, true));
-    Command3 = new QPushButton(QString::fromUtf8("選択"), this);
+    Command3 = new QPushButton(tr("選択"), this);
     Command3->setGeometry(452, 38, 64, 26);
     connect(Command3, &QPushButton::clicked, this, &PracMenuWin::ChooseCoach);
 
@@ -93,18 +96,19 @@ void PracMenuWin::BuildTop() {
     Command2->setGeometry(532, 6, 84, 28);
     Command2->setDefault(true);
     connect(Command2, &QPushButton::clicked, this, &PracMenuWin::Confirm);
-    Command4 = new QPushButton(QString::fromUtf8("閉じる"), this);
+    Command4 = new QPushButton(tr("閉じる"), this);
     Command4->setGeometry(532, 38, 84, 28);
     connect(Command4, &QPushButton::clicked, this, &QDialog::reject);
 
-    const char* heads[] = {"名前", "スタミナ", "パワー", "技術", "敏捷", "ショット", "ボレー",
-                           "ポジション", "レギュラー", "年齢", "練習メニュー"};
+    const QString heads[] = {tr("名前"), tr("スタミナ"),   tr("パワー"),     tr("技術"),
+                             tr("敏捷"), tr("ショット"),   tr("ボレー"),     tr("ポジション"),
+                             tr("レギュラー"), tr("年齢"), tr("練習メニュー")};
     const Column cols[] = {kName, {kGradeX, kGradeW}, {kGradeX + kGradeW, kGradeW},
                            {kGradeX + 2 * kGradeW, kGradeW}, {kGradeX + 3 * kGradeW, kGradeW},
                            {kGradeX + 4 * kGradeW, kGradeW}, {kGradeX + 5 * kGradeW, kGradeW},
                            kPosition, kRegular, kAge, kMenu};
     for (int h = 0; h < 11; ++h) {
-        auto* head = new QLabel(QString::fromUtf8(heads[h]), this);
+        auto* head = new QLabel(heads[h], this);
         head->setGeometry(cols[h].x - 2, kRowTop - 19, cols[h].w + 4, 18);
         head->setAlignment(Qt::AlignCenter);
         // Long captions over the narrow grade columns shrink until they no
@@ -153,16 +157,16 @@ void PracMenuWin::Fill() {
     Command1[kAdvancedPractice]->setEnabled(AdvancedMenuOffered(s));
     for (int i = 0; i < n; ++i) {
         const PracticeRowTexts row = PracticeRow(s, i);
-        PlayerDataLab[PlayerDataIndex(i, kNameColumn)]->setText(Qs(row.name));
+        ShowName(PlayerDataLab[PlayerDataIndex(i, kNameColumn)], ScreenText(row.name));
         for (int j = kFirstAbility; j <= kLastAbility; ++j)
             ShowGrade(PlayerDataLab[PlayerDataIndex(i, j)], row.grades[j - kFirstAbility]);
-        PlayerDataLab[PlayerDataIndex(i, kPositionColumn)]->setText(Qs(row.position));
-        PlayerDataLab[PlayerDataIndex(i, kRegularColumn)]->setText(Qs(row.regular));
-        PlayerDataAge[i]->setText(Qs(row.age));
+        PlayerDataLab[PlayerDataIndex(i, kPositionColumn)]->setText(ScreenText(row.position));
+        PlayerDataLab[PlayerDataIndex(i, kRegularColumn)]->setText(ScreenText(row.regular));
+        PlayerDataAge[i]->setText(ScreenText(row.age));
         for (int k = 0; k < kPlayerDataColumns; ++k) PlayerDataLab[PlayerDataIndex(i, k)]->show();
         PlayerDataAge[i]->show();
         MenuSelect[i]->clear();
-        for (int code = 0; code < OfferedMenuCount(s); ++code) MenuSelect[i]->addItem(Qs(PracMenuName(code)));
+        for (int code = 0; code < OfferedMenuCount(s); ++code) MenuSelect[i]->addItem(ScreenText(PracMenuName(code)));
         MenuSelect[i]->show();
     }
     ShowChoices();
@@ -177,7 +181,7 @@ void PracMenuWin::ShowChoices() {
 
 void PracMenuWin::ShowCoach() {
     const SaveData& s = app_.game.Saves;
-    Personal->setText(Qs(CoachAreaName(s)));
+    ShowName(Personal, ScreenText(CoachAreaName(s)));
     ShowGrade(F, CoachAreaGrade(s));
 }
 

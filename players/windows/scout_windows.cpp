@@ -9,9 +9,11 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "players/windows/player_widgets.h"
 #include "ui/click_label.h"
 #include "ui/grade_widgets.h"
 #include "ui/fonts.h"
+#include "ui/screen_text.h"
 
 namespace rm::ui {
 
@@ -22,21 +24,21 @@ constexpr int kFirstRow = 32;
 constexpr int kRowStep = 24;
 constexpr int kRowHeight = 22;
 
+// 状態, 選手名, 年俸/契約金, 年齢, タイプ, then the six abilities.
 struct Column {
-    const char* head;
     int x, w;
 };
-constexpr std::array<Column, 11> kColumns{{{"状態", 2, 48},
-                                           {"選手名", 52, 104},
-                                           {"年俸/契約金", 158, 88},
-                                           {"年齢", 248, 36},
-                                           {"タイプ", 286, 40},
-                                           {"スタミナ", 328, 48},
-                                           {"パワー", 378, 40},
-                                           {"技術", 420, 34},
-                                           {"敏捷", 456, 34},
-                                           {"ショット", 492, 48},
-                                           {"ボレー", 542, 40}}};
+constexpr std::array<Column, 11> kColumns{{{2, 48},
+                                           {52, 104},
+                                           {158, 88},
+                                           {248, 36},
+                                           {286, 40},
+                                           {328, 48},
+                                           {378, 40},
+                                           {420, 34},
+                                           {456, 34},
+                                           {492, 48},
+                                           {542, 40}}};
 // Narrow enough for an 800-pixel screen with room to move the window.
 constexpr int kListWidth = 582;
 
@@ -48,24 +50,24 @@ bool FromCloseBox(const QCloseEvent* e) { return e->spontaneous(); }
 // ---- the request ----
 
 IraiWin::IraiWin(AppContext& app, QWidget* parent) : PlacedDialog(parent), app_(app) {
-    setWindowTitle(QString::fromUtf8("スカウト　-　条件を指定してください"));
+    setWindowTitle(tr("スカウト　-　条件を指定してください"));
     setFont(DisplayFont(10));
     const SaveData& s = app_.game.Saves;
 
-    auto* rankFrame = new QGroupBox(QString::fromUtf8("ランク"), this);
+    auto* rankFrame = new QGroupBox(tr("ランク"), this);
     rankFrame->setGeometry(10, 8, 150, 136);
     auto* ranks = new QButtonGroup(this);
     for (int k = 0; k < kScoutRanks; ++k) {
-        Ranks[k] = new QRadioButton(Qs(ScoutRankCaption(k)), rankFrame);
+        Ranks[k] = new QRadioButton(ScreenText(ScoutRankCaption(k)), rankFrame);
         Ranks[k]->setGeometry(14, 24 + k * 27, 120, 24);
         Ranks[k]->setEnabled(ScoutRankOffered(s, k));
         ranks->addButton(Ranks[k], k);
     }
-    auto* ageFrame = new QGroupBox(QString::fromUtf8("年齢"), this);
+    auto* ageFrame = new QGroupBox(tr("年齢"), this);
     ageFrame->setGeometry(170, 8, 150, 136);
     auto* ages = new QButtonGroup(this);
     for (int k = 0; k < kScoutAgeBands; ++k) {
-        Ages[k] = new QRadioButton(Qs(ScoutAgeBandCaption(k)), ageFrame);
+        Ages[k] = new QRadioButton(ScreenText(ScoutAgeBandCaption(k)), ageFrame);
         Ages[k]->setGeometry(14, 24 + k * 27, 120, 24);
         ages->addButton(Ages[k], k);
     }
@@ -80,15 +82,15 @@ IraiWin::IraiWin(AppContext& app, QWidget* parent) : PlacedDialog(parent), app_(
         ShowFee();
     });
 
-    auto* feeCaption = new QLabel(QString::fromUtf8("費用"), this);
+    auto* feeCaption = new QLabel(tr("費用"), this);
     feeCaption->setGeometry(10, 152, 60, 26);
     Hiyous = new QLabel(this);
     Hiyous->setGeometry(70, 152, 250, 26);
     Hiyous->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Hiyous->setFont(DisplayFont(13));
 
-    Command1 = new QPushButton(QString::fromUtf8("依頼する"), this);
-    IraiWinButton = new QPushButton(QString::fromUtf8("依頼しない"), this);
+    Command1 = new QPushButton(tr("依頼する"), this);
+    IraiWinButton = new QPushButton(tr("依頼しない"), this);
     Command1->setGeometry(10, 188, 150, 32);
     IraiWinButton->setGeometry(170, 188, 150, 32);
     IraiWinButton->setDefault(true);
@@ -112,7 +114,7 @@ void IraiWin::closeEvent(QCloseEvent* e) {
 }
 
 void IraiWin::ShowFee() {
-    Hiyous->setText(Qs(ScoutFeeText(choice_)));
+    Hiyous->setText(ScreenText(ScoutFeeText(choice_)));
     Command1->setEnabled(Offered(CanRequestScout(app_.game.Saves, choice_)));
 }
 
@@ -124,8 +126,20 @@ void IraiWin::Request() {
 
 SkList::SkList(const SaveData& s, QWidget* parent) : QWidget(parent), s_(s) {
     setFont(DisplayFaceFont(10));
-    for (const Column& c : kColumns) {
-        auto* head = new QLabel(QString::fromUtf8(c.head), this);
+    const QString heads[] = {tr("状態"),
+                             tr("選手名"),
+                             tr("年俸/契約金"),
+                             tr("年齢"),
+                             tr("タイプ"),
+                             tr("スタミナ"),
+                             tr("パワー"),
+                             tr("技術"),
+                             tr("敏捷"),
+                             tr("ショット"),
+                             tr("ボレー")};
+    for (size_t h = 0; h < kColumns.size(); ++h) {
+        const Column& c = kColumns[h];
+        auto* head = new QLabel(heads[h], this);
         head->setFont(DisplayFaceFont(9));
         head->setGeometry(c.x, 4, c.w, 22);
         head->setAlignment(Qt::AlignCenter);
@@ -157,12 +171,12 @@ void SkList::Prev() {
     const auto rows = ScoutRows(s_, marks_);
     for (size_t i = 0; i < rows.size(); ++i) {
         const ScoutRow& row = rows[i];
-        PlJo[i]->setText(Qs(row.mark));
+        PlJo[i]->setText(ScreenText(row.mark));
         SetLetterColour(PlJo[i], ToQColor(row.markColour));
-        PlNames[i]->setText(Qs(row.name));
-        PlNenpous[i]->setText(Qs(row.salary));
-        PlAge[i]->setText(Qs(row.age));
-        PlType[i]->setText(Qs(row.type));
+        ShowName(PlNames[i], ScreenText(row.name));
+        PlNenpous[i]->setText(ScreenText(row.salary));
+        PlAge[i]->setText(ScreenText(row.age));
+        PlType[i]->setText(ScreenText(row.type));
         SetForeground(PlType[i], ToQColor(row.typeColour));
         const std::array<QLabel*, kAbilityCount> grades{PlSta[i], PlPow[i], PlTec[i], PlBin[i], PlSho[i], PlVol[i]};
         for (size_t k = 0; k < grades.size(); ++k) ShowGrade(grades[k], row.grades[k]);
@@ -182,9 +196,9 @@ SkautWIn::SkautWIn(AppContext& app, QWidget* parent) : PlacedDialog(parent), app
     SkLists = new SkList(app_.game.Saves, this);
     SkLists->move(10, 6);
     const int y = SkLists->y() + SkLists->height() + 14;
-    Command1 = new QPushButton(QString::fromUtf8("上記の選手と契約"), this);
-    Command2 = new QPushButton(QString::fromUtf8("チームの選手を解雇"), this);
-    Command3 = new QPushButton(QString::fromUtf8("契約しない"), this);
+    Command1 = new QPushButton(tr("上記の選手と契約"), this);
+    Command2 = new QPushButton(tr("チームの選手を解雇"), this);
+    Command3 = new QPushButton(tr("契約しない"), this);
     Command1->setGeometry(10, y, 170, 32);
     Command2->setGeometry(190, y, 170, 32);
     Command3->setGeometry(SkLists->x() + SkLists->width() - 120, y, 120, 32);
@@ -198,7 +212,7 @@ SkautWIn::SkautWIn(AppContext& app, QWidget* parent) : PlacedDialog(parent), app
 
 void SkautWIn::Recount() {
     const SaveData& s = app_.game.Saves;
-    setWindowTitle(Qs(ScoutResultCaption(s, SkLists->Marks())));
+    setWindowTitle(ScreenText(ScoutResultCaption(s, SkLists->Marks())));
     Command1->setEnabled(Offered(CanSignScouted(s, SkLists->Marks())));
 }
 

@@ -10,7 +10,9 @@
 
 #include "players/windows/sensyu_win.h"
 #include "ui/fonts.h"
+#include "ui/language.h"
 #include "ui/main_game_win.h"
+#include "ui/screen_text.h"
 
 namespace rm::ui {
 
@@ -56,7 +58,7 @@ std::optional<GridMove> KeypadMove(const QKeyEvent* e) {
 }  // namespace
 
 SensyuShosaiWin::SensyuShosaiWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame) {
-    setWindowTitle(QStringLiteral("選手情報"));
+    setWindowTitle(tr("選手情報"));
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::ClickFocus);
     BuildGrid();
@@ -98,16 +100,19 @@ void SensyuShosaiWin::BuildGrid() {
 }
 
 void SensyuShosaiWin::BuildLegend() {
-    // The blue mark stands in the full-width space before "は練習休み".
-    const QString lead = QStringLiteral("紫がレギュラー、");
-    auto* legend = new QLabel(QStringLiteral("紫がレギュラー、　は練習休み。　選手名ダブルクリックで練習休み"), this);
+    // The blue mark stands in a space where the sentence has %1: a full-width
+    // one in Japanese, an em space in the Latin alphabet.
+    const QString sentence = tr("紫がレギュラー、%1は練習休み。　選手名ダブルクリックで練習休み");
+    const QString lead = sentence.left(std::max<qsizetype>(0, sentence.indexOf(QStringLiteral("%1"))));
+    const QChar gap(ScreenLanguage() == Language::kJapanese ? 0x3000 : 0x2003);
+    auto* legend = new QLabel(sentence.arg(gap), this);
     legend->setFont(DisplayFaceFont(9));
     legend->adjustSize();
     const int top = kGridTop + 5 * kRowStep + 2;
     legend->move(kGridLeft, top);
     const QFontMetrics fm(legend->font());
     const int gapLeft = kGridLeft + fm.horizontalAdvance(lead);
-    const int gapWidth = fm.horizontalAdvance(QStringLiteral("　"));
+    const int gapWidth = fm.horizontalAdvance(gap);
     auto* mark = MakeBlock(this, kRestBlue);
     mark->setGeometry(gapLeft + (gapWidth - kMarkSize) / 2, top + (legend->height() - kMarkSize) / 2, kMarkSize,
                       kMarkSize);
@@ -154,16 +159,16 @@ void SensyuShosaiWin::BuildDetails() {
 
 void SensyuShosaiWin::BuildButtons() {
     const int top = kGridTop + 5 * kRowStep + 24;
-    auto make = [&](const char* text, int column) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
+    auto make = [&](const QString& text, int column) {
+        auto* b = new QPushButton(text, this);
         b->setFont(DisplayFaceFont(9));
         b->setGeometry(kGridLeft + column * kColumnStep, top, kCellWidth, 26);
         return b;
     };
-    Command1_ = make("選手詳細", 0);
-    Command2_ = make("レギュラー設定", 1);
-    Command3_ = make("全員休み", 2);
-    Command4_ = make("選手一覧", 3);
+    Command1_ = make(tr("選手詳細"), 0);
+    Command2_ = make(tr("レギュラー設定"), 1);
+    Command3_ = make(tr("全員休み"), 2);
+    Command4_ = make(tr("選手一覧"), 3);
     connect(Command1_, &QPushButton::clicked, this, &SensyuShosaiWin::OpenDetails);
     OfferModal(Command2_, WindowId::RegurarSetWin);
     connect(Command3_, &QPushButton::clicked, this, [this] {
@@ -195,7 +200,8 @@ void SensyuShosaiWin::MakePlayerWin() {
         const size_t k = static_cast<size_t>(i);
         const PlayerCell& c = cells[k];
         const QPoint o = CellOrigin(i);
-        NameSection_[k]->setText(Qs(c.name));
+        // Clear of the rest mark and of the selection's frame.
+        ShowName(NameSection_[k], ScreenText(c.name), kCellWidth - kMarkSize - 4, kBarTop);
         SetBackground(NameSection_[k], ToQColor(c.background));
         Tairyuku_[k]->setVisible(c.occupied);
         ForceT_[k]->setVisible(c.occupied);
@@ -204,6 +210,14 @@ void SensyuShosaiWin::MakePlayerWin() {
         Tairyuku_[k]->setGeometry(o.x() + kBarLeft, o.y() + kBarTop, BarPixels(c.maxStrengthWidth), kBarHeight);
         ForceT_[k]->setGeometry(o.x() + kBarLeft, o.y() + kBarTop, BarPixels(c.strengthWidth), kBarHeight);
         SetBackground(ForceT_[k], ToQColor(c.strengthColour));
+    }
+    // One size for every name of the grid: the smallest any of them needed.
+    qreal size = NameSection_[0]->font().pointSizeF();
+    for (const ClickLabel* name : NameSection_) size = std::min(size, name->font().pointSizeF());
+    for (ClickLabel* name : NameSection_) {
+        QFont f = name->font();
+        f.setPointSizeF(size);
+        name->setFont(f);
     }
     // Marks and frames lie over the name strips.
     for (size_t k = 0; k < static_cast<size_t>(kGridSlots); ++k) {
@@ -224,10 +238,10 @@ void SensyuShosaiWin::ShowSelection(int i) {
     if (GridSelectionOf(app_.game.Saves, i) == GridSelection::Select) {
         const PlayerCardTexts c = PlayerCard(app_.game.Saves, i);
         Graphs_->MakeGraph(c.levels);
-        Info_[kPosition]->setText(Qs(c.position));
-        Info_[kSalary]->setText(Qs(c.salary));
-        Info_[kAge]->setText(Qs(c.years));
-        Info_[kState]->setText(Qs(c.gridState));
+        Info_[kPosition]->setText(ScreenText(c.position));
+        Info_[kSalary]->setText(ScreenText(c.salary));
+        Info_[kAge]->setText(ScreenText(c.years));
+        Info_[kState]->setText(ScreenText(c.gridState));
         Elected_[static_cast<size_t>(SelectedPlayer_)]->hide();
         Elected_[static_cast<size_t>(i)]->show();
         SelectedPlayer_ = static_cast<int16_t>(i);

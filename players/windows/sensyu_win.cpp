@@ -6,6 +6,7 @@
 
 #include "ui/fonts.h"
 #include "ui/main_game_win.h"
+#include "ui/screen_text.h"
 
 namespace rm::ui {
 
@@ -29,7 +30,7 @@ constexpr int kStrengthFieldWidth = 128 + 2;
 }  // namespace
 
 SensyuWin::SensyuWin(AppContext& app, MainGameWIn& frame) : ChildWindow(app, frame) {
-    setWindowTitle(QStringLiteral("選手詳細"));
+    setWindowTitle(tr("選手詳細"));
     setFixedSize(kWidth, kHeight);
     BuildHeader();
     BuildStrength();
@@ -60,7 +61,7 @@ void SensyuWin::BuildHeader() {
 
 void SensyuWin::BuildStrength() {
     QLabel* caption = NewLabel(-1, kStrengthBarLeft, kStrengthTop - 18, 60, 18, 9);
-    caption->setText(QStringLiteral("体力"));
+    caption->setText(tr("体力"));
     auto* field = MakeBlock(this, kBarFieldColour);
     field->setGeometry(kStrengthBarLeft - 1, kStrengthTop - 1, kStrengthFieldWidth, kBarHeight + 2);
     NewBar(card::kStrengthBar, kStrengthBarLeft, kStrengthTop);
@@ -68,7 +69,7 @@ void SensyuWin::BuildStrength() {
 
     // Match ratings beside the strength field.
     QLabel* heading = NewLabel(-1, 170, kStrengthTop - 18, 90, 18, 9);
-    heading->setText(QStringLiteral("試合能力"));
+    heading->setText(tr("試合能力"));
     const std::array<int, 3> lefts{170, 236, 324};
     const std::array<int, 3> widths{48, 70, 34};
     for (int m = kRatingServe; m <= kRatingTenacity; ++m) {
@@ -81,7 +82,7 @@ void SensyuWin::BuildStrength() {
 
 void SensyuWin::BuildAbilities() {
     QLabel* heading = NewLabel(-1, kAbilityCaptionLeft, kAbilityTop - 38, 90, 18, 9);
-    heading->setText(QStringLiteral("基本能力"));
+    heading->setText(tr("基本能力"));
     const int fieldTop = kAbilityTop - 3;
     const int fieldHeight = kAbilityCount * kAbilityRow - 2;
     auto* field = MakeBlock(this, kBarFieldColour);
@@ -113,17 +114,17 @@ void SensyuWin::BuildAbilities() {
 
 void SensyuWin::BuildButtons() {
     const int top = kHeight - 34;
-    auto make = [&](const char* text, int x, int w) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
+    auto make = [&](const QString& text, int x, int w) {
+        auto* b = new QPushButton(text, this);
         b->setFont(DisplayFaceFont(9));
         b->setGeometry(x, top, w, 28);
         b->setAutoDefault(true);
         return b;
     };
-    Command4_ = make("休ませる", 10, 96);
-    Command2_ = make("←", 140, 44);
-    Command1_ = make("→", 188, 44);
-    Command3_ = make("閉じる", 290, 84);
+    Command4_ = make(tr("休ませる"), 10, 96);
+    Command2_ = make(QStringLiteral("←"), 140, 44);
+    Command1_ = make(QStringLiteral("→"), 188, 44);
+    Command3_ = make(tr("閉じる"), 290, 84);
     connect(Command1_, &QPushButton::clicked, this, [this] { Step(+1); });
     connect(Command2_, &QPushButton::clicked, this, [this] { Step(-1); });
     connect(Command3_, &QPushButton::clicked, this, &ChildWindow::CloseByUser);
@@ -148,10 +149,10 @@ void SensyuWin::Syousai() {
     const PlayerDetails d = DetailsOf(s, PlayerIndNum_);
     const PlayerCardTexts& c = d.card;
     PlayerIndNum_ = d.slot;
-    Force_[card::kPosition]->setText(Qs(c.position));
-    Force_[card::kHeading]->setText(Qs(c.heading));
-    Force_[card::kState]->setText(Qs(c.state));
-    Force_[card::kAge]->setText(Qs(c.age));
+    Force_[card::kPosition]->setText(ScreenText(c.position));
+    ShowFitted(Force_[card::kHeading], ScreenText(c.heading));
+    Force_[card::kState]->setText(ScreenText(c.state));
+    Force_[card::kAge]->setText(ScreenText(c.age));
 
     Force_[card::kStrengthBar]->resize(d.strengthWidth, kBarHeight);
     Force_[card::kStrengthBar]->setVisible(d.strengthWidth > 0);
@@ -169,7 +170,7 @@ void SensyuWin::Syousai() {
     for (int m = kRatingServe; m <= kRatingTenacity; ++m)
         ShowGrade(Force_[static_cast<size_t>(card::MatchGrade(m))], c.matchGrades[static_cast<size_t>(m - kRatingServe)]);
 
-    Command4_->setText(Qs(d.restCaption));
+    Command4_->setText(ScreenText(d.restCaption));
     Command4_->setEnabled(!CanToggleRest(s, d.slot));
     Command2_->setEnabled(d.previousEnabled);
     Command1_->setEnabled(d.nextEnabled);

@@ -186,12 +186,19 @@ TEST(Details, SlotBeyondAShrunkTeamShowsTheLastPlayer) {
     EXPECT_EQ(DetailsSlot(s, -1), 0);
 }
 
+// A report list as the window lays it out in Japanese: its entries one after another.
+std::string Joined(const std::vector<Text>& entries) {
+    std::string out;
+    for (const Text& e : entries) out += Japanese(e);
+    return out;
+}
+
 TEST(PracticeReportTexts, EmptyListsCoachAndPoints) {
     SaveData s = Team(6);
     s.Wilds.CoachPoint = 12;
     PracticeReport r = MakePracticeReport(s);
-    EXPECT_EQ(r.injured, "報告はありません");
-    EXPECT_EQ(r.improved, "報告はありません");
+    EXPECT_EQ(Joined(r.injured), "報告はありません");
+    EXPECT_EQ(Joined(r.improved), "報告はありません");
     EXPECT_EQ(r.coachPoints, "12P");
     EXPECT_EQ(r.coachName, " ");  // no coach: the empty record's name
     EXPECT_EQ(r.coachGrade, "F");
@@ -200,10 +207,36 @@ TEST(PracticeReportTexts, EmptyListsCoachAndPoints) {
     s.CommentData[1] = "鈴木 正平　";
     s.Coaches[4] = {{3, 4}, {0, 170, 0}, {}, 10000, kTrue};
     r = MakePracticeReport(s);
-    EXPECT_EQ(r.injured, "田中 拓也(3)　");
-    EXPECT_EQ(r.improved, "鈴木 正平　");
+    EXPECT_EQ(Joined(r.injured), "田中 拓也(3)　");
+    EXPECT_EQ(Joined(r.improved), "鈴木 正平　");
     EXPECT_EQ(r.coachName, "鈴木 正平");
     EXPECT_EQ(r.coachGrade, "B");
+}
+
+TEST(PracticeReportTexts, EntriesReadInJapaneseExactlyAsSaved) {
+    SaveData s = Team(6);
+    // Names of the catalogue, one-character names with their padding, a
+    // foreign player; then bytes the evening never writes.
+    const std::string lists[] = {
+        "田中 拓也(3)　鈴木 徹雄(12)　",
+        " 森   透 (1)　 ジェームス(2)　",
+        "山田 太郎(3)　",
+        "田中 拓也(03)　田中 拓也()　田中 拓也(3　(3)　",
+        "　　田中 拓也",
+        "\xff\xfe(1)　\xe3\x80",
+    };
+    for (const std::string& saved : lists) {
+        s.CommentData[0] = saved;
+        s.CommentData[1] = saved;
+        const PracticeReport r = MakePracticeReport(s);
+        EXPECT_EQ(Joined(r.injured), saved);
+        EXPECT_EQ(Joined(r.improved), saved);
+    }
+    s.CommentData[0] = "田中 拓也(3)　山田 太郎(3)　";
+    const PracticeReport r = MakePracticeReport(s);
+    ASSERT_EQ(r.injured.size(), 2u);
+    EXPECT_TRUE(r.injured[0].Marked() && !r.injured[0].IsVerbatim());  // read anew in every language
+    EXPECT_TRUE(r.injured[1].IsVerbatim());                             // shown as saved
 }
 
 TEST(HiddenCommandsTest, SequenceArmsAndOtherKeysDisarm) {

@@ -1,12 +1,28 @@
 #include <QImage>
 #include <QMdiSubWindow>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QtTest>
+#include <functional>
 
 #include "frame_fixture.h"
-#include "ui/hexa_graph.h"
+#include "players/coaches.h"
+#include "players/player_list.h"
+#include "players/practice_menus.h"
+#include "players/scouting.h"
+#include "players/study_abroad.h"
+#include "players/training_camp.h"
+#include "players/windows/camp_abroad_windows.h"
+#include "players/windows/elect_coach.h"
+#include "players/windows/huriwake_win.h"
+#include "players/windows/player_list_win.h"
+#include "players/windows/prac_menu_win.h"
 #include "players/windows/prahoukoku_win.h"
+#include "players/windows/scout_windows.h"
 #include "players/windows/sensyu_shosai_win.h"
 #include "players/windows/sensyu_win.h"
+#include "ui/hexa_graph.h"
+#include "ui/language.h"
 
 using namespace rm;
 using namespace rm::ui;
@@ -48,6 +64,39 @@ void VerifyNothingClipped(const QWidget* window) {
         QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()) + 6, qPrintable(b->text()));
 }
 
+bool HasJapanese(const QString& s) {
+    for (QChar c : s) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF)) return true;
+    }
+    return false;
+}
+
+// Every text of the window a player reads that holds Japanese.
+QStringList JapaneseShown(const QWidget* w) {
+    QStringList found;
+    auto check = [&found](const QString& s) {
+        if (HasJapanese(s)) found << s;
+    };
+    check(w->windowTitle());
+    for (const QLabel* l : w->findChildren<QLabel*>()) check(l->text());
+    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) check(b->text());
+    for (const QGroupBox* g : w->findChildren<QGroupBox*>()) check(g->title());
+    for (const QComboBox* c : w->findChildren<QComboBox*>())
+        for (int i = 0; i < c->count(); ++i) check(c->itemText(i));
+    return found;
+}
+
+// The English catalogue of this build for one test, Japanese again after it.
+struct InEnglish {
+    InEnglish() {
+        SetCatalogueFolder(QStringLiteral(RALLYMOOR_BUILD_TRANSLATIONS));
+        ok = UseLanguage(Language::kEnglish);
+    }
+    ~InEnglish() { UseLanguage(Language::kJapanese); }
+    bool ok = false;
+};
+
 void PressKey(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     w->setFocus();
     QTest::keyClick(w, key, mods);
@@ -73,6 +122,8 @@ private slots:
     void detailsCloseButtonClearsTheFlag();
     void reportTexts();
     void windowsLeaveNothingClipped();
+    void reportRebuiltInEnglish();
+    void windowsAndMessagesInEnglish();
 };
 
 void PlayerWindowsTest::radarChartAt250CoversTheFrame() {
@@ -455,6 +506,103 @@ void PlayerWindowsTest::windowsLeaveNothingClipped() {
     auto* grid = qobject_cast<SensyuShosaiWin*>(frame->Child(kSensyuShosaiWin));
     QCOMPARE(grid->Graphs()->size(), QSize(160, 160));
     QVERIFY(grid->rect().contains(grid->Graphs()->geometry()));
+}
+
+void PlayerWindowsTest::reportRebuiltInEnglish() {
+    InEnglish english;
+    QVERIFY(english.ok);
+    FrameFixture f;
+    SaveData& s = f.game.Saves;
+    MakeTeam(s, 6);
+    auto* frame = f.Open();
+    auto* w = qobject_cast<PrahoukokuWin*>(frame->OpenChild(kPrahoukokuWin));
+    QCOMPARE(w->Yotei(3)->text(), QStringLiteral("Nothing to report"));
+
+    // The save keeps the report in Japanese; the screen reads each name, and
+    // keeps as saved what no catalogue name reads as.
+    struct Case {
+        std::string injured, improved;
+        QString injuredShown, improvedShown;
+    };
+    const Case cases[] = {
+        {"田中 拓也(3)　", "鈴木 徹雄　 ジェームス　", "Takuya Tanaka (3)   ", "Tetsuo Suzuki   James   "},
+        {"鈴木 徹雄(12)　 森   透 (1)　", " 金   剛 　", "Tetsuo Suzuki (12)   Toru Mori (1)   ", "Tsuyoshi Kim   "},
+        // Bytes from elsewhere: an unknown name, weeks that are no number,
+        // a name without its gap.
+        {"山田 太郎(3)　田中 拓也(x)　", "田中 拓也", "山田 太郎(3)　田中 拓也(x)　", "田中 拓也"},
+    };
+    for (const Case& c : cases) {
+        s.CommentData[0] = c.injured;
+        s.CommentData[1] = c.improved;
+        frame->RefreshAll();
+        QCOMPARE(w->Yotei(3)->text(), c.injuredShown);
+        QCOMPARE(w->Yotei(0)->text(), c.improvedShown);
+    }
+    QCOMPARE(JapaneseShown(frame->ChildFrameOf(kPrahoukokuWin)), QStringList({"山田 太郎(3)　田中 拓也(x)　", "田中 拓也"}));
+}
+
+void PlayerWindowsTest::windowsAndMessagesInEnglish() {
+    InEnglish english;
+    QVERIFY(english.ok);
+    FrameFixture f;
+    SaveData& s = f.game.Saves;
+    MakeTeam(s, 20);
+    s.Players[0].Trouble = 2;
+    s.Players[1].Breaking = kTrue;
+    s.Level = 5;
+    s.Coaches[3] = {{3, 4}, {0, 170, 0}, {}, 1000, kTrue};
+    for (int c = 1; c <= 10; ++c) s.Coaches[static_cast<size_t>(c)].NameNum = {static_cast<int16_t>(c + 10), static_cast<int16_t>(c + 20)};
+    s.SkautPlayer[0] = s.Players[2];
+    s.SkautPlayer[1] = s.Players[3];
+    s.CommentData[0] = PlayerFullName(s, 0) + "(2)　";
+    auto* frame = f.Open();
+    for (int n : {kSensyuShosaiWin, kSensyuWin, kPrahoukokuWin}) {
+        QVERIFY(frame->OpenChild(n));
+        const QStringList japanese = JapaneseShown(frame->ChildFrameOf(n));
+        QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join(QStringLiteral(" | "))));
+    }
+    {
+        PracMenuWin prac(f.app);
+        ElectCoach coach(f.app);
+        HuriwakeWin points(f.app);
+        PlayerSetWin list(f.app);
+        kaikoWin dismissal(f.app);
+        IraiWin request(f.app);
+        SkautWIn result(f.app);
+        GasyuElectWin camp(f.app);
+        ChRyugaku abroad(f.app);
+        for (const QWidget* w : std::initializer_list<const QWidget*>{&prac, &coach, &points, &list, &dismissal,
+                                                                      &request, &result, &camp, &abroad})
+            QVERIFY2(JapaneseShown(w).isEmpty(), qPrintable(JapaneseShown(w).join(QStringLiteral(" | "))));
+        QCOMPARE(prac.Personal->text(), QStringLiteral("Tatsuya Ono"));  // 小野 達也
+        QCOMPARE(abroad.Force->text(), QStringLiteral("Takuya Tanaka  Age 18  Base"));
+    }
+
+    // The rules' questions and messages, names in their readings.
+    Game& g = f.game;
+    PlayerListState first;
+    ScoutMarks marks;
+    marks.marked[0] = true;
+    const std::function<void()> actions[] = {
+        [&] { HireCoach(g, 5); },
+        [&] { DismissPlayer(g, first); },
+        [&] { ChangePosition(g, first); },
+        [&] { DecideCamp(g, 1); },
+        [&] { RequestScout(g, {}); },
+        [&] { DeclineScouted(g); },
+        [&] { SendAbroad(g, {0, 2}); },
+        [&] { DeclineAbroad(g); },
+        [&] { ReturnFromAbroad(g); },  // back to a team of 19
+        [&] {
+            DismissCoach(g.Saves);
+            ConfirmPracticeChoices(g, BeginPracticeChoices(g.Saves));
+        },
+    };
+    f.screen.answers = {true, false, true, false, false, false, true, false};
+    for (const auto& act : actions) act();
+    QVERIFY(f.screen.texts.size() >= 2 * std::size(actions));
+    for (const Text& t : f.screen.texts) QVERIFY2(!HasJapanese(Shown(t)), qPrintable(Shown(t)));
+    QCOMPARE(Shown(f.screen.texts[0]), QStringLiteral("Hire Toshihiko Kaneko as coach.\r\nAre you sure?"));
 }
 
 QTEST_MAIN(PlayerWindowsTest)

@@ -195,7 +195,7 @@ private slots:
         CoachList& grid = *w.CoachLists;
         const int listed[9] = {1, 2, 3, 5, 6, 7, 8, 9, 10};
         for (int c = 0; c < 9; ++c) {
-            QCOMPARE(grid.CName[c]->text(), QString::fromStdString(CoachGridName(S().Coaches[listed[c]])));
+            QCOMPARE(grid.CName[c]->text(), QString::fromStdString(Japanese(CoachGridName(S().Coaches[listed[c]]))));
         }
         QCOMPARE(grid.CName[0]->text(), QString::fromUtf8("田中拓也"));  // no space between the names
         QCOMPARE(grid.CName[9]->text(), QString());

@@ -135,13 +135,15 @@ SaveData NewClub() {
     return g.Saves;
 }
 
-// Numbers of the catalogue's longest names, longest first.
-std::vector<int16_t> LongestNames(std::string (*names)(int), int count) {
+// Numbers of the catalogue's longest names, longest first: as Japanese
+// writes them, or by their readings in any other language.
+std::vector<int16_t> LongestNames(std::string (*names)(int), std::string (*readings)(int), int count) {
     std::vector<int16_t> numbers;
     for (int16_t n = 1; n < 150; ++n)
         if (!names(n).empty()) numbers.push_back(n);
-    std::stable_sort(numbers.begin(), numbers.end(), [names](int16_t a, int16_t b) {
-        return QString::fromStdString(names(a)).size() > QString::fromStdString(names(b)).size();
+    const auto shown = ScreenLanguage() == Language::kJapanese ? names : readings;
+    std::stable_sort(numbers.begin(), numbers.end(), [shown](int16_t a, int16_t b) {
+        return QString::fromStdString(shown(a)).size() > QString::fromStdString(shown(b)).size();
     });
     numbers.resize(std::min<size_t>(numbers.size(), static_cast<size_t>(count)));
     return numbers;
@@ -159,7 +161,8 @@ SaveData SeasonedClub() {
     s.Wilds.DateData = 13 + 47 * 48 + 40;  // 48年目, late in the season
     s.Wilds.CoachPoint = 9999;
     s.Wilds.Tenant = {kHospital, kConvenienceStore, kTennisSchool};
-    const std::vector<int16_t> families = LongestNames(FamNames, 20), given = LongestNames(FirNames, 20);
+    const std::vector<int16_t> families = LongestNames(FamNames, FamReading, 20),
+                                 given = LongestNames(FirNames, FirReading, 20);
     std::string injured, improved;
     for (size_t i = 0; i < 20; ++i) {
         TennisPlayer& p = s.Players[i];
@@ -179,6 +182,8 @@ SaveData SeasonedClub() {
     s.CommentData[0] = injured;
     s.CommentData[1] = improved;
     s.Coaches[9].Elects = kTrue;
+    // Coaches of the longest names as well.
+    for (size_t c = 1; c < s.Coaches.size(); ++c) s.Coaches[c].NameNum = {families[c % 20], given[(c * 3) % 20]};
     const int16_t kinds[] = {kIndoorCourt, kIndoorCourt, kLitOutdoorCourt, kLitOutdoorCourt, kOffice,
                              kOutdoorCourt, kTrainingRoom, kBuildingSite, kOutdoorCourt};
     for (size_t i = 0; i < s.CoatData.size(); ++i)
