@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>状態&#x3000;ケガ</source>
-        <translation>State: injured</translation>
+        <translation>State: Injured</translation>
     </message>
     <message>
         <source>状態&#x3000;普通</source>
-        <translation>State: fine</translation>
+        <translation>State: Fine</translation>
     </message>
     <message>
         <source>%1歳</source>
