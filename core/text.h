@@ -4,12 +4,12 @@
 // only the Qt layer looks sentences up in the translations, so this header
 // needs no Qt.
 //
-//   g.ShowMessage(Text(RM_TEXT("season", "今年は%1の\r\n%2でした。"), Money{change}, kind),
-//                 kind, 12);
+//   g.AskYesNo(Text(RM_TEXT("matches", "%1に%2を\r\n行います。よろしいですか？"),
+//                   Date{week, DateForm::kMonthWeek}, competition), ...);
 //
-// A sentence is always whole: the translator sees "今年は%1の\r\n%2でした。",
-// never "今年は" and "でした。" glued in code, since word order differs between
-// languages. What fills a place is an argument: another text, a number, an
+// A sentence is always whole: the translator sees the question above and
+// writes "Play the %2 in %1?", never "に" and "を" glued in code, since word
+// order differs between languages. What fills a place is an argument: another text, a number, an
 // amount of money, a date, a name from the name catalogue, or a verbatim text
 // the player typed (team and manager names), which every language shows as it is.
 #pragma once

@@ -49,7 +49,12 @@ void ReportSeason(Game& g) {
     // An unchanged balance counts as a surplus.
     const Text k = s.Lasts.LastY > s.Shikin ? RM_TEXT("season", "赤字") : RM_TEXT("season", "黒字");
     const int64_t change = std::llabs(int64_t{s.Lasts.LastY} - s.Shikin);
-    g.ShowMessage(Text(RM_TEXT("season", "今年は%1の\r\n%2でした。"), Money{MoneyInRange(change)}, k), k, 12);
+    // One sentence for each: in English the kind is a noun inside the sentence
+    // and a title as the caption.
+    const Money amount{MoneyInRange(change)};
+    const Text said = s.Lasts.LastY > s.Shikin ? Text(RM_TEXT("season", "今年は%1の\r\n赤字でした。"), amount)
+                                               : Text(RM_TEXT("season", "今年は%1の\r\n黒字でした。"), amount);
+    g.ShowMessage(said, k, 12);
 }
 
 }  // namespace

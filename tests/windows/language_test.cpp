@@ -159,6 +159,7 @@ void LanguageTest::seasonMessagesInEnglishAndJapanese() {
     GameEnd(g, fs::path(results.path().toStdString()));
 
     int ours = 0;
+    int balances = 0;
     for (const Text& t : screen.texts) {
         QCOMPARE(ui::Shown(t).toStdString(), Render(t, Language::kEnglish, [](const Text& m) {
                      return QCoreApplication::translate(m.Context(), m.Source().c_str(), m.Note()).toStdString();
@@ -166,8 +167,16 @@ void LanguageTest::seasonMessagesInEnglishAndJapanese() {
         if (!OursThroughout(t)) continue;
         ++ours;
         QVERIFY2(!HasJapanese(WithoutTyped(t)), qPrintable(ui::Shown(t)));
+        // The season's balance once read "ended with a Deficit of": the
+        // caption's title put inside a sentence.
+        const QString shown = ui::Shown(t);
+        if (shown.startsWith(QStringLiteral("This season ended with"))) {
+            QVERIFY2(shown.startsWith(QStringLiteral("This season ended with a deficit of ¥")), qPrintable(shown));
+            ++balances;
+        }
     }
     QVERIFY2(ours >= 10, qPrintable(QString::number(ours)));
+    QVERIFY(balances >= 1);
 
     QVERIFY(ui::UseLanguage(Language::kJapanese));
     for (const Text& t : screen.texts) QCOMPARE(ui::Shown(t).toStdString(), Japanese(t));

@@ -68,7 +68,7 @@ A new history begins at the end of this season.</translation>
         <source>終わった年度はまだありません。<byte value="xd"/>
 年度の終わりごとに、ここに成績が記録されます。</source>
         <translation>No season has ended yet.
-Each season's record is added here as it ends.</translation>
+Each season&apos;s record is added here as it ends.</translation>
     </message>
     <message>
         <source>今週のデータをセーブできませんでした。<byte value="xd"/>
@@ -76,7 +76,7 @@ Each season's record is added here as it ends.</translation>
 書き込めるかを確かめてください。<byte value="xd"/>
 ゲームは続けられます。次の週に<byte value="xd"/>
 もう一度セーブします。</source>
-        <translation>This week's game could not be saved.
+        <translation>This week&apos;s game could not be saved.
 Check the free disk space and that
 the data folder can be written.
 The game goes on. It will save
@@ -84,7 +84,7 @@ again next week.</translation>
     </message>
     <message>
         <source>%1選手の体力の最大値が上がりました</source>
-        <translation>%1's greatest strength has risen</translation>
+        <translation>%1&apos;s greatest strength has risen</translation>
     </message>
     <message>
         <source>プロテイン効果</source>
@@ -124,7 +124,7 @@ The results come in June week 1.</translation>
     </message>
     <message>
         <source>%1選手の才能が開花しました！</source>
-        <translation>%1's talent has blossomed!</translation>
+        <translation>%1&apos;s talent has blossomed!</translation>
     </message>
     <message>
         <source>急成長</source>
@@ -272,12 +272,6 @@ was paid.</translation>
         <translation>Surplus</translation>
     </message>
     <message>
-        <source>今年は%1の<byte value="xd"/>
-%2でした。</source>
-        <translation>This season ended with
-a %2 of %1.</translation>
-    </message>
-    <message>
         <source>破産です。</source>
         <translation>You are bankrupt.</translation>
     </message>
@@ -298,7 +292,7 @@ a %2 of %1.</translation>
     <message>
         <source>今年のチーム予算は<byte value="xd"/>
 %1です</source>
-        <translation>This season's team budget is
+        <translation>This season&apos;s team budget is
 %1</translation>
     </message>
     <message>
@@ -310,6 +304,16 @@ Choose where, if you want one to go.</translation>
     <message>
         <source>留学</source>
         <translation>Study abroad</translation>
+    </message>
+    <message>
+        <source>今年は%1の<byte value="xd"/>
+赤字でした。</source>
+        <translation>This season ended with a deficit of %1.</translation>
+    </message>
+    <message>
+        <source>今年は%1の<byte value="xd"/>
+黒字でした。</source>
+        <translation>This season ended with a surplus of %1.</translation>
     </message>
 </context>
 </TS>
