@@ -121,13 +121,11 @@ public:
     // own, written as the screen's language writes it.
     static Text Value(TextArg value);
 
-#ifndef RALLYMOOR_TEXTS_ALL_MARKED
-    // Transitional: a Japanese text not yet marked for the catalogue, shown
-    // as it is in every language. Keeps the subjects that are still being
-    // converted compiling. `scripts/check_texts.sh literals` lists the
-    // Japanese literals not yet marked, `check_texts.sh unmarked` every place
-    // that still comes this way (it compiles with RALLYMOOR_TEXTS_ALL_MARKED
-    // defined); when both lists are empty, these two constructors go.
+#ifdef RALLYMOOR_EXPECTED_TEXTS
+    // For tests only: an expected Japanese text written out in full, which
+    // compares with a marked one by its Japanese. The game's own code is
+    // built without these, so a plain string can never reach the screen
+    // unmarked.
     Text(const char* japanese) : source_(japanese ? japanese : ""), kind_(Kind::kUnmarked) {}
     Text(std::string japanese) : source_(std::move(japanese)), kind_(Kind::kUnmarked) {}
 #endif

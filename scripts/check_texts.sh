@@ -13,11 +13,6 @@
 #                                         RM_TEXT/tr()/translate() and not kept in
 #                                         translations/kept/<folder>.txt (a folder in
 #                                         translations/pending.txt is only listed)
-#   check_texts.sh unmarked FOLDER...     compiles the folders (syntax only) with the
-#                                         transitional road from a plain string to a
-#                                         text closed, and lists each place that still
-#                                         takes it; minutes, so by hand (BUILD names the
-#                                         build folder, default build/dev)
 #   check_texts.sh update FOLDER...       writes the code's texts into the committed
 #                                         catalogues (new ones unfinished, gone ones
 #                                         dropped), to be translated next
@@ -32,14 +27,14 @@ all=(core grounds players office matches season game ui shell)
 
 mode=both
 case ${1:-} in
-    catalogue | literals | update | unmarked) mode=$1; shift ;;
+    catalogue | literals | update) mode=$1; shift ;;
 esac
 folders=("$@")
 [ ${#folders[@]} -gt 0 ] || folders=("${all[@]}")
 for f in "${folders[@]}"; do
     [ -d "$repo/$f" ] || { echo "no such folder: $f" >&2; exit 2; }
 done
-if { [ "$mode" = update ] || [ "$mode" = unmarked ]; } && [ $# -eq 0 ]; then
+if [ "$mode" = update ] && [ $# -eq 0 ]; then
     echo "$mode: name the folders" >&2
     exit 2
 fi
@@ -75,10 +70,6 @@ if [ "$mode" = update ]; then
 fi
 
 [ -x "$tool" ] || { echo "build the checking program first: cmake --build build/dev --target text_check" >&2; exit 2; }
-
-if [ "$mode" = unmarked ]; then
-    exec "$tool" unmarked "${BUILD:-$repo/build/dev}/compile_commands.json" "$repo" "${folders[@]}"
-fi
 
 if [ "$mode" != literals ]; then
     tmp=$(mktemp -d)

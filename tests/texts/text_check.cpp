@@ -11,13 +11,6 @@
 //       folder listed in translations/pending.txt is still being converted:
 //       its literals are listed and counted, and do not fail.
 //
-//   text_check unmarked <compile_commands.json> <repo> <folder>...
-//       Compiles the folders' sources (syntax only) with
-//       RALLYMOOR_TEXTS_ALL_MARKED, which closes the transitional road from a
-//       plain string to a Text: every error is a place where a Japanese
-//       string still reaches the screen unmarked. Slow (a compile of each
-//       file), so it is run by hand, not by the test command.
-//
 //   text_check catalogue <committed.ts> <updated.ts>
 //       `updated` is the committed catalogue after lupdate has read the code.
 //       Fails on a text the committed one lacks, a translation left
@@ -26,17 +19,12 @@
 //       Japanese character.
 #include <QCoreApplication>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -252,68 +240,6 @@ int CheckLiterals(const fs::path& repo, const std::vector<std::string>& folders)
     return failures == 0 ? 0 : 1;
 }
 
-std::vector<fs::path> SourcesOf(const fs::path& repo, const std::string& folder) {
-    std::vector<fs::path> files;
-    for (const fs::path& dir : {repo / folder, repo / folder / "windows"}) {
-        if (!fs::is_directory(dir)) continue;
-        for (const auto& e : fs::directory_iterator(dir))
-            if (e.is_regular_file() && e.path().extension() == ".cpp") files.push_back(e.path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-int CheckUnmarked(const QString& database, const fs::path& repo, const std::vector<std::string>& folders) {
-    QFile f(database);
-    if (!f.open(QIODevice::ReadOnly)) {
-        std::printf("%s: cannot be read (configure the build first)\n", qPrintable(database));
-        return 2;
-    }
-    // Each compile as the build runs it, through the shell that reads its quoting.
-    std::map<std::string, QString> commands;
-    for (const QJsonValue& v : QJsonDocument::fromJson(f.readAll()).array()) {
-        const QJsonObject e = v.toObject();
-        commands[fs::path(e.value(QStringLiteral("file")).toString().toStdString()).lexically_normal().string()] =
-            e.value(QStringLiteral("command")).toString();
-    }
-    static const QRegularExpression errorLine(QStringLiteral("^([^:\\s]+):(\\d+):\\d+: error: (.*)$"));
-    // No object file: "-o FILE" and "-c" go.
-    static const QRegularExpression output(QStringLiteral(" -o \\S+| -c "));
-    int total = 0;
-    for (const std::string& folder : folders) {
-        int count = 0;
-        std::set<std::string> seen;  // a header's error comes with every file that includes it
-        for (const fs::path& file : SourcesOf(repo, folder)) {
-            const auto it = commands.find(fs::absolute(file).lexically_normal().string());
-            if (it == commands.end()) continue;
-            QString command = it->second;
-            command.replace(output, QStringLiteral(" "));
-            command += QStringLiteral(" -fsyntax-only -DRALLYMOOR_TEXTS_ALL_MARKED");
-            QProcess cc;
-            cc.setProcessChannelMode(QProcess::MergedChannels);
-            // Messages with the characters they quote, not their octal escapes.
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-            cc.setProcessEnvironment(env);
-            cc.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
-            cc.waitForFinished(-1);
-            for (const QString& line : QString::fromUtf8(cc.readAll()).split(QLatin1Char('\n'))) {
-                const QRegularExpressionMatch m = errorLine.match(line);
-                if (!m.hasMatch()) continue;
-                const std::string where =
-                    fs::relative(fs::absolute(m.captured(1).toStdString()), repo).generic_string() + ":" +
-                    m.captured(2).toStdString();
-                if (!seen.insert(where).second) continue;
-                ++count;
-                std::printf("%s: not marked yet (%s)\n", where.c_str(), qPrintable(m.captured(3).left(90)));
-            }
-        }
-        std::printf("%s: %d place(s) where a plain string still becomes a text\n", folder.c_str(), count);
-        total += count;
-    }
-    return total == 0 ? 0 : 1;
-}
-
 struct Message {
     QString context, source, comment, translation, type;
 };
@@ -407,14 +333,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() >= 2 && args[0] == "literals")
         return CheckLiterals(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
-    if (args.size() >= 4 && args[0] == "unmarked")
-        return CheckUnmarked(QString::fromStdString(args[1]), args[2],
-                             std::vector<std::string>(args.begin() + 3, args.end()));
     if (args.size() == 3 && args[0] == "catalogue")
         return CheckCatalogue(QString::fromStdString(args[1]), QString::fromStdString(args[2]));
     std::fprintf(stderr,
                  "usage: text_check literals <repo> <folder>...\n"
-                 "       text_check unmarked <compile_commands.json> <repo> <folder>...\n"
                  "       text_check catalogue <committed.ts> <updated.ts>\n");
     return 2;
 }
