@@ -13,6 +13,7 @@
 #include "core/money.h"
 #include "core/language.h"
 #include "frame_fixture.h"
+#include "japanese_shown.h"
 #include "text_fit.h"
 #include "grounds/court_catalogue.h"
 #include "grounds/grounds_map.h"
@@ -30,6 +31,8 @@
 #include "ui/language.h"
 
 using namespace rm;
+using rm::test::HasJapanese;
+using rm::test::JapaneseShown;
 using namespace rm::ui;
 using rm::test::FrameFixture;
 using rm::ui::land::ClickArea;
@@ -59,27 +62,6 @@ void OnNextModal(std::function<void(QWidget*)> answer) {
         QVERIFY(w);
         answer(w);
     });
-}
-
-bool HasJapanese(const QString& s) {
-    for (QChar c : s) {
-        const char16_t u = c.unicode();
-        if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF)) return true;
-    }
-    return false;
-}
-
-// The texts of a window and its children that hold Japanese.
-QStringList JapaneseShown(const QWidget* w) {
-    QStringList found;
-    auto check = [&found](const QString& t) {
-        if (HasJapanese(t)) found << t;
-    };
-    check(w->windowTitle());
-    for (const QLabel* l : w->findChildren<QLabel*>()) check(l->text());
-    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) check(b->text());
-    for (const QGroupBox* g : w->findChildren<QGroupBox*>()) check(g->title());
-    return found;
 }
 
 struct Grounds : FrameFixture {

@@ -11,13 +11,13 @@
 #include <QtTest>
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <variant>
 
 #include "core/language.h"
 #include "core/preferences.h"
 #include "core/windows/speed_window.h"
 #include "frame_fixture.h"
+#include "japanese_shown.h"
 #include "game/new_game.h"
 #include "season/clock.h"
 #include "season/game_end.h"
@@ -31,41 +31,12 @@
 #include "ui/versions_window.h"
 
 using namespace rm;
+using rm::test::HasJapanese;
+using rm::test::JapaneseShown;
 using rm::test::FrameFixture;
 namespace fs = std::filesystem;
 
 namespace {
-
-bool HasJapanese(const QString& s) {
-    for (QChar c : s) {
-        const char16_t u = c.unicode();
-        if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF)) return true;
-    }
-    return false;
-}
-
-// Every text a player reads in the widget and its children that holds Japanese.
-QStringList JapaneseShown(const QWidget* w) {
-    QStringList found;
-    auto check = [&found](const QString& s) {
-        if (HasJapanese(s)) found << s;
-    };
-    check(w->windowTitle());
-    for (const QLabel* l : w->findChildren<QLabel*>()) check(l->text());
-    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) check(b->text());
-    for (const QWidget* c : w->findChildren<QWidget*>()) check(c->windowTitle());
-    return found;
-}
-
-// The subjects whose texts are this change's; the others are still being marked.
-bool OursThroughout(const Text& t) {
-    static const std::set<std::string> ours = {"core", "season", "game", "ui", "shell"};
-    if (!t.Marked() || !ours.count(t.Context())) return false;
-    for (const TextArg& a : t.Args())
-        if (const auto* inner = std::get_if<std::shared_ptr<const Text>>(&a.value()))
-            if (!(*inner)->IsVerbatim() && !(*inner)->empty() && !OursThroughout(**inner)) return false;
-    return true;
-}
 
 // What the player typed (and file names made of it), which every language
 // shows as it is.
@@ -158,14 +129,13 @@ void LanguageTest::seasonMessagesInEnglishAndJapanese() {
     g.Saves.TeamName = "Aoba";
     GameEnd(g, fs::path(results.path().toStdString()));
 
-    int ours = 0;
+    int messages = 0;
     int balances = 0;
     for (const Text& t : screen.texts) {
         QCOMPARE(ui::Shown(t).toStdString(), Render(t, Language::kEnglish, [](const Text& m) {
                      return QCoreApplication::translate(m.Context(), m.Source().c_str(), m.Note()).toStdString();
                  }));
-        if (!OursThroughout(t)) continue;
-        ++ours;
+        ++messages;
         QVERIFY2(!HasJapanese(WithoutTyped(t)), qPrintable(ui::Shown(t)));
         // The season's balance once read "ended with a Deficit of": the
         // caption's title put inside a sentence.
@@ -175,7 +145,7 @@ void LanguageTest::seasonMessagesInEnglishAndJapanese() {
             ++balances;
         }
     }
-    QVERIFY2(ours >= 10, qPrintable(QString::number(ours)));
+    QVERIFY2(messages >= 10, qPrintable(QString::number(messages)));
     QVERIFY(balances >= 1);
 
     QVERIFY(ui::UseLanguage(Language::kJapanese));

@@ -11,6 +11,7 @@
 
 #include "../support/team.h"
 #include "frame_fixture.h"
+#include "japanese_shown.h"
 #include "letter_ground.h"
 #include "matches/match_day.h"
 #include "matches/match_engine.h"
@@ -32,6 +33,7 @@
 #include "ui/screen_text.h"
 
 using namespace rm;
+using rm::test::HasJapanese;
 using namespace rm::ui;
 using rm::test::FrameFixture;
 
@@ -53,14 +55,6 @@ struct MatchFixture : FrameFixture {
 };
 
 QString LabelText(const QLabel* l) { return l->text(); }
-
-bool HasJapanese(const QString& s) {
-    for (QChar c : s) {
-        const char16_t u = c.unicode();
-        if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF)) return true;
-    }
-    return false;
-}
 
 // Answers each match-day window as a player in a hurry does: the pre-match
 // screen by a click, the line-up by 決定, the match by the quick result.

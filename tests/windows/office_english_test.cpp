@@ -14,24 +14,18 @@
 #include "office/windows/items_win.h"
 #include "office/windows/select_spon_win.h"
 #include "office/windows/zimu_win.h"
+#include "japanese_shown.h"
 #include "opening_screen.h"
 #include "text_fit.h"
 #include "ui/language.h"
 
 using namespace rm;
+using rm::test::HasJapanese;
 using namespace rm::ui;
 
 namespace {
 
 constexpr int16_t kApril = 13, kMay = 17;
-
-bool HasJapanese(const QString& s) {
-    for (QChar c : s) {
-        const char16_t u = c.unicode();
-        if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF)) return true;
-    }
-    return false;
-}
 
 // What does not fit (of a window shown), and every Japanese text shown but the plans of the
 // coming weeks, which are the match calendar's texts.

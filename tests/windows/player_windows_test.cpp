@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "frame_fixture.h"
+#include "japanese_shown.h"
 #include "players/coaches.h"
 #include "players/player_list.h"
 #include "players/practice_menus.h"
@@ -25,6 +26,8 @@
 #include "ui/language.h"
 
 using namespace rm;
+using rm::test::HasJapanese;
+using rm::test::JapaneseShown;
 using namespace rm::ui;
 using rm::test::FrameFixture;
 
@@ -62,29 +65,6 @@ void VerifyNothingClipped(const QWidget* window) {
     }
     for (const QPushButton* b : window->findChildren<QPushButton*>())
         QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()) + 6, qPrintable(b->text()));
-}
-
-bool HasJapanese(const QString& s) {
-    for (QChar c : s) {
-        const char16_t u = c.unicode();
-        if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF)) return true;
-    }
-    return false;
-}
-
-// Every text of the window a player reads that holds Japanese.
-QStringList JapaneseShown(const QWidget* w) {
-    QStringList found;
-    auto check = [&found](const QString& s) {
-        if (HasJapanese(s)) found << s;
-    };
-    check(w->windowTitle());
-    for (const QLabel* l : w->findChildren<QLabel*>()) check(l->text());
-    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) check(b->text());
-    for (const QGroupBox* g : w->findChildren<QGroupBox*>()) check(g->title());
-    for (const QComboBox* c : w->findChildren<QComboBox*>())
-        for (int i = 0; i < c->count(); ++i) check(c->itemText(i));
-    return found;
 }
 
 // The English catalogue of this build for one test, Japanese again after it.
