@@ -18,7 +18,7 @@ seconds=${FUZZ_SECONDS:-}
 cxx=${FUZZ_CXX:-clang++}
 mkdir -p "$out/obj"
 
-sources=(core/save_codec.cpp core/cp932.cpp game/save_check.cpp players/team_queries.cpp
+sources=(core/save_codec.cpp core/cp932.cpp core/text.cpp core/money.cpp game/save_check.cpp players/team_queries.cpp
          core/calendar.cpp grounds/ground_queries.cpp players/name_catalogue.cpp
          matches/match_codes.cpp grounds/court_catalogue.cpp tools/save_json.cpp)
 flags=(-std=c++20 -g -O1 -I. -fno-omit-frame-pointer
