@@ -531,7 +531,7 @@ void PlayerWindowsTest::windowsAndMessagesInEnglish() {
     s.Players[1].Breaking = kTrue;
     s.Level = 5;
     s.Coaches[3] = {{3, 4}, {0, 170, 0}, {}, 1000, kTrue};
-    for (int c = 1; c <= 10; ++c) s.Coaches[static_cast<size_t>(c)].NameNum = {static_cast<int16_t>(c + 10), static_cast<int16_t>(c + 20)};
+    for (int c = 1; c <= 10; ++c) s.Coaches[static_cast<size_t>(c)].NameNum = {static_cast<uint8_t>(c + 10), static_cast<uint8_t>(c + 20)};
     s.SkautPlayer[0] = s.Players[2];
     s.SkautPlayer[1] = s.Players[3];
     s.CommentData[0] = PlayerFullName(s, 0) + "(2)　";

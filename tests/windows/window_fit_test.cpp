@@ -183,7 +183,7 @@ SaveData SeasonedClub() {
     s.CommentData[1] = improved;
     s.Coaches[9].Elects = kTrue;
     // Coaches of the longest names as well.
-    for (size_t c = 1; c < s.Coaches.size(); ++c) s.Coaches[c].NameNum = {families[c % 20], given[(c * 3) % 20]};
+    for (size_t c = 1; c < s.Coaches.size(); ++c) s.Coaches[c].NameNum = {static_cast<uint8_t>(families[c % 20]), static_cast<uint8_t>(given[(c * 3) % 20])};
     const int16_t kinds[] = {kIndoorCourt, kIndoorCourt, kLitOutdoorCourt, kLitOutdoorCourt, kOffice,
                              kOutdoorCourt, kTrainingRoom, kBuildingSite, kOutdoorCourt};
     for (size_t i = 0; i < s.CoatData.size(); ++i)
