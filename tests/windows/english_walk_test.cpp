@@ -40,6 +40,7 @@
 #include "core/language.h"
 #include "core/preferences.h"
 #include "core/windows/speed_window.h"
+#include "japanese_shown.h"
 #include "matches/windows/game_set_win.h"
 #include "player_input.h"
 #include "players/team_queries.h"
@@ -59,6 +60,7 @@
 
 using namespace rm;
 using namespace rm::ui;
+using rm::test::IsJapanese;
 using rm::test::PressToolbar;
 using rm::test::Type;
 using rm::test::WayOut;
@@ -76,13 +78,6 @@ const QString kUnsavableTeam = QStringLiteral("青葉台\U0001F3BE");
 constexpr int kWeeksPerSeason = 48;
 
 bool English() { return qEnvironmentVariable("RALLYMOOR_WALK_LANGUAGE", QStringLiteral("en")) == QLatin1String("en"); }
-
-// Hiragana, katakana, CJK ideographs and their punctuation, and the
-// full-width forms.
-bool IsJapanese(char32_t u) {
-    return (u >= 0x3000 && u <= 0x30FF) || (u >= 0x31F0 && u <= 0x31FF) || (u >= 0x3400 && u <= 0x4DBF) ||
-           (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFFEF);
-}
 
 QString ClassName(const QObject* o) {
     return QString::fromLatin1(o->metaObject()->className()).remove(QStringLiteral("rm::ui::"));

@@ -1,6 +1,5 @@
 // What the tests of windows in English look for: a character of Japanese
-// writing (kana, CJK ideographs, full-width forms and the ideographic space)
-// in a text a player reads.
+// writing in a text a player reads.
 #pragma once
 
 #include <QAbstractButton>
@@ -13,11 +12,16 @@
 
 namespace rm::test {
 
+// Hiragana, katakana, CJK ideographs and their punctuation, and the
+// full-width forms.
+inline bool IsJapanese(char32_t u) {
+    return (u >= 0x3000 && u <= 0x30FF) || (u >= 0x31F0 && u <= 0x31FF) || (u >= 0x3400 && u <= 0x4DBF) ||
+           (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFFEF);
+}
+
 inline bool HasJapanese(const QString& s) {
-    for (QChar c : s) {
-        const char16_t u = c.unicode();
-        if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF)) return true;
-    }
+    for (char32_t u : s.toUcs4())
+        if (IsJapanese(u)) return true;
     return false;
 }
 
