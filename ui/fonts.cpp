@@ -64,10 +64,13 @@ void ShowWithin(QLabel* label, const QString& text, qreal pointSize, qreal small
         for (const QString& line : lines) w = std::max(w, QFontMetrics(f).horizontalAdvance(line));
         return w;
     };
-    QFont font = DisplayFont(pointSize);
-    while (font.pointSizeF() > smallest && widest(font) > room) font.setPointSizeF(font.pointSizeF() - 0.25);
-    label->setFont(font);
+    label->setFont(ShrunkUntil(DisplayFont(pointSize), smallest, [&](const QFont& f) { return widest(f) <= room; }));
     label->setText(text);
+}
+
+QFont ShrunkUntil(QFont font, qreal smallest, const std::function<bool(const QFont&)>& fits) {
+    while (font.pointSizeF() > smallest && !fits(font)) font.setPointSizeF(font.pointSizeF() - 0.25);
+    return font;
 }
 
 QFont GothicFont(qreal pointSize) {

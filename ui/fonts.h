@@ -4,6 +4,8 @@
 // shows as empty boxes.
 #pragma once
 
+#include <functional>
+
 #include <QFont>
 #include <QString>
 
@@ -31,6 +33,9 @@ QFont DisplayFont(qreal pointSize);
 // wider than the label: for amounts that can grow past the room kept for
 // them, and for texts of another language in a window sized for Japanese.
 void ShowWithin(QLabel* label, const QString& text, qreal pointSize, qreal smallest);
+// `font` made smaller a quarter point at a time, never below `smallest`,
+// until `fits` holds of it: how a label's text takes a smaller type.
+QFont ShrunkUntil(QFont font, qreal smallest, const std::function<bool(const QFont&)>& fits);
 
 // The display face at the weight asked, stand-in or not: the practice and
 // player windows set plain captions beside bold grade letters, and a stand-in

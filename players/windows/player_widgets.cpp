@@ -43,8 +43,7 @@ void Fit(QLabel* label, const QString& text, int inkRight, int inkBottom, bool i
             return inkBottom < 0 || room.top() + fm.ascent() + fm.tightBoundingRect(t).bottom() + 1 <= inkBottom;
         };
         auto shrink = [&](const QString& t) {
-            font = base;
-            while (font.pointSizeF() > 6.5 && !fits(font, t)) font.setPointSizeF(font.pointSizeF() - 0.25);
+            font = ShrunkUntil(base, 6.5, [&](const QFont& f) { return fits(f, t); });
             return fits(font, t);
         };
         const qsizetype space = text.indexOf(QLatin1Char(' '));

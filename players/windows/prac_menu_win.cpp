@@ -113,10 +113,9 @@ void PracMenuWin::BuildTop() {
         head->setAlignment(Qt::AlignCenter);
         // Long captions over the narrow grade columns shrink until they no
         // longer run into their neighbours.
-        QFont font = DisplayFaceFont(7.5);
-        while (font.pointSizeF() > 5.5 && QFontMetrics(font).horizontalAdvance(head->text()) > cols[h].w + 2)
-            font.setPointSizeF(font.pointSizeF() - 0.25);
-        head->setFont(font);
+        head->setFont(ShrunkUntil(DisplayFaceFont(7.5), 5.5, [&](const QFont& f) {
+            return QFontMetrics(f).horizontalAdvance(head->text()) <= cols[h].w + 2;
+        }));
     }
 }
 

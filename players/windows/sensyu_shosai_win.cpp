@@ -141,10 +141,11 @@ void SensyuShosaiWin::BuildDetails() {
         for (const TextKey& c : kRatingCaptions) w += QFontMetrics(f).horizontalAdvance(Shown(c)) + 1;
         return w + int(kRatingCaptions.size()) * kGradeWidth;
     };
-    qreal pointSize = 9;
-    while (pointSize > 7 && rowWidth(DisplayFaceFont(pointSize)) > kChartSize) pointSize -= 0.25;
-    const QFontMetrics fm(DisplayFaceFont(pointSize));
-    const int gap = std::max(0, (kChartSize - rowWidth(DisplayFaceFont(pointSize))) / int(kRatingCaptions.size()));
+    const QFont captionFont =
+        ShrunkUntil(DisplayFaceFont(9), 7, [&](const QFont& f) { return rowWidth(f) <= kChartSize; });
+    const qreal pointSize = captionFont.pointSizeF();
+    const QFontMetrics fm(captionFont);
+    const int gap = std::max(0, (kChartSize - rowWidth(captionFont)) / int(kRatingCaptions.size()));
     int x = kRightLeft + gap / 2;
     for (int m = kRatingServe; m <= kRatingTenacity; ++m) {
         const size_t k = static_cast<size_t>(m - kRatingServe);
