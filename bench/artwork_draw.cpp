@@ -20,7 +20,7 @@
 #include "matches/windows/match_artwork.h"
 #include "office/windows/item_artwork.h"
 #include "shell/window_catalogue.h"
-#include "ui/main_game_win.h"
+#include "ui/main_window.h"
 #include "ui/window_registry.h"
 
 namespace {

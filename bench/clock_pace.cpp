@@ -25,8 +25,8 @@
 #include "season/clock.h"
 #include "shell/window_catalogue.h"
 #include "ui/child_window.h"
-#include "ui/home_win.h"
-#include "ui/main_game_win.h"
+#include "ui/date_window.h"
+#include "ui/main_window.h"
 #include "ui/window_registry.h"
 
 using namespace rm;

@@ -16,7 +16,7 @@
 #include "game/new_game.h"
 #include "game/rules_wiring.h"
 #include "matches/match_state.h"
-#include "matches/windows/game_windows.h"
+#include "matches/windows/match_window.h"
 #include "shell/window_catalogue.h"
 #include "ui/window_registry.h"
 

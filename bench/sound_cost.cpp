@@ -10,7 +10,7 @@
 #include <chrono>
 
 #include "bench_games.h"
-#include "core/sound_mixer.h"
+#include "sound/sound_mixer.h"
 #include "matches/match_engine.h"
 #include "ui/game_sound.h"
 

@@ -18,7 +18,7 @@
 #include "matches/windows/match_artwork.h"
 #include "season/clock.h"
 #include "shell/window_catalogue.h"
-#include "ui/main_game_win.h"
+#include "ui/main_window.h"
 #include "ui/window_places.h"
 #include "ui/window_registry.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/date_form.h"
 #include "core/records.h"
-#include "core/text.h"
 
 namespace rm {
 
@@ -27,9 +27,7 @@ std::string MonthWeekText(int d);
 // on a line of its own, or "April week 1".
 std::string EnglishDate(int d, DateForm form);
 
-Text TimeOfDayName(int h);
 bool IsDaytime(int h);
-Text WeatherName(int w);
 
 constexpr int16_t kFirstWeek = 13;   // season 1, April week 1
 constexpr int16_t kLastWeek = 4764;  // season 99, March week 4

@@ -18,10 +18,14 @@ namespace rm {
 class Game;
 class SlotWriter;
 
-// Work that the hourly step hands to subjects built on top of the clock. Each
-// subject connects its operation in ConnectRules (game/rules_wiring.cpp),
-// which MakeGame (game/make_game.h) runs for every game the program, the
-// tools and the benchmarks make; an empty hook does nothing.
+// The work of the hours the clock reaches (the match day, building sites,
+// the evening, the month and season ends). The clock could call it directly;
+// it goes through these hooks so that a test can run the clock with any of it
+// replaced (counted, put in order, a season end that finishes the game) and
+// so that the season end carries the folder its results file goes to.
+// ConnectRules (game/rules_wiring.cpp) connects them all, and MakeGame there
+// is how the program, the tools and the benchmarks make a game, so none skips
+// an evening; an empty hook does nothing.
 struct GameHooks {
     using Hook = std::function<void(Game&)>;
     Hook MatchDayCheck;        // hour 9, when the week holds a match

@@ -35,7 +35,7 @@ enum class WindowId {
     ChRyugaku,           // study abroad
     RegurarSetWin,       // line-up
     MatchDay,            // pre-match screen, line-up and match window in turn
-    NendoSeisekiWin,     // the finished seasons, as a chart and a table
+    SeasonHistory,       // the finished seasons, as a chart and a table
 };
 
 class Screen {

@@ -24,6 +24,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/date_form.h"
+
 // Marks a sentence for the catalogue. `lupdate` reads RM_TEXT as
 // QT_TRANSLATE_NOOP and RM_TEXT_NOTE as QT_TRANSLATE_NOOP3 (see
 // scripts/check_texts.sh); both arguments must be string literals. The
@@ -52,13 +54,6 @@ struct Money {
     int32_t amount;
 };
 
-// How a week index is written (DateText in Japanese).
-enum class DateForm {
-    kPlain,          // 1年目4月1週
-    kSpaced,         // 1年目 4月 1週, the frame's caption
-    kYearOnItsLine,  // 1年目 / 4月1週, the date window
-    kMonthWeek,      // 4月1週
-};
 struct Date {
     int week;
     DateForm form = DateForm::kPlain;

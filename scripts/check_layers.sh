@@ -17,15 +17,17 @@ allowed_for() {  # folder of a file -> space-separated folders it may include
         if [ "$r" = "$dir" ]; then echo "$out"; return; fi
     done
     case $dir in
-        ui) echo "${rules[*]} ui" ;;
+        sound) echo "core sound" ;;
+        ui) echo "${rules[*]} sound ui" ;;
         */windows) echo "${rules[*]} ui $dir" ;;
-        shell) echo "${rules[*]} ui shell ${rules[*]/%//windows}" ;;
-        tools) echo "${rules[*]} tools" ;;
+        shell) echo "${rules[*]} sound ui shell ${rules[*]/%//windows}" ;;
+        tools) echo "${rules[*]} sound tools" ;;
         *) echo "" ;;
     esac
 }
 
-is_rules() { local r; for r in "${rules[@]}"; do [ "$r" = "$1" ] && return 0; done; return 1; }
+# sound is plain C++ too, over core alone, beside the rules rather than in them.
+is_rules() { local r; for r in "${rules[@]}" sound; do [ "$r" = "$1" ] && return 0; done; return 1; }
 
 check() {
     local root=$1 bad=0 file dir target tdir allowed
@@ -50,7 +52,7 @@ check() {
             echo "layers: $file is a rules file and includes Qt"
             bad=1
         fi
-    done < <(find core grounds players office matches season game ui shell tools \
+    done < <(find core grounds players office matches season game sound ui shell tools \
                   -name '*.h' -o -name '*.cpp' | sort)
     return $bad
 }
@@ -58,7 +60,7 @@ check() {
 if [ "${1:-}" = "--self-test" ]; then
     tmp=$(mktemp -d)
     trap 'rm -rf "$tmp"' EXIT
-    cp -r "$here"/{core,grounds,players,office,matches,season,game,ui,shell,tools} "$tmp"/
+    cp -r "$here"/{core,grounds,players,office,matches,season,game,sound,ui,shell,tools} "$tmp"/
     check "$tmp" >/dev/null || { echo "layers: self-test: the clean tree already fails"; exit 1; }
     echo '#include "season/clock.h"' >> "$tmp/core/calendar.cpp"
     if check "$tmp" >/dev/null; then echo "layers: self-test: a core file reaching up went unnoticed"; exit 1; fi
@@ -66,8 +68,15 @@ if [ "${1:-}" = "--self-test" ]; then
     echo '#include <QString>' >> "$tmp/players/team_queries.cpp"
     if check "$tmp" >/dev/null; then echo "layers: self-test: Qt in a rules file went unnoticed"; exit 1; fi
     sed -i '$d' "$tmp/players/team_queries.cpp"
-    echo '#include "players/windows/sensyu_win.h"' >> "$tmp/ui/fonts.cpp"
+    echo '#include "players/windows/player_details_window.h"' >> "$tmp/ui/fonts.cpp"
     if check "$tmp" >/dev/null; then echo "layers: self-test: ui reaching a subject's window went unnoticed"; exit 1; fi
+    sed -i '$d' "$tmp/ui/fonts.cpp"
+    echo '#include "sound/sound_mixer.h"' >> "$tmp/season/clock.cpp"
+    if check "$tmp" >/dev/null; then echo "layers: self-test: a rule reaching the sound went unnoticed"; exit 1; fi
+    sed -i '$d' "$tmp/season/clock.cpp"
+    echo '#include "ui/fonts.h"' >> "$tmp/ui/window_registry.cpp"
+    echo '#include "ui/main_window.h"' >> "$tmp/ui/window_registry.cpp"
+    if check "$tmp" >/dev/null; then echo "layers: self-test: the window framework reaching the frame went unnoticed"; exit 1; fi
     echo "layers: self-test passed"
     exit 0
 fi

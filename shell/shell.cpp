@@ -7,7 +7,7 @@
 #include "shell/new_game_window.h"
 #include "shell/title_window.h"
 #include "shell/window_catalogue.h"
-#include "ui/main_game_win.h"
+#include "ui/main_window.h"
 
 namespace rm::ui {
 

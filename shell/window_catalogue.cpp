@@ -4,33 +4,33 @@
 // area, so that the status windows start side by side.
 #include "shell/window_catalogue.h"
 
-#include "core/windows/speed_window.h"
-#include "grounds/windows/bought_tochi_win.h"
-#include "grounds/windows/seibi_win.h"
-#include "grounds/windows/tennant_built.h"
-#include "grounds/windows/tochi_info_win.h"
-#include "grounds/windows/tochi_win.h"
-#include "grounds/windows/visual_window.h"
-#include "grounds/windows/whole_tochi_win.h"
-#include "office/windows/items_win.h"
-#include "office/windows/select_spon_win.h"
-#include "office/windows/zimu_win.h"
+#include "ui/settings_window.h"
+#include "grounds/windows/building_choice_window.h"
+#include "grounds/windows/court_repair_window.h"
+#include "grounds/windows/tenant_windows.h"
+#include "grounds/windows/land_info_window.h"
+#include "grounds/windows/land_management_window.h"
+#include "grounds/windows/map_window.h"
+#include "grounds/windows/land_overview_window.h"
+#include "office/windows/item_shop_window.h"
+#include "office/windows/sponsor_window.h"
+#include "office/windows/office_window.h"
 #include "players/windows/camp_abroad_windows.h"
-#include "matches/windows/game_seiseki_win.h"
-#include "matches/windows/game_set_win.h"
+#include "matches/windows/results_window.h"
+#include "matches/windows/entry_window.h"
 #include "matches/windows/match_day_windows.h"
-#include "matches/windows/regurar_set_win.h"
-#include "players/windows/elect_coach.h"
-#include "players/windows/huriwake_win.h"
-#include "players/windows/player_list_win.h"
-#include "players/windows/prac_menu_win.h"
-#include "players/windows/prahoukoku_win.h"
+#include "matches/windows/line_up_window.h"
+#include "players/windows/coach_window.h"
+#include "players/windows/coach_points_window.h"
+#include "players/windows/player_list_window.h"
+#include "players/windows/practice_window.h"
+#include "players/windows/practice_report_window.h"
 #include "players/windows/scout_windows.h"
-#include "players/windows/sensyu_shosai_win.h"
-#include "players/windows/sensyu_win.h"
-#include "season/windows/nendo_seiseki_win.h"
-#include "ui/home_win.h"
-#include "ui/this_week_win.h"
+#include "players/windows/player_grid_window.h"
+#include "players/windows/player_details_window.h"
+#include "season/windows/season_history_window.h"
+#include "ui/date_window.h"
+#include "ui/this_week_window.h"
 #include "ui/versions_window.h"
 
 namespace rm::ui {
@@ -51,7 +51,7 @@ std::vector<WindowDescription> WindowCatalogue() {
         PlacedModal<SeibiWin>(WindowId::SeibiWin, kSeibiWin),
         PlacedModal<TennantBuilt>(WindowId::TennantBuilt, kTennantBuilt),
         PlacedModal<ZimuWin>(WindowId::ZimuWin, kZimuWin),
-        PlacedModal<NendoSeisekiWin>(WindowId::NendoSeisekiWin, kNendoSeisekiWin),
+        PlacedModal<SeasonHistoryWindow>(WindowId::SeasonHistory, kSeasonHistoryWindow),
         PlacedModal<SelectSponWin>(WindowId::SelectSponWin, kSelectSponWin),
         UnplacedModal<IraiWin>(WindowId::IraiWin, kNoWindowNumber),
         PlacedModal<SkautWIn>(WindowId::SkautWIn, kSkautWIn),

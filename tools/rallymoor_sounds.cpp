@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/file_io.h"
-#include "core/sound_synth.h"
+#include "sound/sound_synth.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

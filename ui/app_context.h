@@ -5,10 +5,15 @@
 // keeps no preferences.
 #pragma once
 
+#include <memory>
+
 #include "core/game.h"
 #include "core/preferences.h"
 #include "core/save_files.h"
-#include "grounds/plot_selection.h"
+
+namespace rm {
+struct PlotSelection;
+}
 
 namespace rm::ui {
 
@@ -19,7 +24,9 @@ struct AppContext {
     Game& game;
     SaveFiles& files;
     const WindowRegistry& windows;
-    PlotSelection land{};
+    // The plots the land windows are working on, made by the first of them
+    // that asks (grounds/windows/land_selection.h); no other window sees it.
+    std::shared_ptr<PlotSelection> land;
     Preferences* prefs = nullptr;
     GameSound* sound = nullptr;
 };

@@ -3,11 +3,9 @@
 #include <QAbstractButton>
 #include <QMdiSubWindow>
 
-#include "ui/main_game_win.h"
-
 namespace rm::ui {
 
-ChildWindow::ChildWindow(AppContext& app, MainGameWIn& frame) : app_(app), frame_(frame) {}
+ChildWindow::ChildWindow(AppContext& app, ChildHost& frame) : app_(app), frame_(frame) {}
 
 void ChildWindow::CloseByUser() {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();

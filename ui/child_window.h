@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -17,13 +18,39 @@ class QMdiSubWindow;
 
 namespace rm::ui {
 
-class MainGameWIn;
+class ChildWindow;
+
+// What a status window asks of the frame that holds it; the frame implements
+// it, so neither the status windows nor this framework need the frame itself.
+class ChildHost {
+public:
+    // The whole status: map, caption, open status windows, toolbar, court counts.
+    virtual void RefreshAll() = 0;
+    // Opens a modal window over the frame and re-reads the game when it closes.
+    virtual void OpenModalAndRefresh(WindowId id) = 0;
+    // The open status window with that number, or null.
+    virtual ChildWindow* Child(int number) const = 0;
+    // Opens it when closed (place restored, open flag set, filled); null for a
+    // number that has no window yet.
+    virtual ChildWindow* OpenChild(int number) = 0;
+    // Brings an open status window to the front and gives it the focus.
+    virtual void ActivateChild(int number) = 0;
+    // Closes the frame as its close box does (the game is saved into its slot).
+    virtual void CloseFrame() = 0;
+
+    // The results window's category, 5 ("総合") from the frame's opening; kept
+    // here because the window itself is built anew on a change of language.
+    int16_t ResultsCategory = 5;
+
+protected:
+    ~ChildHost() = default;
+};
 
 class ChildWindow : public QWidget {
     Q_OBJECT
 
 public:
-    ChildWindow(AppContext& app, MainGameWIn& frame);
+    ChildWindow(AppContext& app, ChildHost& frame);
 
     // The window number of its row; set by the registry that made it.
     int Number() const { return number_; }
@@ -55,7 +82,7 @@ protected:
     void OfferModal(QAbstractButton* button, WindowId id);
 
     AppContext& app_;
-    MainGameWIn& frame_;
+    ChildHost& frame_;
 
 private:
     int number_ = kNoWindowNumber;

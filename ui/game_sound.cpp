@@ -13,7 +13,7 @@
 #include <mutex>
 #include <thread>
 
-#include "core/sound_mixer.h"
+#include "sound/sound_mixer.h"
 
 namespace rm::ui {
 

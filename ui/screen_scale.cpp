@@ -11,7 +11,7 @@
 
 #include <unistd.h>
 
-#include "ui/main_game_win.h"
+#include "ui/main_window.h"
 
 namespace rm::ui {
 

@@ -17,7 +17,7 @@ enum WindowNumber : int {
     kSensyuWin = 25, kThisWeekWin = 26, kTochiInfoWin = 27, kVisualWindow = 28,
     kMapSize = 30,
     // A number no window had before: the season history.
-    kNendoSeisekiWin = 12,
+    kSeasonHistoryWindow = 12,
 };
 // The windows that keep no place (the match windows, the scout request...).
 constexpr int kNoWindowNumber = -1;

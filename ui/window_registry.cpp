@@ -76,7 +76,7 @@ QDialog* WindowRegistry::Show(WindowId id, AppContext& app, QWidget* parent) con
     return dialog;
 }
 
-ChildWindow* WindowRegistry::MakeChild(int number, AppContext& app, MainGameWIn& frame) const {
+ChildWindow* WindowRegistry::MakeChild(int number, AppContext& app, ChildHost& frame) const {
     const WindowDescription* row = FindChild(number);
     if (!row || !row->makeChild) return nullptr;
     ChildWindow* w = row->makeChild(app, frame);

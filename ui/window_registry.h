@@ -22,8 +22,8 @@ class QWidget;
 
 namespace rm::ui {
 
+class ChildHost;
 class ChildWindow;
-class MainGameWIn;
 
 enum class WindowKind {
     Modal,  // a dialog that stops the frame (and its clock) until it closes
@@ -31,7 +31,7 @@ enum class WindowKind {
 };
 
 using ModalMaker = std::function<std::unique_ptr<QDialog>(AppContext&, QWidget* parent)>;
-using ChildMaker = std::function<ChildWindow*(AppContext&, MainGameWIn&)>;
+using ChildMaker = std::function<ChildWindow*(AppContext&, ChildHost&)>;
 
 struct WindowDescription {
     WindowKind kind = WindowKind::Modal;
@@ -96,7 +96,7 @@ WindowDescription ChildOfFrame(int number, QPoint firstPlace) {
     d.number = number;
     d.keepsPlace = true;
     d.firstPlace = firstPlace;
-    d.makeChild = [](AppContext& app, MainGameWIn& frame) -> ChildWindow* { return new W(app, frame); };
+    d.makeChild = [](AppContext& app, ChildHost& frame) -> ChildWindow* { return new W(app, frame); };
     return d;
 }
 
@@ -125,7 +125,7 @@ public:
     // told which sponsor to show); `prepare` runs before it is shown.
     void Open(WindowId id, AppContext& app, QWidget* parent, const std::function<void(QDialog&)>& prepare) const;
     // Null for a number without a window.
-    ChildWindow* MakeChild(int number, AppContext& app, MainGameWIn& frame) const;
+    ChildWindow* MakeChild(int number, AppContext& app, ChildHost& frame) const;
 
 private:
     std::vector<WindowDescription> rows_;

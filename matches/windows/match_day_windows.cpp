@@ -4,8 +4,8 @@
 
 #include "matches/line_up.h"
 #include "matches/match_day.h"
-#include "matches/windows/before_game.h"
-#include "matches/windows/game_windows.h"
+#include "matches/windows/pre_match_window.h"
+#include "matches/windows/match_window.h"
 
 namespace rm::ui {
 

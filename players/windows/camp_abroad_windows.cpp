@@ -8,7 +8,7 @@
 #include "players/windows/player_widgets.h"
 #include "ui/click_label.h"
 #include "ui/grade_widgets.h"
-#include "ui/hexa_graph.h"
+#include "ui/radar_chart_widget.h"
 #include "ui/fonts.h"
 #include "ui/screen_text.h"
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/calendar.h"
+#include "core/day_names.h"
 #include "core/money.h"
 #include "grounds/ground_queries.h"
 #include "office/team_level.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/sound_mixer.h"
-#include "core/sound_synth.h"
+#include "sound/sound_mixer.h"
+#include "sound/sound_synth.h"
 
 namespace rm {
 namespace {

@@ -20,7 +20,7 @@
 #include "game/rules_wiring.h"
 #include "shell/window_catalogue.h"
 #include "ui/app_context.h"
-#include "ui/main_game_win.h"
+#include "ui/main_window.h"
 #include "ui/window_registry.h"
 
 namespace rm::test {

@@ -7,7 +7,7 @@
 
 #include "core/save_codec.h"
 #include "frame_fixture.h"
-#include "ui/home_win.h"
+#include "ui/date_window.h"
 #include "ui/toolbar.h"
 #include "ui/web_address.h"
 
@@ -81,7 +81,7 @@ void FrameTest::sizeIsKeptOnlyWhereTheFrameFits() {
     } cases[] = {
         {{1100, 800}, {}, {1920, 1050}, true},             // the player's size on a large screen
         {{800, 560}, {}, {1920, 1050}, true},              // made small there by the player
-        {{1034, 750}, {}, {1034, 750}, true},              // the design with its decorations just fits
+        {{1034, 750}, {}, {1034, 750}, true},              // the first size with its decorations just fits
         {{1024, 720}, {}, {1033, 750}, false},             // a pixel too narrow for it
         {{1024, 720}, {}, {1366, 700}, false},             // a laptop with a panel
         {{1366, 700}, {1366, 700}, {1366, 700}, false},    // shrunk to that screen

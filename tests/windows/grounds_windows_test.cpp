@@ -17,17 +17,17 @@
 #include "text_fit.h"
 #include "grounds/court_catalogue.h"
 #include "grounds/grounds_map.h"
-#include "grounds/windows/bought_tochi_win.h"
+#include "grounds/windows/building_choice_window.h"
 #include "grounds/windows/grounds_artwork.h"
-#include "grounds/windows/seibi_win.h"
-#include "grounds/windows/tennant_built.h"
-#include "grounds/windows/tochi_info_win.h"
-#include "grounds/windows/tochi_win.h"
-#include "grounds/windows/visual_window.h"
+#include "grounds/windows/court_repair_window.h"
+#include "grounds/windows/tenant_windows.h"
+#include "grounds/windows/land_info_window.h"
+#include "grounds/windows/land_management_window.h"
+#include "grounds/windows/map_window.h"
 #include "grounds/building.h"
 #include "grounds/plot_info.h"
 #include "grounds/tenants.h"
-#include "grounds/windows/whole_tochi_win.h"
+#include "grounds/windows/land_overview_window.h"
 #include "ui/language.h"
 
 using namespace rm;
@@ -120,7 +120,7 @@ void GroundsWindowsTest::mapPressPicksPlotTenantsOrNothing() {
     };
     for (const Case& c : cases) {
         Click(map, c.at);
-        QCOMPARE(f.app.land.SelectedPlot, c.selected);
+        QCOMPARE(Land(f.app).SelectedPlot, c.selected);
     }
     Click(map, {100, 130});
     QCOMPARE(f.Info()->Suchi[3]->text(), QStringLiteral("室内コート"));
@@ -130,7 +130,7 @@ void GroundsWindowsTest::mapPressPicksPlotTenantsOrNothing() {
     // stays usable; the selection stays.
     f.screen.existing = {WindowId::TennantBuilt};
     Click(map, {600, 200});
-    QCOMPARE(f.app.land.SelectedPlot, 3);
+    QCOMPARE(Land(f.app).SelectedPlot, 3);
     QTRY_VERIFY(map->TenantsAside() && map->TenantsAside()->isVisible());
     QVERIFY(!map->TenantsAside()->isModal());
     QCOMPARE(map->TenantsAside()->windowTitle(), QStringLiteral("テナント誘致"));
@@ -143,7 +143,7 @@ void GroundsWindowsTest::mapPressPicksPlotTenantsOrNothing() {
     map->Yoko->setValue(170);
     map->Tate->setValue(130);
     Click(map, {10, 10});  // map point (180, 140)
-    QCOMPARE(f.app.land.SelectedPlot, 4);
+    QCOMPARE(Land(f.app).SelectedPlot, 4);
 }
 
 void GroundsWindowsTest::doubleClickOpensLandManagementForThePickedPlot() {
@@ -157,7 +157,7 @@ void GroundsWindowsTest::doubleClickOpensLandManagementForThePickedPlot() {
     Click(map, {400, 250});
     QTRY_COMPARE(f.screen.opened.size(), size_t{1});
     QCOMPARE(f.screen.opened[0], WindowId::TochiWin);
-    QCOMPARE(f.app.land.SelectedPlot, 8);
+    QCOMPARE(Land(f.app).SelectedPlot, 8);
 
     // Clicks on the road are no clicks at all.
     f.screen.opened.clear();
@@ -267,14 +267,14 @@ void GroundsWindowsTest::informationWindowMarksAndCounts() {
     QCOMPARE(Fore(info->Night), QColor(0, 0, 255));
 
     // The worn lit court: a short red bar; the office: a full one.
-    f.app.land.SelectedPlot = 0;
+    Land(f.app).SelectedPlot = 0;
     info->Refill();
     QCOMPARE(info->Suchi[3]->text(), QStringLiteral("屋外コート(照明付)"));
     QCOMPARE(info->Suchi[2]->text(), QStringLiteral("使用可"));
     QCOMPARE(info->Suchi[5]->text(), QStringLiteral("維持費 8万円/月"));
     QCOMPARE(info->Suchi[12]->width(), qRound(info->Suchi[11]->width() * 0.15));
     QCOMPARE(info->Suchi[12]->palette().color(QPalette::Window), QColor(255, 0, 0));
-    f.app.land.SelectedPlot = 5;
+    Land(f.app).SelectedPlot = 5;
     info->Refill();
     QCOMPARE(info->Suchi[12]->width(), info->Suchi[11]->width());
     QCOMPARE(info->Suchi[12]->palette().color(QPalette::Window), QColor(255, 192, 128));
@@ -287,7 +287,7 @@ void GroundsWindowsTest::landManagementButtonsFollowThePlot() {
     s.CoatData[1] = {kBuildingSite, 21};
     s.CoatData[3] = {kIndoorCourt, 50};
     s.CoatData[4] = {kLitOutdoorCourt, 500};
-    f.app.land.SelectedPlot = 4;
+    Land(f.app).SelectedPlot = 4;
     TochiWin w(f.app);
     QVERIFY(w.Selection[4]->isVisibleTo(&w));
     QCOMPARE(w.Suchi[0]->text(), QStringLiteral("No. 5"));
@@ -310,7 +310,7 @@ void GroundsWindowsTest::landManagementButtonsFollowThePlot() {
         QVERIFY2(w.Command3->isEnabled() == c.repair, qPrintable(at));
         QVERIFY2(w.Command4->isEnabled() == c.build, qPrintable(at));
         QVERIFY2(w.Command2->isEnabled() == c.buy, qPrintable(at));
-        QCOMPARE(f.app.land.SelectedPlot, c.plot);
+        QCOMPARE(Land(f.app).SelectedPlot, c.plot);
         for (int i = 0; i < kPlots; ++i) QCOMPARE(w.Selection[static_cast<size_t>(i)]->isVisibleTo(&w), i == c.plot);
     }
     w.TochiS[3]->click();
@@ -324,7 +324,7 @@ void GroundsWindowsTest::purchaseOpensTheBuildWindowThatMustBuild() {
     Grounds f;
     SaveData& s = f.game.Saves;
     s.Shikin = 3000;
-    f.app.land.SelectedPlot = 7;
+    Land(f.app).SelectedPlot = 7;
     TochiWin w(f.app);
 
     f.screen.answers = {false};
@@ -338,7 +338,7 @@ void GroundsWindowsTest::purchaseOpensTheBuildWindowThatMustBuild() {
     QCOMPARE(f.screen.questions.back().text, std::string("土地を購入します。\r\n費用は5000万円です。\r\nよろしいですか？"));
     QCOMPARE(s.Shikin, -2000);
     QCOMPARE(f.screen.opened, std::vector<WindowId>{WindowId::BoughtTochiWinNoClose});
-    QCOMPARE(f.app.land.CoNum, 7);
+    QCOMPARE(Land(f.app).CoNum, 7);
     // The window shows what now stands there.
     QVERIFY(!w.Command2->isEnabled());
     QCOMPARE(w.Suchi[3]->text(), QStringLiteral("工事中"));
@@ -346,20 +346,20 @@ void GroundsWindowsTest::purchaseOpensTheBuildWindowThatMustBuild() {
 
 void GroundsWindowsTest::landManagementRepairsItsPlotOnly() {
     Grounds f;
-    f.app.land.SelectedPlot = 2;
+    Land(f.app).SelectedPlot = 2;
     TochiWin w(f.app);
     PlotMarks seen{};
     f.screen.onOpen = [&](WindowId id) {
         QCOMPARE(id, WindowId::SeibiWin);
-        seen = f.app.land.marks;
+        seen = Land(f.app).marks;
     };
     w.Command3->click();
     QCOMPARE(seen, OnlyPlot(2));
-    QCOMPARE(f.app.land.marks, PlotMarks{});
+    QCOMPARE(Land(f.app).marks, PlotMarks{});
 
     f.screen.onOpen = [&](WindowId id) { QCOMPARE(id, WindowId::BoughtTochiWin); };
     w.Command4->click();
-    QCOMPARE(f.app.land.CoNum, 2);
+    QCOMPARE(Land(f.app).CoNum, 2);
 }
 
 void GroundsWindowsTest::overviewCountsTenantsAndMarks() {
@@ -417,9 +417,9 @@ void GroundsWindowsTest::overviewCountsTenantsAndMarks() {
     QTest::mouseClick(w.Elected[0], Qt::LeftButton);
     f.screen.onOpen = [&](WindowId id) {
         QCOMPARE(id, WindowId::SeibiWin);
-        QCOMPARE(f.app.land.marks, OnlyPlot(0));
+        QCOMPARE(Land(f.app).marks, OnlyPlot(0));
         s.CoatData[0].CoatCondi = 600;
-        f.app.land.marks = {};
+        Land(f.app).marks = {};
     };
     w.Command1->click();
     QCOMPARE(w.ConditionBar[0]->width(), 60);
@@ -428,7 +428,7 @@ void GroundsWindowsTest::overviewCountsTenantsAndMarks() {
 
     QTest::mouseClick(w.Elected[3], Qt::LeftButton);
     w.Command6->click();
-    QCOMPARE(f.app.land.marks, PlotMarks{});
+    QCOMPARE(Land(f.app).marks, PlotMarks{});
 }
 
 void GroundsWindowsTest::repairWindowCostsAndRepairs() {
@@ -438,7 +438,7 @@ void GroundsWindowsTest::repairWindowCostsAndRepairs() {
     s.CoatData[0] = {kOutdoorCourt, 950};
     s.CoatData[1] = {kIndoorCourt, 100};
     s.CoatData[2] = {kOutdoorCourt, 99};
-    f.app.land.marks = {true, true, true};
+    Land(f.app).marks = {true, true, true};
     {
         SeibiWin w(f.app);
         QCOMPARE(w.windowTitle(), QStringLiteral("整備を行います"));
@@ -467,10 +467,10 @@ void GroundsWindowsTest::repairWindowCostsAndRepairs() {
         QCOMPARE(s.CoatData[0].CoatCondi, 1000);
         QCOMPARE(s.CoatData[1].CoatCondi, 250);
         QCOMPARE(s.CoatData[2].CoatCondi, 249);
-        QCOMPARE(f.app.land.marks, PlotMarks{});
+        QCOMPARE(Land(f.app).marks, PlotMarks{});
     }
     // Marks on anything but courts: nothing to repair.
-    f.app.land.marks = OnlyPlot(5);
+    Land(f.app).marks = OnlyPlot(5);
     SeibiWin office(f.app);
     QVERIFY(!office.Command1->isEnabled());
 }
@@ -478,7 +478,7 @@ void GroundsWindowsTest::repairWindowCostsAndRepairs() {
 void GroundsWindowsTest::buildWindowChoicesAndLights() {
     Grounds f;
     SaveData& s = f.game.Saves;
-    f.app.land.CoNum = 2;
+    Land(f.app).CoNum = 2;
     {
         BoughtTochiWin w(f.app, nullptr, BoughtTochiWin::Closable);
         QCOMPARE(w.windowTitle(), QStringLiteral("建設物を選んでください"));
@@ -528,7 +528,7 @@ void GroundsWindowsTest::buildWindowChoicesAndLights() {
 void GroundsWindowsTest::buildWindowAfterPurchaseIsLeftOnlyByBuilding() {
     Grounds f;
     SaveData& s = f.game.Saves;
-    f.app.land.CoNum = 0;
+    Land(f.app).CoNum = 0;
     BoughtTochiWin w(f.app, nullptr, BoughtTochiWin::MustBuild);
     w.show();
     QVERIFY(!w.Command2->isEnabled());
@@ -649,7 +649,7 @@ void GroundsWindowsTest::damagedGroundsStillShow() {
         QVERIFY(!f.frame->grab().isNull());
     }
     Click(f.Map(), {100, 300});
-    QCOMPARE(f.app.land.SelectedPlot, 6);
+    QCOMPARE(Land(f.app).SelectedPlot, 6);
     QVERIFY(f.Info()->Suchi[12]->width() <= f.Info()->Suchi[11]->width());
 
     TochiWin land(f.app);
@@ -755,3 +755,4 @@ void GroundsWindowsTest::groundsWindowsAndSignsInEnglish() {
 
 QTEST_MAIN(GroundsWindowsTest)
 #include "grounds_windows_test.moc"
+#include "grounds/windows/land_selection.h"

@@ -17,11 +17,11 @@
 #include <memory>
 
 #include "frame_fixture.h"
-#include "office/windows/zimu_win.h"
+#include "office/windows/office_window.h"
 #include "season/season_history.h"
-#include "season/windows/nendo_seiseki_win.h"
+#include "season/windows/season_history_window.h"
 #include "shell/shell.h"
-#include "ui/main_game_win.h"
+#include "ui/main_window.h"
 
 using namespace rm;
 using namespace rm::ui;
@@ -69,7 +69,7 @@ private slots:
             {4, 2, -450, 11, 15, 5, 4250, {14, 22, 0, 0}},
             {5, 2, 9000, 12, 20, 3, 5000, {17, 25, 31, 0}},
         };
-        NendoSeisekiWin w(f.app);
+        SeasonHistoryWindow w(f.app);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
 
@@ -125,7 +125,7 @@ private slots:
         test::FrameFixture f;
         for (int season = 1; season <= 99; ++season)
             f.game.History.rows.push_back({season, 1 + season % 5, int64_t{season} * 10000000, 15, 30, 5, 1000, {}});
-        NendoSeisekiWin w(f.app);
+        SeasonHistoryWindow w(f.app);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.Table->rowCount(), 99);
@@ -143,7 +143,7 @@ private slots:
     void aHistoryThatCannotBeReadSaysSo() {
         test::FrameFixture f;
         f.game.History.unreadable = true;
-        NendoSeisekiWin w(f.app);
+        SeasonHistoryWindow w(f.app);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(w.Notice->isVisible());
@@ -159,15 +159,15 @@ private slots:
 
     void opensFromTheMenuAndTheOffice() {
         test::FrameFixture f;
-        f.screen.existing = {WindowId::NendoSeisekiWin};
+        f.screen.existing = {WindowId::SeasonHistory};
         f.Open()->Menus().WNendo->trigger();
-        QCOMPARE(f.screen.opened, std::vector<WindowId>{WindowId::NendoSeisekiWin});
+        QCOMPARE(f.screen.opened, std::vector<WindowId>{WindowId::SeasonHistory});
 
         ZimuWin office(f.app);
         QVERIFY(office.Nendo->isEnabled());
         bool shown = false;
         QTimer::singleShot(0, [&] {
-            auto* w = qobject_cast<NendoSeisekiWin*>(QApplication::activeModalWidget());
+            auto* w = qobject_cast<SeasonHistoryWindow*>(QApplication::activeModalWidget());
             shown = w != nullptr;
             if (w) w->reject();
         });

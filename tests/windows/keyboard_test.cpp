@@ -34,7 +34,7 @@ const std::vector<KeyRow>& Rows() {
         {WindowId::GameSetWin, "閉じる", Escape::Closes},
         {WindowId::ItemsWin, "購入", Escape::Closes},
         {WindowId::ZimuWin, "閉じる", Escape::Closes},
-        {WindowId::NendoSeisekiWin, "閉じる", Escape::Closes},
+        {WindowId::SeasonHistory, "閉じる", Escape::Closes},
         {WindowId::PlayerSetWin, "閉じる", Escape::Closes},
         {WindowId::WholeTochiWin, "閉じる", Escape::Closes},
         {WindowId::TochiWin, "閉じる", Escape::Closes},

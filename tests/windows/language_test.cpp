@@ -15,7 +15,7 @@
 
 #include "core/language.h"
 #include "core/preferences.h"
-#include "core/windows/speed_window.h"
+#include "ui/settings_window.h"
 #include "frame_fixture.h"
 #include "japanese_shown.h"
 #include "game/new_game.h"
@@ -24,9 +24,9 @@
 #include "season/year_end.h"
 #include "shell/shell.h"
 #include "shell/title_window.h"
-#include "ui/home_win.h"
+#include "ui/date_window.h"
 #include "ui/language.h"
-#include "ui/this_week_win.h"
+#include "ui/this_week_window.h"
 #include "ui/toolbar.h"
 #include "ui/versions_window.h"
 

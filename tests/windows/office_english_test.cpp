@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "core/record_codes.h"
-#include "office/windows/items_win.h"
-#include "office/windows/select_spon_win.h"
-#include "office/windows/zimu_win.h"
+#include "office/windows/item_shop_window.h"
+#include "office/windows/sponsor_window.h"
+#include "office/windows/office_window.h"
 #include "japanese_shown.h"
 #include "opening_screen.h"
 #include "text_fit.h"

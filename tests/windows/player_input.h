@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "ui/main_game_win.h"
+#include "ui/main_window.h"
 #include "ui/toolbar.h"
 
 namespace rm::test {

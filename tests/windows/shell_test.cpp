@@ -8,15 +8,15 @@
 
 #include "core/save_codec.h"
 #include "core/slot_writer.h"
-#include "core/windows/speed_window.h"
+#include "ui/settings_window.h"
 #include "game/new_game.h"
 #include "modal_replies.h"
 #include "players/team_queries.h"
 #include "shell/new_game_window.h"
 #include "shell/shell.h"
 #include "shell/title_window.h"
-#include "ui/home_win.h"
-#include "ui/main_game_win.h"
+#include "ui/date_window.h"
+#include "ui/main_window.h"
 #include "ui/window_places.h"
 #include "ui/window_registry.h"
 

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "frame_fixture.h"
-#include "ui/home_win.h"
-#include "ui/this_week_win.h"
+#include "ui/date_window.h"
+#include "ui/this_week_window.h"
 
 using namespace rm;
 using rm::test::FrameFixture;

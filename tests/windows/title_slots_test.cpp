@@ -15,7 +15,7 @@
 #include "shell/new_game_window.h"
 #include "shell/shell.h"
 #include "shell/title_window.h"
-#include "ui/main_game_win.h"
+#include "ui/main_window.h"
 #include "ui/window_registry.h"
 
 using namespace rm;

@@ -14,9 +14,9 @@
 #include "players/coaches.h"
 #include "players/team_queries.h"
 #include "ui/click_label.h"
-#include "players/windows/elect_coach.h"
-#include "players/windows/huriwake_win.h"
-#include "players/windows/prac_menu_win.h"
+#include "players/windows/coach_window.h"
+#include "players/windows/coach_points_window.h"
+#include "players/windows/practice_window.h"
 #include "shell/window_catalogue.h"
 #include "ui/window_registry.h"
 

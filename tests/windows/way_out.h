@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "core/game.h"
-#include "grounds/windows/bought_tochi_win.h"
-#include "matches/windows/game_windows.h"
+#include "grounds/windows/building_choice_window.h"
+#include "matches/windows/match_window.h"
 #include "players/team_queries.h"
-#include "players/windows/elect_coach.h"
-#include "players/windows/prac_menu_win.h"
+#include "players/windows/coach_window.h"
+#include "players/windows/practice_window.h"
 #include "ui/message_windows.h"
 
 namespace rm::test {

@@ -16,7 +16,7 @@
 #include "shell/shell.h"
 #include "shell/window_catalogue.h"
 #include "ui/child_window.h"
-#include "ui/main_game_win.h"
+#include "ui/main_window.h"
 #include "ui/window_places.h"
 #include "ui/window_registry.h"
 
@@ -68,7 +68,7 @@ private slots:
             {WindowId::BoughtTochiWin, 0, true}, {WindowId::BoughtTochiWinNoClose, 0, true},
             {WindowId::SeibiWin, 8, true},     {WindowId::TennantBuilt, 14, true},
             {WindowId::GameSetWin, 1, true},   {WindowId::RegurarSetWin, kNoWindowNumber, false},
-            {WindowId::MatchDay, kNoWindowNumber, false}, {WindowId::NendoSeisekiWin, 12, true},
+            {WindowId::MatchDay, kNoWindowNumber, false}, {WindowId::SeasonHistory, 12, true},
         };
         for (const Expected& e : modal) {
             const WindowDescription* row = windows.FindModal(e.id);

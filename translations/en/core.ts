@@ -106,27 +106,4 @@ They will be as they were at the next start.</translation>
 The language stays as it was.</translation>
     </message>
 </context>
-<context>
-    <name>rm::ui::SetWIn</name>
-    <message>
-        <source>試合進行速度設定</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>キャンセル</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>音を出す</source>
-        <translation>Sound</translation>
-    </message>
-    <message>
-        <source>音量</source>
-        <translation>Volume</translation>
-    </message>
-    <message>
-        <source>言語</source>
-        <translation>Language</translation>
-    </message>
-</context>
 </TS>

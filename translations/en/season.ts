@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
-    <name>rm::ui::NendoSeisekiWin</name>
+    <name>rm::ui::SeasonHistoryWindow</name>
     <message>
         <source>資金（兆円）</source>
         <translation>Funds (¥ trillion)</translation>

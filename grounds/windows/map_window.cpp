@@ -1,0 +1,130 @@
+#include "grounds/windows/map_window.h"
+
+#include <QDialog>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "grounds/windows/grounds_artwork.h"
+#include "ui/window_registry.h"
+#include "grounds/windows/land_selection.h"
+
+namespace rm::ui {
+
+namespace {
+QRect ToQRect(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
+}  // namespace
+
+VisualWindow::VisualWindow(AppContext& app, ChildHost& frame)
+    : ChildWindow(app, frame), surface_(kMapWidth, kMapHeight, QImage::Format_RGB32) {
+    setWindowTitle(tr("コート・テナント"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    surface_.fill(Qt::black);
+    resize(kMapWidth, kMapHeight);
+
+    Yoko = new QScrollBar(Qt::Horizontal, this);
+    Tate = new QScrollBar(Qt::Vertical, this);
+    Hashi = new QWidget(this);
+    Hashi->setAutoFillBackground(true);
+    for (QScrollBar* bar : {Yoko, Tate}) {
+        bar->setSingleStep(kScrollStep);
+        bar->setPageStep(kScrollStep);
+        bar->setRange(0, 0);
+        connect(bar, &QScrollBar::valueChanged, this, &VisualWindow::Refill);
+    }
+    DblClickCount.setInterval(kDoubleClickMs);
+    DblClickCount.setSingleShot(true);
+    connect(&DblClickCount, &QTimer::timeout, this, [this] { click_.TimerFired(); });
+    LayOut();
+}
+
+QSize VisualWindow::sizeHint() const { return {kMapWidth, kMapHeight}; }
+
+void VisualWindow::SizeFrame(QMdiSubWindow& sub) {
+    sub_ = &sub;
+    // What the sub-window's title and edges add around the map.
+    const QSize edges = sub.sizeHint() - sizeHint();
+    sub.setMinimumSize(kMapMinOuter, kMapMinOuter);
+    sub.setMaximumSize(kMapWidth + edges.width(), kMapHeight + edges.height());
+    const auto& place = app_.game.SystemSaves.FormPosition;
+    const int w = place[0][kMapSize] / kTwipsPerPixel, h = place[1][kMapSize] / kTwipsPerPixel;
+    if (w > 0 && h > 0) sub.resize(w, h);
+    else sub.resize(sub.maximumSize());
+}
+
+void VisualWindow::LayOut() {
+    const MapLayout m = MapWindowLayout(width(), height());
+    Yoko->setVisible(m.hBar);
+    Tate->setVisible(m.vBar);
+    Hashi->setVisible(m.corner);
+    Yoko->setGeometry(ToQRect(m.hBarRect));
+    Tate->setGeometry(ToQRect(m.vBarRect));
+    Hashi->setGeometry(ToQRect(m.cornerRect));
+    // Changing a range may move the value, which redraws the map.
+    Yoko->setRange(0, m.hBar ? m.hMax : 0);
+    Tate->setRange(0, m.vBar ? m.vMax : 0);
+}
+
+void VisualWindow::resizeEvent(QResizeEvent* e) {
+    ChildWindow::resizeEvent(e);
+    LayOut();
+    // The size comes back with the next game; kept at every change, so that
+    // however the window goes, its last size is what is stored.
+    if (sub_ && sub_->isVisible() && !sub_->isMinimized()) {
+        auto& place = app_.game.SystemSaves.FormPosition;
+        place[0][kMapSize] = sub_->width() * kTwipsPerPixel;
+        place[1][kMapSize] = sub_->height() * kTwipsPerPixel;
+    }
+}
+
+void VisualWindow::Refill() {
+    const SaveData& s = app_.game.Saves;
+    DrawGroundsMap(surface_, s, Yoko->value(), Tate->value());
+    DrawTenants(surface_, s, Yoko->value(), Tate->value());
+    update();
+}
+
+void VisualWindow::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.drawImage(e->rect().topLeft(), surface_, e->rect());
+}
+
+void VisualWindow::mousePressEvent(QMouseEvent* e) {
+    const QPoint at = e->position().toPoint();
+    const MapPick pick = PickAt(at.x() + Yoko->value(), at.y() + Tate->value());
+    pressPickedPlot_ = pick.what == MapPick::What::Plot;
+    if (pick.what == MapPick::What::Tenants) {
+        OpenTenantsAside();
+    } else if (pressPickedPlot_) {
+        SelectPlot(Land(app_), pick.plot);
+        if (ChildWindow* info = frame_.Child(kTochiInfoWin)) info->Refill();
+    }
+}
+
+void VisualWindow::mouseReleaseEvent(QMouseEvent*) {
+    if (!pressPickedPlot_) return;
+    pressPickedPlot_ = false;
+    if (!click_.Release()) {
+        DblClickCount.start();
+        return;
+    }
+    DblClickCount.stop();
+    // Out of the mouse handler first: the land management window runs its
+    // own loop.
+    QMetaObject::invokeMethod(
+        &frame_, [f = &frame_] { f->OpenModalAndRefresh(WindowId::TochiWin); }, Qt::QueuedConnection);
+}
+
+void VisualWindow::OpenTenantsAside() {
+    if (tenants_) {
+        tenants_->raise();
+        tenants_->activateWindow();
+        return;
+    }
+    // Beside the frame, not over it: the frame stays usable meanwhile.
+    tenants_ = app_.windows.Show(WindowId::TennantBuilt, app_, &frame_);
+    if (tenants_) connect(tenants_, &QDialog::finished, &frame_, [f = &frame_] { f->RefreshAll(); });
+}
+
+}  // namespace rm::ui

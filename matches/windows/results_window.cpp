@@ -1,0 +1,65 @@
+#include "matches/windows/results_window.h"
+
+#include <QLabel>
+
+#include "matches/season_records.h"
+#include "ui/click_label.h"
+#include "ui/fonts.h"
+#include "ui/grade_widgets.h"
+#include "ui/language.h"
+
+namespace rm::ui {
+
+namespace {
+
+// The English tab captions ("Kanto", "World") are wider than two kanji.
+int TabWidth() { return ScreenLanguage() == Language::kEnglish ? 50 : 40; }
+constexpr int kTabHeight = 26;
+const QColor kChosenTab(255, 192, 192);
+
+bool IsCategory(int j) { return j >= 0 && j < kCompetitionCount; }
+
+}  // namespace
+
+GameSeisekiWin::GameSeisekiWin(AppContext& app, ChildHost& frame) : ChildWindow(app, frame) {
+    setWindowTitle(tr("試合情報"));
+    const int tabWidth = TabWidth();
+    const int width = kCompetitionCount * tabWidth + 12;
+    setFixedSize(width, 112);
+    SetBackground(this, QColor(240, 240, 232));
+    for (int j = 0; j < kCompetitionCount; ++j) {
+        auto* tab = new ClickLabel(Qs(ResultsTabCaption(j)), this);
+        tab->setGeometry(6 + j * tabWidth, 6, tabWidth - 2, kTabHeight);
+        tab->setAlignment(Qt::AlignCenter);
+        tab->setFont(DisplayFont(10.5));
+        tab->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        tab->setCursor(Qt::PointingHandCursor);
+        SetBackground(tab, kChosenTab);
+        tab->setAutoFillBackground(false);
+        connect(tab, &ClickLabel::clicked, this, [this, j] { ShowCategory(j); });
+        Junle[static_cast<size_t>(j)] = tab;
+    }
+    for (size_t i = 0; i < Seiseki.size(); ++i) {
+        auto* l = new QLabel(this);
+        l->setGeometry(10, 40 + static_cast<int>(i) * 32, width - 20, 28);
+        l->setFont(DisplayFont(12));
+        Seiseki[i] = l;
+    }
+}
+
+void GameSeisekiWin::ShowCategory(int j) {
+    if (!IsCategory(j)) return;
+    const SaveData& s = app_.game.Saves;
+    Seiseki[0]->setText(Qs(ResultsPrizeText(s, j)));
+    Seiseki[1]->setText(Qs(ResultsRecordText(s, j)));
+    // The chosen tab shows its pale red; the others let the window show through.
+    for (int k = 0; k < kCompetitionCount; ++k) Junle[static_cast<size_t>(k)]->setAutoFillBackground(k == j);
+    frame_.ResultsCategory = static_cast<int16_t>(j);
+}
+
+void GameSeisekiWin::Refill() {
+    const int j = frame_.ResultsCategory;
+    ShowCategory(IsCategory(j) ? j : kOpeningResultsCategory);
+}
+
+}  // namespace rm::ui

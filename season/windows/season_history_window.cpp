@@ -1,0 +1,276 @@
+#include "season/windows/season_history_window.h"
+
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QStackedBarSeries>
+#include <QTableWidget>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "season/season_history.h"
+#include "ui/fonts.h"
+#include "ui/screen_text.h"
+
+namespace rm::ui {
+
+namespace {
+
+constexpr int kWidth = 760;
+constexpr int kChartWidth = (kWidth - 3 * 8) / 2, kChartHeight = 260;
+constexpr int kTableTop = 8 + kChartHeight + 8;
+constexpr int kTableHeight = 300;
+
+const QColor kMoneyColour(0, 110, 200);
+const QColor kLevelColour(220, 110, 0);
+const QColor kWinColour(40, 150, 60);
+const QColor kLossColour(200, 60, 60);
+
+// Amounts of 万円 on the money axis in a unit that keeps the labels short.
+struct MoneyUnit {
+    double divisor;
+    const char* title;  // the window's to translate
+};
+MoneyUnit UnitFor(double largest) {
+    if (largest >= 1e8) return {1e8, QT_TRANSLATE_NOOP("rm::ui::SeasonHistoryWindow", "資金（兆円）")};
+    if (largest >= 1e4) return {1e4, QT_TRANSLATE_NOOP("rm::ui::SeasonHistoryWindow", "資金（億円）")};
+    return {1, QT_TRANSLATE_NOOP("rm::ui::SeasonHistoryWindow", "資金（万円）")};
+}
+
+// Seasons along the bottom: one tick each for a few seasons, every fifth or
+// tenth for many, and room on both sides of the first and the last.
+QValueAxis* SeasonAxis(int first, int last, const QString& title) {
+    auto* x = new QValueAxis;
+    x->setTitleText(title);
+    x->setLabelFormat(QStringLiteral("%d"));
+    x->setRange(first - 0.5, last + 0.5);
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(0);
+    const int n = last - first + 1;
+    x->setTickInterval(n <= 12 ? 1 : n <= 40 ? 5 : 10);
+    x->setMinorTickCount(0);
+    return x;
+}
+
+QChart* NewChart(const QString& title) {
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    chart->setTitleFont(DisplayFaceFont(10, true));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(DisplayFaceFont(9));
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setBackgroundRoundness(0);
+    return chart;
+}
+
+void Attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
+    chart->addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+}
+
+QLineSeries* Line(const QString& name, const QColor& colour) {
+    auto* line = new QLineSeries;
+    line->setName(name);
+    line->setPen(QPen(colour, 2));
+    return line;
+}
+
+// Up to this many seasons each is marked on the money line; beyond, the
+// marks would only crowd it.
+constexpr int kMarkedSeasons = 20;
+
+}  // namespace
+
+SeasonHistoryWindow::SeasonHistoryWindow(AppContext& app, QWidget* parent) : PlacedDialog(parent), app_(app) {
+    setWindowTitle(tr("年度成績"));
+    setFont(DisplayFont(10));
+
+    for (QChartView** view : {&MoneyChart, &MatchChart}) {
+        *view = new QChartView(this);
+        (*view)->setRenderHint(QPainter::Antialiasing);
+        // The table below is what the keyboard walks; the charts take the mouse.
+        (*view)->setFocusPolicy(Qt::NoFocus);
+    }
+    MoneyChart->setGeometry(8, 8, kChartWidth, kChartHeight);
+    MatchChart->setGeometry(8 + kChartWidth + 8, 8, kChartWidth, kChartHeight);
+
+    Notice = new QLabel(this);
+    Notice->setGeometry(8, kTableTop, kWidth - 16, 48);
+    Notice->setAlignment(Qt::AlignCenter);
+
+    Table = new QTableWidget(this);
+    Table->setGeometry(8, kTableTop, kWidth - 16, kTableHeight);
+    Table->setFont(DisplayFaceFont(9));
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->setAlternatingRowColors(true);
+    Table->verticalHeader()->hide();
+    Table->horizontalHeader()->setHighlightSections(false);
+    // The figures as wide as they need, the four competitions share the rest.
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Table->horizontalHeader()->setMinimumSectionSize(36);
+    // A row is as high as its text, so more seasons show at once.
+    Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 4);
+
+    Command1 = new QPushButton(tr("閉じる"), this);
+    Command1->setGeometry(kWidth - 108, kTableTop + kTableHeight + 8, 100, 30);
+    Command1->setDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::reject);  // Escape too
+    setFixedSize(kWidth, kTableTop + kTableHeight + 46);
+
+    Display();
+}
+
+void SeasonHistoryWindow::Display() {
+    const SeasonHistory& h = app_.game.History;
+    const std::vector<SeasonRow>& rows = h.rows;
+
+    // The table: the latest season at the bottom, in view and chosen.
+    const HistoryTexts headings = HistoryHeadings();
+    Table->clear();
+    Table->setColumnCount(kHistoryColumns);
+    Table->setRowCount(static_cast<int>(rows.size()));
+    QStringList labels;
+    for (const Text& t : headings) labels << ScreenText(t);
+    Table->setHorizontalHeaderLabels(labels);
+    for (int c = kHistoryColumns - kOfficialCompetitions; c < kHistoryColumns; ++c)
+        Table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const HistoryTexts cells = HistoryCells(rows[static_cast<size_t>(r)]);
+        for (int c = 0; c < kHistoryColumns; ++c) {
+            auto* item = new QTableWidgetItem(ScreenText(cells[static_cast<size_t>(c)]));
+            // Numbers and amounts line up on the right, the stages on the left.
+            item->setTextAlignment((c < kHistoryColumns - kOfficialCompetitions ? Qt::AlignRight : Qt::AlignLeft) |
+                                   Qt::AlignVCenter);
+            Table->setItem(r, c, item);
+        }
+    }
+    if (!rows.empty()) {
+        Table->setCurrentCell(static_cast<int>(rows.size()) - 1, 0);
+        Table->scrollToBottom();
+    }
+    if (h.unreadable) {
+        Notice->setText(ScreenText(kHistoryUnreadable));
+    } else if (rows.empty()) {
+        Notice->setText(ScreenText(kHistoryEmpty));
+    } else {
+        Notice->clear();
+    }
+    Notice->setVisible(!Notice->text().isEmpty());
+    Table->setVisible(!rows.empty());
+    if (rows.empty()) Notice->setGeometry(8, kTableTop, kWidth - 16, kTableHeight);
+
+    const int first = rows.empty() ? 1 : rows.front().season;
+    const int last = rows.empty() ? 1 : rows.back().season;
+
+    // Money and level.
+    double largest = 0, lowest = 0;
+    for (const SeasonRow& r : rows) {
+        largest = std::max(largest, std::fabs(static_cast<double>(r.money)));
+        lowest = std::min(lowest, static_cast<double>(r.money));
+    }
+    const MoneyUnit unit = UnitFor(largest);
+    QChart* money = NewChart(tr("資金とレベル"));
+    QLineSeries* moneyLine = Line(tr("資金"), kMoneyColour);
+    QLineSeries* levelLine = Line(tr("レベル"), kLevelColour);
+    double top = 0;
+    for (const SeasonRow& r : rows) {
+        const double m = static_cast<double>(r.money) / unit.divisor;
+        moneyLine->append(r.season, m);
+        // The level holds for the whole season: a step across it, which a
+        // single season shows as well as ninety-nine.
+        levelLine->append(r.season - 0.5, r.level);
+        levelLine->append(r.season + 0.5, r.level);
+        top = std::max(top, m);
+    }
+    // A single season is a point, not a line.
+    moneyLine->setPointsVisible(rows.size() <= kMarkedSeasons);
+    moneyLine->setMarkerSize(8);
+    QValueAxis* x = SeasonAxis(first, last, tr("年度"));
+    auto* y = new QValueAxis;
+    y->setTitleText(tr(unit.title));
+    y->setLabelFormat(QStringLiteral("%g"));
+    const double bottom = lowest / unit.divisor;
+    y->setRange(bottom, top > bottom ? top * 1.05 : bottom + 1);
+    y->applyNiceNumbers();
+    auto* levels = new QValueAxis;
+    levels->setTitleText(tr("レベル"));
+    levels->setLabelFormat(QStringLiteral("%d"));
+    levels->setRange(0, 5);
+    levels->setTickCount(6);
+    money->addAxis(x, Qt::AlignBottom);
+    money->addAxis(y, Qt::AlignLeft);
+    money->addAxis(levels, Qt::AlignRight);
+    Attach(money, moneyLine, x, y);
+    Attach(money, levelLine, x, levels);
+    for (QLineSeries* line : {moneyLine, levelLine})
+        connect(line, &QLineSeries::clicked, this, [this](const QPointF& p) { ShowSeason(qRound(p.x())); });
+
+    // Wins and losses: a bar per season, the wins below the losses, so its
+    // height is the matches played. Bars stand at their index, so the seasons
+    // before the first are empty places left of the axis.
+    QChart* matches = NewChart(tr("勝敗"));
+    auto* wins = new QBarSet(tr("勝"));
+    auto* losses = new QBarSet(tr("敗"));
+    wins->setColor(kWinColour);
+    losses->setColor(kLossColour);
+    // Ninety-nine bars are a few pixels wide: an outline would hide them.
+    wins->setPen(Qt::NoPen);
+    losses->setPen(Qt::NoPen);
+    int most = 0;
+    for (int season = 0; season <= last; ++season) {
+        const auto it = std::find_if(rows.begin(), rows.end(), [season](const SeasonRow& r) { return r.season == season; });
+        wins->append(it == rows.end() ? 0 : it->wins);
+        losses->append(it == rows.end() ? 0 : it->losses);
+        if (it != rows.end()) most = std::max(most, it->wins + it->losses);
+    }
+    auto* bars = new QStackedBarSeries;
+    bars->append(wins);
+    bars->append(losses);
+    bars->setBarWidth(0.8);
+    connect(bars, &QStackedBarSeries::clicked, this, [this](int index, QBarSet*) { ShowSeason(index); });
+    QValueAxis* bx = SeasonAxis(first, last, tr("年度"));
+    auto* by = new QValueAxis;
+    by->setTitleText(tr("試合"));
+    by->setLabelFormat(QStringLiteral("%d"));
+    by->setRange(0, std::max(most, 5));
+    by->applyNiceNumbers();
+    matches->addAxis(bx, Qt::AlignBottom);
+    matches->addAxis(by, Qt::AlignLeft);
+    Attach(matches, bars, bx, by);
+
+    for (QChart* chart : {money, matches})
+        for (QAbstractAxis* axis : chart->axes()) {
+            axis->setLabelsFont(DisplayFaceFont(8));
+            axis->setTitleFont(DisplayFaceFont(9));
+        }
+
+    // The views own their charts: setting a new one deletes the old.
+    QChart* oldMoney = MoneyChart->chart();
+    QChart* oldMatches = MatchChart->chart();
+    MoneyChart->setChart(money);
+    MatchChart->setChart(matches);
+    delete oldMoney;
+    delete oldMatches;
+}
+
+void SeasonHistoryWindow::ShowSeason(int season) {
+    const std::vector<SeasonRow>& rows = app_.game.History.rows;
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (rows[r].season == season) {
+            Table->setCurrentCell(static_cast<int>(r), 0);
+            Table->scrollToItem(Table->item(static_cast<int>(r), 0));
+        }
+}
+
+}  // namespace rm::ui
