@@ -37,6 +37,8 @@ public:
     virtual void ActivateChild(int number) = 0;
     // Closes the frame as its close box does (the game is saved into its slot).
     virtual void CloseFrame() = 0;
+    // The frame as a widget: the parent of a window shown beside it.
+    virtual QWidget* FrameWidget() = 0;
 
     // The results window's category, 5 ("総合") from the frame's opening; kept
     // here because the window itself is built anew on a change of language.

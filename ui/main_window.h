@@ -92,6 +92,7 @@ public:
     ChildWindow* OpenChild(int number) override;
     void ActivateChild(int number) override;
     void CloseFrame() override { close(); }
+    QWidget* FrameWidget() override { return this; }
     QMdiSubWindow* ChildFrameOf(int number) const;
     HomeWin* Home() const;
 

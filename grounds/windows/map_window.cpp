@@ -113,7 +113,7 @@ void VisualWindow::mouseReleaseEvent(QMouseEvent*) {
     // Out of the mouse handler first: the land management window runs its
     // own loop.
     QMetaObject::invokeMethod(
-        &frame_, [f = &frame_] { f->OpenModalAndRefresh(WindowId::TochiWin); }, Qt::QueuedConnection);
+        frame_.FrameWidget(), [f = &frame_] { f->OpenModalAndRefresh(WindowId::TochiWin); }, Qt::QueuedConnection);
 }
 
 void VisualWindow::OpenTenantsAside() {
@@ -123,8 +123,8 @@ void VisualWindow::OpenTenantsAside() {
         return;
     }
     // Beside the frame, not over it: the frame stays usable meanwhile.
-    tenants_ = app_.windows.Show(WindowId::TennantBuilt, app_, &frame_);
-    if (tenants_) connect(tenants_, &QDialog::finished, &frame_, [f = &frame_] { f->RefreshAll(); });
+    tenants_ = app_.windows.Show(WindowId::TennantBuilt, app_, frame_.FrameWidget());
+    if (tenants_) connect(tenants_, &QDialog::finished, frame_.FrameWidget(), [f = &frame_] { f->RefreshAll(); });
 }
 
 }  // namespace rm::ui

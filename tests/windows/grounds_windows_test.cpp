@@ -22,6 +22,7 @@
 #include "grounds/windows/court_repair_window.h"
 #include "grounds/windows/tenant_windows.h"
 #include "grounds/windows/land_info_window.h"
+#include "grounds/windows/land_selection.h"
 #include "grounds/windows/land_management_window.h"
 #include "grounds/windows/map_window.h"
 #include "grounds/building.h"
@@ -755,4 +756,3 @@ void GroundsWindowsTest::groundsWindowsAndSignsInEnglish() {
 
 QTEST_MAIN(GroundsWindowsTest)
 #include "grounds_windows_test.moc"
-#include "grounds/windows/land_selection.h"
