@@ -6,7 +6,6 @@
 #   share/icons/hicolor/      the icon at the theme's sizes
 #   share/rallymoor/help/     the help page in Japanese (index.html) and English (index.en.html) and
 #                             their pictures (the game finds them from games/../share)
-#   share/rallymoor/translations/  the English catalogue rallymoor_en.qm (found the same way)
 #   share/man/man6, man1      the manual pages
 #   share/doc/<package>/      copyright and changelog
 # Two packages: rallymoor, the game, which depends only on what the game
@@ -64,7 +63,6 @@ if(TARGET rallymoor)
           COMPONENT game)
   install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor COMPONENT game)
   install(DIRECTORY ${CMAKE_BINARY_DIR}/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/rallymoor/help COMPONENT game)
-  install(FILES ${RALLYMOOR_EN_QM} DESTINATION ${CMAKE_INSTALL_DATADIR}/rallymoor/translations COMPONENT game)
   install(FILES ${packaging_out}/rallymoor.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT game)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${packaging_out}/changelog.gz
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/rallymoor COMPONENT game)

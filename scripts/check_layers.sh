@@ -48,6 +48,15 @@ check() {
                 bad=1
             fi
         done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+        # The frame is reached through ChildHost: neither the window framework
+        # nor a subject's window includes it.
+        case $file in
+            */windows/* | ui/child_window.* | ui/window_registry.* | ui/placed_dialog.* | ui/window_places.*)
+                if grep -Eq '^[[:space:]]*#[[:space:]]*include[[:space:]]*"ui/main_window.h"' "$file"; then
+                    echo "layers: $file includes the frame (ui/main_window.h); ask ChildHost instead"
+                    bad=1
+                fi ;;
+        esac
         if is_rules "$dir" && grep -Eq '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$file"; then
             echo "layers: $file is a rules file and includes Qt"
             bad=1

@@ -1,8 +1,8 @@
 // Draws the help page's pictures of the main windows with the game's own
 // windows, offscreen, on a game played for a few weeks without windows:
 //   rallymoor-help-pictures DIR [en]  ->  DIR/title.png, main.png, toolbar.png, office.png, match.png
-// in Japanese, or in English for the English page (with the catalogue found
-// as the game finds it, in translations/ beside the program). Run at build
+// in Japanese, or in English for the English page (with the catalogue the
+// program carries, as the game does). Run at build
 // time on the offscreen platform with a screen of 1280 x 1024, so the
 // pictures always show the windows as this build draws them.
 #include <QApplication>
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     }
     if (!rm::ui::UseLanguage(*language)) {
         std::fprintf(stderr, "rallymoor-help-pictures: no catalogue for %s in %s\n", argv[2],
-                     qPrintable(rm::ui::TranslationsFolder()));
+                     qPrintable(rm::ui::BuiltInCatalogues()));
         return 1;
     }
     if (*language == rm::Language::kEnglish) names = &kEnglishNames;

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
         rm::LanguageFrom(rm::ReadPreferences(rm::PreferencesPath(data.dir)), rm::SystemLanguage());
     if (!rm::ui::UseLanguage(language)) {
         std::fprintf(stderr, "rallymoor: no translation in %s; the game speaks Japanese\n",
-                     qPrintable(rm::ui::TranslationsFolder()));
+                     qPrintable(rm::ui::BuiltInCatalogues()));
         rm::ui::UseLanguage(rm::Language::kJapanese);
     }
     // One copy of the game per data folder, held until the program ends.

@@ -1,8 +1,6 @@
 #include "ui/language.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -33,20 +31,12 @@ void Remove(QPointer<QTranslator>& t) {
 
 }  // namespace
 
-QString TranslationsFolder(const QString& programDir) {
-    for (const QString& tail : {QStringLiteral("/translations"), QStringLiteral("/../share/rallymoor/translations")}) {
-        const QFileInfo folder(programDir + tail);
-        if (folder.isDir()) return folder.canonicalFilePath();
-    }
-    return programDir + QStringLiteral("/translations");
-}
-
-QString TranslationsFolder() { return TranslationsFolder(QCoreApplication::applicationDirPath()); }
+QString BuiltInCatalogues() { return QStringLiteral(":/translations"); }
 
 void SetCatalogueFolder(const QString& folder) { catalogueFolder = folder; }
 
 bool UseLanguage(Language l) {
-    if (catalogueFolder.isEmpty()) catalogueFolder = TranslationsFolder();
+    if (catalogueFolder.isEmpty()) catalogueFolder = BuiltInCatalogues();
     auto* catalogue = new QTranslator(QCoreApplication::instance());
     if (l != Language::kJapanese && !catalogue->load(CatalogueName(l), catalogueFolder)) {
         delete catalogue;

@@ -1,7 +1,8 @@
 // The language the windows speak, and how a text of the rules reaches them in
 // it. Japanese is the game's own and needs no catalogue; English is the game's
-// catalogue `rallymoor_en.qm` (built from translations/en/*.ts) together with
-// Qt's own translation for its buttons and dialogs.
+// catalogue `rallymoor_en.qm` (built from translations/en/*.ts and carried in
+// the program as a resource) together with Qt's own translation for its
+// buttons and dialogs.
 #pragma once
 
 #include <QString>
@@ -11,14 +12,11 @@
 
 namespace rm::ui {
 
-// The folder the catalogues are found in: `translations/` beside the program
-// (a build, a portable copy), else `share/rallymoor/translations/` of an
-// installed program.
-QString TranslationsFolder(const QString& programDir);
-QString TranslationsFolder();
+// Where the program's own catalogues are: its resources.
+QString BuiltInCatalogues();
 
-// Where UseLanguage finds the catalogues: TranslationsFolder() unless set
-// (a test sets its build's).
+// Where UseLanguage finds the catalogues: BuiltInCatalogues() unless set (a
+// test may load its build's files instead).
 void SetCatalogueFolder(const QString& folder);
 
 // Installs the language's translations in the application and makes it the

@@ -215,7 +215,7 @@ void LanguageTest::japaneseUnderTheCAndJapaneseLocales() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    ui::SetCatalogueFolder(QStringLiteral(RALLYMOOR_BUILD_TRANSLATIONS));
+    // No catalogue folder: the English here is the one the program carries.
     LanguageTest test;
     return QTest::qExec(&test, argc, argv);
 }
