@@ -159,7 +159,7 @@ QPushButton* SetWIn::LanguageOption(Language l) const {
 void SetWIn::ConfirmLanguage() {
     if (!app_ || languages_.empty() || pendingLanguage_ == ScreenLanguage()) return;
     if (!UseLanguage(pendingLanguage_)) {
-        app_->game.ShowMessage(RM_TEXT("core", "この言語の翻訳が見つかりません。\r\n言語は元のままです。"));
+        app_->game.ShowMessage(RM_TEXT("ui", "この言語の翻訳が見つかりません。\r\n言語は元のままです。"));
         return;
     }
     if (app_->prefs && SaveLanguage(*app_->prefs, app_->files.Dir(), pendingLanguage_))

@@ -99,11 +99,5 @@ They will be as they were at the next start.</translation>
         <source>留学生出国</source>
         <translation>Study abroad</translation>
     </message>
-    <message>
-        <source>この言語の翻訳が見つかりません。<byte value="xd"/>
-言語は元のままです。</source>
-        <translation>The translation for this language cannot be found.
-The language stays as it was.</translation>
-    </message>
 </context>
 </TS>

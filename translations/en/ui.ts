@@ -328,5 +328,11 @@ Please open this address in a browser:
         <translation>The help page cannot be found.
 %1</translation>
     </message>
+    <message>
+        <source>この言語の翻訳が見つかりません。<byte value="xd"/>
+言語は元のままです。</source>
+        <translation>The translation for this language cannot be found.
+The language stays as it was.</translation>
+    </message>
 </context>
 </TS>
