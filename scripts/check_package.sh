@@ -37,4 +37,23 @@ if present lintian; then
     # Run as root (as the test command is) lintian says it would rather not.
     lintian --fail-on error,warning "${debs[@]}" 2> >(grep -v 'running with root privileges' >&2)
     echo "package: lintian found no error and no warning"
+    # Its hardening notes are only informational, so they are asked for by name.
+    hardening=$(lintian --tags hardening-no-bindnow,hardening-no-fortify-functions,hardening-no-pie,hardening-no-relro \
+                "${debs[@]}" 2> /dev/null || true)
+    if [ -n "$hardening" ]; then
+        echo "$hardening"
+        echo "package: a program is built without Debian's hardening" >&2
+        exit 1
+    fi
+    echo "package: lintian finds every program hardened (FORTIFY, relro, bind now, PIE)"
 fi
+# lintian has no word on the stack protector: each program calls its check.
+dpkg-deb -x "$dir"/rallymoor-tools_*.deb "$tree/tools"
+for program in "$tree"/game/usr/games/rallymoor "$tree"/tools/usr/bin/rallymoor-save "$tree"/tools/usr/bin/rallymoor-sim; do
+    readelf --dyn-syms --wide "$program" > "$tree/symbols"
+    if ! grep -q '__stack_chk_fail' "$tree/symbols"; then
+        echo "package: $(basename "$program") is built without a stack protector" >&2
+        exit 1
+    fi
+done
+echo "package: every program is built with a stack protector"

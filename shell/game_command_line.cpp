@@ -71,11 +71,45 @@ void LetHeldMessagesThrough() {
     held.clear();
 }
 
+// Qt's own options, which the application takes before the game sees its
+// arguments (with one dash or two, a value after "=" or as the next argument).
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true},
+    {"session", true}, {"display", true}, {"geometry", true}, {"title", true}, {"name", true},
+    {"icon", true}, {"style", true}, {"stylesheet", true}, {"reverse", false}, {"widgetcount", false},
+    {"nograb", false}, {"dograb", false}, {"sync", false},
+};
+
+// The first argument that is neither one of Qt's options nor its value, so
+// that a wrong argument is refused before any display is looked for.
+std::optional<std::string_view> FirstArgumentNotQts(const std::vector<std::string_view>& args) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view a = args[i];
+        if (a.size() < 2 || a[0] != '-') return args[i];
+        a.remove_prefix(a.substr(0, 2) == "--" ? 2 : 1);
+        const size_t equals = a.find('=');
+        const std::string_view name = a.substr(0, equals);
+        const QtOption* option = nullptr;
+        for (const QtOption& o : kQtOptions)
+            if (o.name == name) option = &o;
+        if (!option) return args[i];
+        if (option->takesValue && equals == std::string_view::npos) ++i;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     if (const std::optional<int> done = AnswerHelpOrVersion(args, kProgram, std::cout)) return done;
+    if (const std::optional<std::string_view> bad = FirstArgumentNotQts(args))
+        return CommandLineError(kProgram, "unknown argument: " + std::string(*bad), std::cerr);
     passedOn = qInstallMessageHandler(HoldDuringStart);
     return std::nullopt;
 }

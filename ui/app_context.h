@@ -26,7 +26,7 @@ struct AppContext {
     const WindowRegistry& windows;
     // The plots the land windows are working on, made by the first of them
     // that asks (grounds/windows/land_selection.h); no other window sees it.
-    std::shared_ptr<PlotSelection> land;
+    std::shared_ptr<PlotSelection> land{};
     Preferences* prefs = nullptr;
     GameSound* sound = nullptr;
 };

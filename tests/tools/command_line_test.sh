@@ -42,6 +42,11 @@ done
 
 run 2 env QT_QPA_PLATFORM=offscreen "$game" --bogus
 one_line '^rallymoor: unknown argument: --bogus \(see rallymoor --help\)$'
+# The same refusal without any display, and Qt's own options still pass.
+run 2 "${headless[@]}" "$game" --bogus
+one_line '^rallymoor: unknown argument: --bogus \(see rallymoor --help\)$'
+run 2 "${headless[@]}" "$game" -style fusion stray
+one_line '^rallymoor: unknown argument: stray '
 run 2 "$save" frobnicate slot x.Vexo
 one_line '^rallymoor-save: unknown command: frobnicate'
 run 2 "$save" dump slot
