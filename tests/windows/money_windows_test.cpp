@@ -431,7 +431,9 @@ private slots:
         QVERIFY(w.isVisible());
         w.Command1->click();
         QVERIFY(!w.isVisible());
-        QCOMPARE(Asked(0), U("2人と契約します。\r\nよろしいですか？"));
+        // 3000 in hand for 4000: the question says where that leaves the funds.
+        QCOMPARE(Asked(0), U("2人と契約します。\r\nよろしいですか？\r\n4000万円を払うと資金は-1000万円になります。\r\n"
+                             "年度末に資金がマイナスだと破産です。"));
         QCOMPARE(CountPlayers(S()), int16_t(8));
         QCOMPARE(PlayerFullName(S(), 6), first);
         QCOMPARE(S().Players[6].NameNum[0], int16_t(40));
@@ -627,7 +629,8 @@ private slots:
         QVERIFY(w.isVisible());
         w.Command1->click();
         QVERIFY(!w.isVisible());
-        QCOMPARE(Asked(1), U("留学費5億0000万円\r\nかかりますが良いですか？"));
+        QCOMPARE(Asked(1), U("留学費5億0000万円\r\nかかりますが良いですか？\r\n5億0000万円を払うと資金は-4億7000万円になります。\r\n"
+                             "年度末に資金がマイナスだと破産です。"));
         QCOMPARE(Q(screen->questions[1].caption), U("確認"));
         QCOMPARE(PlayerFullName(S().Ryugakusei), leaving);
         QCOMPARE(CountPlayers(S()), int16_t(5));
