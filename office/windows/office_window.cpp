@@ -132,11 +132,13 @@ void ZimuWin::Display() {
     SetForeground(MS, ToQColor(r.monthColour));
     YS->setText(ScreenText(r.seasonBalance));
     SetForeground(YS, ToQColor(r.seasonColour));
-    forecastFunds->setText(ScreenText(r.forecastFunds));
+    // A debt of billions with its word, and the line under it, take a
+    // smaller type rather than a wider window.
+    ShowWithin(forecastFunds, ScreenText(r.forecastFunds), 10, 7);
     SetForeground(forecastFunds, ToQColor(r.forecastFundsColour));
-    forecastBalance->setText(ScreenText(r.forecastBalance));
+    ShowWithin(forecastBalance, ScreenText(r.forecastBalance), 10, 7);
     SetForeground(forecastBalance, ToQColor(r.forecastBalanceColour));
-    forecastLine->setText(ScreenText(r.forecastLine));
+    ShowWithin(forecastLine, ScreenText(r.forecastLine), 10, 7);
     SetForeground(forecastLine, ToQColor(r.forecastLineColour));
     for (int b = 0; b < kSponsorPlaces; ++b) {
         const SponsorPlace& p = r.places[static_cast<size_t>(b)];
