@@ -13,7 +13,8 @@
 namespace rm {
 
 // The sentence for spending `amount` now, or nothing when the funds stay at
-// zero or above (or nothing is spent).
+// zero or above, nothing is spent, or the season is the last (which ends the
+// game, not in bankruptcy).
 std::optional<Text> DebtWarning(const SaveData& s, int64_t amount);
 // The question as it is, with the sentence under it when there is one.
 Text WithDebtWarning(const SaveData& s, int64_t amount, const Text& question);

@@ -66,8 +66,8 @@ OfficeReport MakeOfficeReport(const SaveData& s) {
     Balance(s.Shikin, s.Lasts.LastY, r.seasonBalance, r.seasonColour);
 
     const SeasonForecast f = ForecastSeasonEnd(s);
-    r.forecastFunds = f.fundsAtCheck < 0 ? Text(RM_TEXT("office", "%1 破産"), Money{f.fundsAtCheck})
-                                         : Text::Value(Money{f.fundsAtCheck});
+    const bool debt = f.fundsAtCheck < 0 && !f.lastSeason;
+    r.forecastFunds = debt ? Text(RM_TEXT("office", "%1 破産"), Money{f.fundsAtCheck}) : Text::Value(Money{f.fundsAtCheck});
     r.forecastFundsColour = f.fundsAtCheck < 0 ? kDeficitColour : kBalanceColour;
     r.forecastBalance = Text::Value(Money{f.seasonBalance});
     r.forecastBalanceColour = f.seasonBalance < 0 ? kDeficitColour : kBalanceColour;

@@ -73,6 +73,12 @@ SeasonForecast ForecastSeasonEnd(const SaveData& s) {
     f.upkeepToCome = MoneyInRange(upkeep);
     const int64_t atCheck = int64_t{s.Shikin} - upkeep;
     f.fundsAtCheck = MoneyInRange(atCheck);
+    if (YearOf(now) >= YearOf(kLastWeek)) {
+        f.lastSeason = true;
+        f.fundsAfterPayments = f.fundsAtCheck;
+        f.seasonBalance = MoneyInRange(atCheck - s.Lasts.LastY);
+        return f;
+    }
     f.stillNeeded = MoneyInRange(atCheck < 0 ? -atCheck : 0);
 
     if (HasTenant(s, kTennisSchool)) f.schoolIncome = kSchoolIncome;

@@ -27,6 +27,8 @@ struct SeasonForecast {
     // What must still come in before the season end to avoid bankruptcy; 0
     // when the forecast funds are not below zero.
     int32_t stillNeeded = 0;
+    // The last season ends the game instead: no bankruptcy, no payments.
+    bool lastSeason = false;
 };
 
 SeasonForecast ForecastSeasonEnd(const SaveData& s);

@@ -131,6 +131,7 @@ TEST_F(DebtWarningTest, EverySpendingActionWarnsBeforeADebt) {
 
 TEST(DebtWarning, SaysNothingWithoutADebtAndCountsFromADebtAlreadyThere) {
     SaveData s;
+    s.Wilds.DateData = test::Week(1, 4, 1);
     s.Shikin = 100;
     EXPECT_FALSE(DebtWarning(s, 0));
     EXPECT_FALSE(DebtWarning(s, 100));
@@ -139,6 +140,9 @@ TEST(DebtWarning, SaysNothingWithoutADebtAndCountsFromADebtAlreadyThere) {
     EXPECT_EQ(*DebtWarning(s, 1), "1万円を払うと資金は-301万円" + kTail);
     s.Shikin = 0;
     EXPECT_EQ(*DebtWarning(s, 30000), "3億0000万円を払うと資金は-3億0000万円" + kTail);
+    // The 99th season ends the game whatever the funds.
+    s.Wilds.DateData = test::Week(99, 4, 1);
+    EXPECT_FALSE(DebtWarning(s, 30000));
 }
 
 }  // namespace

@@ -119,6 +119,18 @@ TEST_F(SeasonForecastTest, ADebtAtTheCheckIsToldWithWhatMustComeIn) {
     EXPECT_EQ(enough.forecastFunds, "0円");
     EXPECT_EQ(enough.forecastLine, "このままなら年度末に\r\n破産しません。");
     EXPECT_EQ(enough.forecastLineColour, (Rgb{0, 0, 0}));
+
+    // The 99th season ends the game, not in bankruptcy and without payments.
+    s.Shikin = 500;
+    s.Wilds.DateData = test::Week(99, 4, 1);
+    const SeasonForecast last = ForecastSeasonEnd(s);
+    EXPECT_TRUE(last.lastSeason);
+    EXPECT_EQ(last.fundsAtCheck, -80);
+    EXPECT_EQ(last.stillNeeded, 0);
+    EXPECT_EQ(last.fundsAfterPayments, -80);
+    const OfficeReport lastReport = MakeOfficeReport(s);
+    EXPECT_EQ(lastReport.forecastFunds, "-80万円");
+    EXPECT_EQ(lastReport.forecastLine, "このままなら年度末に\r\n破産しません。");
 }
 
 // A sponsor's fine is counted once its condition can no longer be met: while
