@@ -1,6 +1,7 @@
 #include "grounds/building.h"
 
 #include "core/money.h"
+#include "core/debt_warning.h"
 #include "grounds/court_catalogue.h"
 #include "grounds/plot_selection.h"
 
@@ -25,7 +26,7 @@ Verdict CanBuyLand(const SaveData& s, int plot) {
 bool BuyLand(Game& g, int plot) {
     if (Refused(g, CanBuyLand(g.Saves, plot))) return false;
     const Text question(RM_TEXT("grounds", "土地を購入します。\r\n費用は%1です。\r\nよろしいですか？"), Money{kLandPrice});
-    if (!g.AskYesNo(question, {}, 12)) return false;
+    if (!g.AskYesNo(WithDebtWarning(g.Saves, kLandPrice, question), {}, 12)) return false;
     SpendMoney(g.Saves, kLandPrice);
     return true;
 }
@@ -121,7 +122,7 @@ Text BuildTimeText(int kind) { return Text(RM_TEXT("grounds", "工事 %1週間")
 bool ConfirmConstruction(Game& g, const BuildWindowState& w) {
     if (CanStartConstruction(g.Saves, w.kind, w.CoNum)) return false;
     const Text question(RM_TEXT("grounds", "%1を\r\n建設します。\r\nよろしいですか？"), CNames(w.kind));
-    if (!g.AskYesNo(question, {}, 12)) return false;
+    if (!g.AskYesNo(WithDebtWarning(g.Saves, BuildingCost(w.kind), question), {}, 12)) return false;
     return StartConstruction(g, w.kind, w.CoNum);
 }
 

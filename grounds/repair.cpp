@@ -1,6 +1,7 @@
 #include "grounds/repair.h"
 
 #include "core/money.h"
+#include "core/debt_warning.h"
 #include "grounds/court_catalogue.h"
 
 namespace rm {
@@ -59,7 +60,8 @@ void RepairPlots(SaveData& s, PlotMarks& marks, int level) {
 bool Repair(Game& g, PlotMarks& marks, const RepairWindowState& w) {
     if (Refused(g, CanRepair(g.Saves, marks)) || !IsLevel(w.level)) return false;
     const int16_t cost = RepairCost(MarkedCount(marks), w.level);
-    if (!g.AskYesNo(Text(RM_TEXT("grounds", "費用が%1かかりますが\r\n良いですか？"), Money{cost}), {}, 12)) return false;
+    const Text question(RM_TEXT("grounds", "費用が%1かかりますが\r\n良いですか？"), Money{cost});
+    if (!g.AskYesNo(WithDebtWarning(g.Saves, cost, question), {}, 12)) return false;
     SpendMoney(g.Saves, cost);
     RepairPlots(g.Saves, marks, w.level);
     return true;

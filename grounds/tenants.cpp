@@ -1,6 +1,7 @@
 #include "grounds/tenants.h"
 
 #include "core/money.h"
+#include "core/debt_warning.h"
 #include "grounds/court_catalogue.h"
 #include "grounds/ground_queries.h"
 
@@ -101,8 +102,8 @@ bool AttractTenant(Game& g, int kind, const ChooseTenantPlace& choosePlace) {
     }
     const Text question =
         RM_TEXT("grounds", "誘致します。\r\nよろしいですか？\r\n誘致は年一回しか\r\nすることができません");
-    if (!g.AskYesNo(question, RM_TEXT("grounds", "購入の確認"), 12)) return false;
     const int32_t price = TenantPrice(kind);
+    if (!g.AskYesNo(WithDebtWarning(g.Saves, price, question), RM_TEXT("grounds", "購入の確認"), 12)) return false;
     g.Saves.Wilds.Tenant[static_cast<size_t>(place)] = static_cast<uint8_t>(kind);
     SpendMoney(g.Saves, price);
     g.Saves.Wilds.TennantYuchi = price;

@@ -14,6 +14,9 @@
 
 namespace rm {
 
+// What the tennis school brings in at every season end, 万円.
+constexpr int32_t kSchoolIncome = 5000;
+
 // No place chosen in the position chooser ("やめる", Escape).
 constexpr int kNoTenantPlace = kTenantPlaces;
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/money.h"
+#include "core/debt_warning.h"
 #include "grounds/ground_queries.h"
 #include "players/team_queries.h"
 
@@ -55,7 +56,8 @@ Verdict CanBuyItem(const SaveData& s, int item) {
 
 ItemPurchase BuyItem(Game& g, int item) {
     if (Refused(g, CanBuyItem(g.Saves, item))) return ItemPurchase::NotBought;
-    if (!g.AskYesNo(RM_TEXT("office", "購入します。\r\nよろしいですか？"), RM_TEXT("office", "購入の確認"), 14))
+    const Text question = RM_TEXT("office", "購入します。\r\nよろしいですか？");
+    if (!g.AskYesNo(WithDebtWarning(g.Saves, ItemPrice(item), question), RM_TEXT("office", "購入の確認"), 14))
         return ItemPurchase::NotBought;
     SaveData& s = g.Saves;
     SpendMoney(s, ItemPrice(item));

@@ -3,6 +3,7 @@
 #include "core/calendar.h"
 #include "core/money.h"
 #include "grounds/court_catalogue.h"
+#include "office/season_forecast.h"
 #include "office/team_level.h"
 
 namespace rm {
@@ -63,6 +64,19 @@ OfficeReport MakeOfficeReport(const SaveData& s) {
     r.tenant = Text::Value(Money{s.Wilds.TennantYuchi});
     Balance(s.Shikin, s.Lasts.LastM, r.monthBalance, r.monthColour);
     Balance(s.Shikin, s.Lasts.LastY, r.seasonBalance, r.seasonColour);
+
+    const SeasonForecast f = ForecastSeasonEnd(s);
+    const bool debt = f.fundsAtCheck < 0 && !f.lastSeason;
+    r.forecastFunds = debt ? Text(RM_TEXT("office", "%1 破産"), Money{f.fundsAtCheck}) : Text::Value(Money{f.fundsAtCheck});
+    r.forecastFundsColour = f.fundsAtCheck < 0 ? kDeficitColour : kBalanceColour;
+    r.forecastBalance = Text::Value(Money{f.seasonBalance});
+    r.forecastBalanceColour = f.seasonBalance < 0 ? kDeficitColour : kBalanceColour;
+    if (f.stillNeeded > 0) {
+        r.forecastLine = Text(RM_TEXT("office", "年度末までにあと%1\r\n入らないと破産です。"), Money{f.stillNeeded});
+        r.forecastLineColour = kDeficitColour;
+    } else {
+        r.forecastLine = RM_TEXT("office", "このままなら年度末に\r\n破産しません。");
+    }
 
     size_t place = 0;
     for (int n = kSponsorCount; n >= 1 && place < r.places.size(); --n)

@@ -40,6 +40,15 @@ struct OfficeReport {
     Rgb monthColour = kBalanceColour;
     Text seasonBalance;   // YS
     Rgb seasonColour = kBalanceColour;
+    // Where the season is heading (ForecastSeasonEnd): the funds the season
+    // end judges, the balance it will report, and a line on what must still
+    // come in. A debt says so in words too, not in red alone.
+    Text forecastFunds;
+    Rgb forecastFundsColour = kBalanceColour;
+    Text forecastBalance;
+    Rgb forecastBalanceColour = kBalanceColour;
+    Text forecastLine;
+    Rgb forecastLineColour = kBalanceColour;
     std::array<SponsorPlace, kSponsorPlaces> places;
 };
 OfficeReport MakeOfficeReport(const SaveData& s);

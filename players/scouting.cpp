@@ -1,6 +1,7 @@
 #include "players/scouting.h"
 
 #include "core/calendar.h"
+#include "core/debt_warning.h"
 #include "core/money.h"
 #include "core/schedule.h"
 #include "grounds/ground_queries.h"
@@ -81,8 +82,8 @@ Verdict CanRequestScout(const SaveData& s, const ScoutRequestChoice& c) {
 bool RequestScout(Game& g, const ScoutRequestChoice& c) {
     if (Refused(g, CanRequestScout(g.Saves, c))) return false;
     const int32_t fee = ScoutFee(c);
-    if (!g.AskYesNo(Text(RM_TEXT("players", "スカウトに依頼しますか？\r\n費用は%1です。"), Money{fee}),
-                    RM_TEXT("players", "依頼内容の確認"), 13))
+    const Text question(RM_TEXT("players", "スカウトに依頼しますか？\r\n費用は%1です。"), Money{fee});
+    if (!g.AskYesNo(WithDebtWarning(g.Saves, fee, question), RM_TEXT("players", "依頼内容の確認"), 13))
         return false;
     DrawScoutCandidates(g, c);
     SpendMoney(g.Saves, fee);
@@ -187,8 +188,8 @@ Verdict CanSignScouted(const SaveData& s, const ScoutMarks& m) {
 bool SignScouted(Game& g, const ScoutMarks& m) {
     SaveData& s = g.Saves;
     if (Refused(g, CanSignScouted(s, m))) return false;
-    if (!g.AskYesNo(Text(RM_TEXT("players", "%1人と契約します。\r\nよろしいですか？"), CntKeiyaku(s, m)), {}, 14))
-        return false;
+    const Text question(RM_TEXT("players", "%1人と契約します。\r\nよろしいですか？"), CntKeiyaku(s, m));
+    if (!g.AskYesNo(WithDebtWarning(s, ScoutContractTotal(s, m), question), {}, 14)) return false;
     for (int i = 0; i < kScoutCandidates; ++i) {
         if (!Marked(s, m, i)) continue;
         TennisPlayer& joined = s.Players[CountPlayers(s)];

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/calendar.h"
+#include "core/debt_warning.h"
 #include "core/money.h"
 #include "core/schedule.h"
 
@@ -86,9 +87,8 @@ Verdict CanSendAbroad(const SaveData& s, const AbroadChoice& c) {
 bool SendAbroad(Game& g, const AbroadChoice& c) {
     if (Refused(g, CanSendAbroad(g.Saves, c))) return false;
     const int32_t fee = AbroadFee(c.destination);
-    if (!g.AskYesNo(Text(RM_TEXT("players", "留学費%1\r\nかかりますが良いですか？"), Money{fee}), RM_TEXT("players", "確認"),
-                    12))
-        return false;
+    const Text question(RM_TEXT("players", "留学費%1\r\nかかりますが良いですか？"), Money{fee});
+    if (!g.AskYesNo(WithDebtWarning(g.Saves, fee, question), RM_TEXT("players", "確認"), 12)) return false;
     SaveData& s = g.Saves;
     TennisPlayer& p = s.Players[c.player];
     p.Point[kStrength] = p.Skill[kStrength];

@@ -1,6 +1,7 @@
 #include "players/training_camp.h"
 
 #include "core/money.h"
+#include "core/debt_warning.h"
 #include "players/team_queries.h"
 
 namespace rm {
@@ -30,7 +31,8 @@ Verdict CanDecideCamp(int level) {
 
 bool DecideCamp(Game& g, int level) {
     if (Refused(g, CanDecideCamp(level))) return false;
-    if (!g.AskYesNo(RM_TEXT("players", "よろしいですか？"), {}, 14)) return false;
+    const Text question = RM_TEXT("players", "よろしいですか？");
+    if (!g.AskYesNo(WithDebtWarning(g.Saves, CampFee(g.Saves, level), question), {}, 14)) return false;
     g.Saves.Wilds.Gashuku = static_cast<uint8_t>(level);
     SpendMoney(g.Saves, CampFee(g.Saves, level));
     return true;

@@ -8,6 +8,7 @@
 #include "core/calendar.h"
 #include "core/money.h"
 #include "grounds/ground_queries.h"
+#include "grounds/tenants.h"
 #include "office/sponsor_catalogue.h"
 #include "office/team_level.h"
 #include "players/team_queries.h"
@@ -18,8 +19,6 @@
 namespace rm {
 
 namespace {
-
-constexpr int32_t kSchoolIncome = 5000;
 
 void RenewContracts(Game& g) {
     g.ShowMessage(RM_TEXT("season", "契約更新です。\r\n要らない選手は\r\n解雇してください。"),

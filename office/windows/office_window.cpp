@@ -54,7 +54,7 @@ ZimuWin::ZimuWin(AppContext& app, QWidget* parent) : PlacedDialog(parent), app_(
     Caption(tr("選手・コーチ合計年俸"), 12, 140, 160, team);
     Salas[kSalaries] = Value(150, 164, 128, team);
 
-    QGroupBox* upkeep = Frame(tr("維持費・誘致費用/月"), {8, 208, 290, 84}, this);
+    QGroupBox* upkeep = Frame(tr("維持費・誘致費用/年"), {8, 208, 290, 84}, this);
     Caption(tr("土地・建物"), 12, 24, 120, upkeep);
     Salas[kUpkeep] = Value(130, 24, 148, upkeep);
     Caption(tr("テナント"), 12, 52, 120, upkeep);
@@ -65,6 +65,16 @@ ZimuWin::ZimuWin(AppContext& app, QWidget* parent) : PlacedDialog(parent), app_(
     MS = Value(130, 24, 148, balance);
     Caption(tr("今期の収支"), 12, 52, 120, balance);
     YS = Value(130, 52, 148, balance);
+
+    // Below the designed frames, so that none of them moves.
+    QGroupBox* outlook = Frame(tr("今期末の見通し"), {8, 388, 290, 128}, this);
+    Caption(tr("期末の資金"), 12, 24, 120, outlook);
+    forecastFunds = Value(110, 24, 168, outlook);
+    Caption(tr("期末の収支"), 12, 52, 120, outlook);
+    forecastBalance = Value(110, 52, 168, outlook);
+    forecastLine = new QLabel(outlook);
+    forecastLine->setGeometry(12, 80, 266, 40);
+    forecastLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     QGroupBox* sponsors = Frame(tr("スポンサー-スポンサーは4月のみ契約できます。"), {306, 6, 330, 196}, this);
     for (int b = 0; b < kSponsorPlaces; ++b) {
@@ -104,7 +114,7 @@ ZimuWin::ZimuWin(AppContext& app, QWidget* parent) : PlacedDialog(parent), app_(
     Nendo->setGeometry(428, 392, 100, 30);
     Nendo->setEnabled(app_.windows.Has(WindowId::SeasonHistory));
     connect(Nendo, &QPushButton::clicked, this, [this] { app_.windows.Open(WindowId::SeasonHistory, app_, this); });
-    setFixedSize(644, 430);
+    setFixedSize(644, 524);
 
     Display();
 }
@@ -122,6 +132,14 @@ void ZimuWin::Display() {
     SetForeground(MS, ToQColor(r.monthColour));
     YS->setText(ScreenText(r.seasonBalance));
     SetForeground(YS, ToQColor(r.seasonColour));
+    // A debt of billions with its word, and the line under it, take a
+    // smaller type rather than a wider window.
+    ShowWithin(forecastFunds, ScreenText(r.forecastFunds), 10, 7);
+    SetForeground(forecastFunds, ToQColor(r.forecastFundsColour));
+    ShowWithin(forecastBalance, ScreenText(r.forecastBalance), 10, 7);
+    SetForeground(forecastBalance, ToQColor(r.forecastBalanceColour));
+    ShowWithin(forecastLine, ScreenText(r.forecastLine), 10, 7);
+    SetForeground(forecastLine, ToQColor(r.forecastLineColour));
     for (int b = 0; b < kSponsorPlaces; ++b) {
         const SponsorPlace& p = r.places[static_cast<size_t>(b)];
         tags_[static_cast<size_t>(b)] = p.sponsor;

@@ -29,6 +29,10 @@ public:
     std::array<QLabel*, 5> Salas{};  // kSalaries, kUpkeep, kTenantCost, kBudget; 1 is unused
     QLabel* MS = nullptr;
     QLabel* YS = nullptr;
+    // Where the season is heading, under the balances.
+    QLabel* forecastFunds = nullptr;
+    QLabel* forecastBalance = nullptr;
+    QLabel* forecastLine = nullptr;
     // Sponsor places 1 and 2 at indices 0 and 1.
     std::array<QLabel*, kSponsorPlaces> SNames{};
     std::array<QLabel*, kSponsorPlaces> Abouts{};

@@ -333,10 +333,12 @@ void GroundsWindowsTest::purchaseOpensTheBuildWindowThatMustBuild() {
     QVERIFY(f.screen.opened.empty());
     QCOMPARE(s.Shikin, 3000);
 
-    // Bought on credit: the funds may fall below zero.
+    // Bought on credit: the funds may fall below zero, and the question says so.
     f.screen.onOpen = [&](WindowId) { s.CoatData[7] = {kBuildingSite, 21}; };
     w.Command2->click();
-    QCOMPARE(f.screen.questions.back().text, std::string("土地を購入します。\r\n費用は5000万円です。\r\nよろしいですか？"));
+    QCOMPARE(f.screen.questions.back().text,
+             std::string("土地を購入します。\r\n費用は5000万円です。\r\nよろしいですか？\r\n"
+                         "5000万円を払うと資金は-2000万円になります。\r\n年度末に資金がマイナスだと破産です。"));
     QCOMPARE(s.Shikin, -2000);
     QCOMPARE(f.screen.opened, std::vector<WindowId>{WindowId::BoughtTochiWinNoClose});
     QCOMPARE(Land(f.app).CoNum, 7);

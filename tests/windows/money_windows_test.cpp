@@ -143,6 +143,29 @@ private slots:
         QVERIFY(framed);
     }
 
+    // The forecast under the balances: in words as well as red, and a debt of
+    // billions still within its labels; the upkeep frame says per season, as
+    // its twelve months of upkeep and the season's tenant are.
+    void officeForecastsTheSeasonEnd() {
+        ZimuWin w(*app);
+        bool perSeason = false;
+        for (QGroupBox* f : w.findChildren<QGroupBox*>()) perSeason |= f->title() == U("維持費・誘致費用/年");
+        QVERIFY(perSeason);
+        QCOMPARE(w.forecastLine->text(), U("このままなら年度末に\n破産しません。"));
+        QCOMPARE(Fore(w.forecastFunds), QColor(0, 0, 0));
+
+        S().Shikin = -999999999;
+        w.Display();
+        QVERIFY(w.forecastFunds->text().endsWith(U(" 破産")));
+        QCOMPARE(Fore(w.forecastFunds), QColor(255, 0, 0));
+        QCOMPARE(Fore(w.forecastBalance), QColor(255, 0, 0));
+        QVERIFY(w.forecastLine->text().startsWith(U("年度末までにあと")));
+        QCOMPARE(Fore(w.forecastLine), QColor(255, 0, 0));
+        for (QLabel* l : {w.forecastFunds, w.forecastBalance, w.forecastLine})
+            for (const QString& line : l->text().split('\n'))
+                QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(line) <= l->width(), qPrintable(line));
+    }
+
     void sponsorPlacesFillFromTheTop() {
         // Free places: なし, nothing earned, a 契約 button that shows sponsor 1.
         {
@@ -431,7 +454,9 @@ private slots:
         QVERIFY(w.isVisible());
         w.Command1->click();
         QVERIFY(!w.isVisible());
-        QCOMPARE(Asked(0), U("2人と契約します。\r\nよろしいですか？"));
+        // 3000 in hand for 4000: the question says where that leaves the funds.
+        QCOMPARE(Asked(0), U("2人と契約します。\r\nよろしいですか？\r\n4000万円を払うと資金は-1000万円になります。\r\n"
+                             "年度末に資金がマイナスだと破産です。"));
         QCOMPARE(CountPlayers(S()), int16_t(8));
         QCOMPARE(PlayerFullName(S(), 6), first);
         QCOMPARE(S().Players[6].NameNum[0], int16_t(40));
@@ -627,7 +652,8 @@ private slots:
         QVERIFY(w.isVisible());
         w.Command1->click();
         QVERIFY(!w.isVisible());
-        QCOMPARE(Asked(1), U("留学費5億0000万円\r\nかかりますが良いですか？"));
+        QCOMPARE(Asked(1), U("留学費5億0000万円\r\nかかりますが良いですか？\r\n5億0000万円を払うと資金は-4億7000万円になります。\r\n"
+                             "年度末に資金がマイナスだと破産です。"));
         QCOMPARE(Q(screen->questions[1].caption), U("確認"));
         QCOMPARE(PlayerFullName(S().Ryugakusei), leaving);
         QCOMPARE(CountPlayers(S()), int16_t(5));

@@ -99,5 +99,11 @@ They will be as they were at the next start.</translation>
         <source>留学生出国</source>
         <translation>Study abroad</translation>
     </message>
+    <message>
+        <source>%1を払うと資金は%2になります。<byte value="xd"/>
+年度末に資金がマイナスだと破産です。</source>
+        <translation>Paying %1 leaves %2 in funds.
+Funds below zero at the season's end mean bankruptcy.</translation>
+    </message>
 </context>
 </TS>

@@ -315,6 +315,22 @@ win the World Tennis Open</translation>
         <translation>This is the top level.
 The level can go no higher.</translation>
     </message>
+    <message>
+        <source>%1 破産</source>
+        <translation>%1 bankrupt</translation>
+    </message>
+    <message>
+        <source>年度末までにあと%1<byte value="xd"/>
+入らないと破産です。</source>
+        <translation>Bankrupt at the season&apos;s end
+unless %1 more comes in.</translation>
+    </message>
+    <message>
+        <source>このままなら年度末に<byte value="xd"/>
+破産しません。</source>
+        <translation>As things stand, no bankruptcy
+at the season&apos;s end.</translation>
+    </message>
 </context>
 <context>
     <name>rm::ui::ItemsWin</name>
@@ -389,10 +405,6 @@ The level can go no higher.</translation>
         <translation>Total salaries</translation>
     </message>
     <message>
-        <source>維持費・誘致費用/月</source>
-        <translation>Upkeep and tenant costs</translation>
-    </message>
-    <message>
         <source>土地・建物</source>
         <translation>Land, buildings</translation>
     </message>
@@ -443,6 +455,22 @@ The level can go no higher.</translation>
     <message>
         <source>年度成績</source>
         <translation>Season history</translation>
+    </message>
+    <message>
+        <source>維持費・誘致費用/年</source>
+        <translation>Upkeep and tenant, per season</translation>
+    </message>
+    <message>
+        <source>今期末の見通し</source>
+        <translation>Season-end forecast</translation>
+    </message>
+    <message>
+        <source>期末の資金</source>
+        <translation>Funds</translation>
+    </message>
+    <message>
+        <source>期末の収支</source>
+        <translation>Season balance</translation>
     </message>
 </context>
 </TS>
