@@ -51,17 +51,17 @@ int WidestText(const QFontMetrics& metrics, const QStringList& texts) {
     return widest;
 }
 
-int WidthFor(int designed, const QFontMetrics& metrics, const QStringList& texts, int besides) {
-    return std::max(designed, WidestText(metrics, texts) + besides);
+int WidthFor(int drawn, const QFontMetrics& metrics, const QStringList& texts, int besides) {
+    return std::max(drawn, WidestText(metrics, texts) + besides);
 }
 
-int WidthFor(int designed, const QWidget* control, const QStringList& texts) {
+int WidthFor(int drawn, const QWidget* control, const QStringList& texts) {
     const QFontMetrics metrics = control->fontMetrics();
     int besides = 0;
     if (const auto* label = qobject_cast<const QLabel*>(control)) besides = LabelBesides(label);
     else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
         besides = ButtonBesides(button, WidestText(metrics, texts));
-    return WidthFor(designed, metrics, texts, besides);
+    return WidthFor(drawn, metrics, texts, besides);
 }
 
 }  // namespace rm::ui

@@ -17,15 +17,15 @@ namespace rm::ui {
 // know the screen it is drawn on.
 int WidestText(const QFontMetrics& metrics, const QStringList& texts);
 
-// `designed`, the width the window was drawn with, or more where one of the
+// `drawn`, the width the window was drawn with, or more where one of the
 // texts the control shows in the screen's language needs it: the widest
 // text and `besides`, what the control keeps beside its text (its frame,
 // margins and indent).
-int WidthFor(int designed, const QFontMetrics& metrics, const QStringList& texts, int besides = 0);
+int WidthFor(int drawn, const QFontMetrics& metrics, const QStringList& texts, int besides = 0);
 
 // The same for a control already made, a label or a button: measured in its
 // own font, with what the control keeps beside a text (a label's frame,
 // margins and indent; the padding a button's style gives its text).
-int WidthFor(int designed, const QWidget* control, const QStringList& texts);
+int WidthFor(int drawn, const QWidget* control, const QStringList& texts);
 
 }  // namespace rm::ui
