@@ -47,18 +47,29 @@ bool BookPracticeMatch(Game& g, int level) {
     return SetDiaryCell(g.Saves, CurrentDate(g.Saves) + 1, 0, level + 1, 0);
 }
 
+namespace {
+
+constexpr TextKey kEntryCaptions[] = {
+    {}, RM_TEXT("matches", "地区大会に申込む"), RM_TEXT("matches", "関東選抜に申込む"),
+    RM_TEXT("matches", "日本選手権に申込む"), RM_TEXT("matches", "ワールドテニスに申込む")};
+
+Text WithdrawalCaption(int k) { return Text(RM_TEXT("matches", "%1を辞退する"), CompetitionName(k)); }
+
+}  // namespace
+
 EntryButton OfficialEntryButton(const SaveData& s, int k) {
-    static constexpr TextKey kCaptions[] = {
-        {}, RM_TEXT("matches", "地区大会に申込む"), RM_TEXT("matches", "関東選抜に申込む"),
-        RM_TEXT("matches", "日本選手権に申込む"), RM_TEXT("matches", "ワールドテニスに申込む")};
     static constexpr TextKey kConditions[] = {
         {}, RM_TEXT("matches", "条件　なし"), RM_TEXT("matches", "条件　春・秋季大会でベスト4"),
         RM_TEXT("matches", "条件　春・秋季大会で優勝"), RM_TEXT("matches", "条件　日本選手権で優勝")};
     if (!IsCompetition(k)) return {};
     const GameData& record = Record(s, k);
-    if (record.Always)
-        return {true, Text(RM_TEXT("matches", "%1を辞退する"), CompetitionName(k)), RM_TEXT("matches", "常時出場中")};
-    return {record.Matchble != 0, kCaptions[k], kConditions[k]};
+    if (record.Always) return {true, WithdrawalCaption(k), RM_TEXT("matches", "常時出場中")};
+    return {record.Matchble != 0, kEntryCaptions[k], kConditions[k]};
+}
+
+std::vector<Text> EntryButtonCaptions(int k) {
+    if (!IsCompetition(k)) return {};
+    return {kEntryCaptions[k], WithdrawalCaption(k)};
 }
 
 Text EntryDatesText(int k) {

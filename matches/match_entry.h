@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "core/refusal.h"
@@ -33,6 +34,8 @@ struct EntryButton {
     Text condition;  // what opens it, or "常時出場中"
 };
 EntryButton OfficialEntryButton(const SaveData& s, int k);
+// Every caption that button can show: to enter, and to withdraw.
+std::vector<Text> EntryButtonCaptions(int k);
 // The fixed dates beside a competition's button.
 Text EntryDatesText(int k);
 

@@ -125,13 +125,20 @@ Verdict CanContractSponsor(const SaveData& s, int n) {
     return std::nullopt;
 }
 
+namespace {
+constexpr TextKey kSignedMark = RM_TEXT("office", "済");
+constexpr TextKey kOpenMark = RM_TEXT("office", "可");
+}  // namespace
+
 Text SponsorMark(const SaveData& s, int n) {
     if (!IsSponsor(n)) return {};
     const SponsorData& sp = s.Sponsors[static_cast<size_t>(n)];
-    if (sp.Agreed) return RM_TEXT("office", "済");
-    if (sp.ContactBasis) return RM_TEXT("office", "可");
+    if (sp.Agreed) return kSignedMark;
+    if (sp.ContactBasis) return kOpenMark;
     return {};
 }
+
+std::vector<Text> SponsorMarks() { return {kSignedMark, kOpenMark}; }
 
 Text SponsorWindowCaption(const SaveData& s, int n) {
     const bool met = IsSponsor(n) && s.Sponsors[static_cast<size_t>(n)].ContactBasis;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 #include "core/game.h"
 #include "core/refusal.h"
 #include "core/text.h"
@@ -66,6 +67,7 @@ int NextSponsorNum(int n);
 int PrevSponsorNum(int n);
 
 Text SponsorMark(const SaveData& s, int n);  // "済", "可" or ""
+std::vector<Text> SponsorMarks();            // every mark but none
 Text SponsorWindowCaption(const SaveData& s, int n);
 // "契約": greyed until the sponsor is available and while it is signed;
 // outside April it says that contracts are made in April only. The office

@@ -1,10 +1,12 @@
 #include "grounds/windows/land_info_window.h"
 
+#include <algorithm>
+
 #include <QPushButton>
 
 #include "grounds/plot_info.h"
 #include "ui/fonts.h"
-#include "ui/language.h"
+#include "ui/text_width.h"
 #include "ui/screen_text.h"
 #include "grounds/windows/land_selection.h"
 
@@ -22,24 +24,32 @@ TochiInfoWin::TochiInfoWin(AppContext& app, ChildHost& frame) : ChildWindow(app,
     setFixedSize(kWidth, kHeight);
     SetBackground(this, kBackground);
 
-    Suchi[3] = LandLabel(this, {}, {8, 4, 220, 26}, 13, true);
-    Suchi[8] = LandLabel(this, tr("状態"), {8, 32, 40, 20}, 9);
+    Suchi[suchi::kName] = LandLabel(this, {}, {8, 4, 220, 26}, 13, true);
+    Suchi[suchi::kConditionHeading] = LandLabel(this, tr("状態"), {8, 32, 40, 20}, 9);
     bar_.Make(this, {50, 37, 176, 10});
-    Suchi[11] = bar_.back;
-    Suchi[12] = bar_.bar;
+    Suchi[suchi::kBarBack] = bar_.back;
+    Suchi[suchi::kBar] = bar_.bar;
 
     LandLabel(this, tr("状態が悪いコート"), {8, 56, 150, 20}, 9);
     NotUse = LandLabel(this, {}, {160, 56, 40, 20}, 11, true);
     NotUse->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LandLabel(this, tr("使用可能コート"), {8, 78, 150, 20}, 9);
-    // A word for day and night is wider than 昼 and 夜: other languages take
-    // the room left of the button, with the counts closer to their words.
-    const bool oneCharacter = ScreenLanguage() == Language::kJapanese;
-    Day = LandLabel(this, tr("昼"), oneCharacter ? QRect{20, 100, 22, 22} : QRect{8, 100, 34, 22}, 11, true);
-    DCanUse = LandLabel(this, {}, oneCharacter ? QRect{42, 100, 30, 22} : QRect{42, 100, 24, 22}, 11, true);
+    // 昼 and 夜 each stand left of their count. A wider word for day grows to
+    // the left; a wider word for night takes the room from the gap before it
+    // and from the counts, which hold one digit, and the night's count moves
+    // right by what is left.
+    Day = LandLabel(this, tr("昼"), {20, 100, 22, 22}, 11, true);
+    const int dayWidth = WidthFor(Day->width(), Day, {Day->text()});
+    Day->setGeometry(42 - dayWidth, 100, dayWidth, 22);
+    DCanUse = LandLabel(this, {}, {42, 100, 30, 22}, 11, true);
     DCanUse->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Night = LandLabel(this, tr("夜"), oneCharacter ? QRect{84, 100, 22, 22} : QRect{72, 100, 44, 22}, 11, true);
-    YCanUse = LandLabel(this, {}, oneCharacter ? QRect{106, 100, 30, 22} : QRect{116, 100, 24, 22}, 11, true);
+    Night = LandLabel(this, tr("夜"), {84, 100, 22, 22}, 11, true);
+    const int nightWidth = WidthFor(Night->width(), Night, {Night->text()});
+    const int spare = nightWidth - Night->width();
+    const int countWidth = DCanUse->width() - std::min(spare, 6);
+    DCanUse->resize(countWidth, 22);
+    Night->setGeometry(Night->x() - std::min(spare, 12), 100, nightWidth, 22);
+    YCanUse = LandLabel(this, {}, {Night->geometry().right() + 1, 100, countWidth, 22}, 11, true);
     YCanUse->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     Command1 = new QPushButton(tr("土地詳細"), this);
@@ -47,16 +57,16 @@ TochiInfoWin::TochiInfoWin(AppContext& app, ChildHost& frame) : ChildWindow(app,
     Command1->setGeometry(148, 98, 80, 26);
     OfferModal(Command1, WindowId::TochiWin);
 
-    Suchi[2] = LandLabel(this, {}, {8, 140, 80, 22}, 10, true);
-    Suchi[5] = LandLabel(this, {}, {92, 140, 136, 22}, 10);
-    Suchi[5]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Suchi[suchi::kUsability] = LandLabel(this, {}, {8, 140, 80, 22}, 10, true);
+    Suchi[suchi::kUpkeep] = LandLabel(this, {}, {92, 140, 136, 22}, 10);
+    Suchi[suchi::kUpkeep]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void TochiInfoWin::TochiShosai() {
     const PlotInfo info = DescribePlot(app_.game.Saves, Land(app_).SelectedPlot);
-    Suchi[2]->setText(ScreenText(info.usable));
-    Suchi[3]->setText(ScreenText(info.name));
-    Suchi[5]->setText(ScreenText(info.upkeep));
+    Suchi[suchi::kUsability]->setText(ScreenText(info.usable));
+    Suchi[suchi::kName]->setText(ScreenText(info.name));
+    Suchi[suchi::kUpkeep]->setText(ScreenText(info.upkeep));
     bar_.Show(info.bar);
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "grounds/windows/land_widgets.h"
+#include "grounds/windows/plot_labels.h"
 #include "ui/child_window.h"
 
 class QPushButton;
@@ -22,9 +23,9 @@ public:
     // The picked plot's name, usability, upkeep and condition bar.
     void TochiShosai();
 
-    // Suchi(2) usability, Suchi(3) name, Suchi(5) upkeep, Suchi(8) "状態",
-    // Suchi(11) and Suchi(12) the condition bar's back and bar.
-    std::array<QLabel*, 13> Suchi{};
+    // The plot's labels, by land::suchi's names: usability, name, upkeep,
+    // "状態" and the condition bar's back and bar.
+    std::array<QLabel*, land::suchi::kCount> Suchi{};
     QLabel* NotUse = nullptr;
     QLabel* DCanUse = nullptr;
     QLabel* YCanUse = nullptr;

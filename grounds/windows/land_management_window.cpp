@@ -43,18 +43,18 @@ TochiWin::TochiWin(AppContext& app, QWidget* parent) : PlacedDialog(parent), app
         TochiS[static_cast<size_t>(i)] = b;
     }
 
-    Suchi[0] = LandLabel(this, {}, {kInfoLeft, 8, 70, 22}, 10);
-    Suchi[2] = LandLabel(this, {}, {kInfoLeft + 120, 8, kInfoWidth - 120, 22}, 10, true);
-    Suchi[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Suchi[3] = LandLabel(this, {}, {kInfoLeft, 30, kInfoWidth, 26}, 13, true);
-    Suchi[4] = LandLabel(this, {}, {kInfoLeft, 58, kInfoWidth, 58}, 9);
-    Suchi[4]->setWordWrap(true);
-    Suchi[4]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Suchi[8] = LandLabel(this, tr("状態"), {kInfoLeft, 118, 40, 20}, 9);
+    Suchi[suchi::kNumber] = LandLabel(this, {}, {kInfoLeft, 8, 70, 22}, 10);
+    Suchi[suchi::kUsability] = LandLabel(this, {}, {kInfoLeft + 120, 8, kInfoWidth - 120, 22}, 10, true);
+    Suchi[suchi::kUsability]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Suchi[suchi::kName] = LandLabel(this, {}, {kInfoLeft, 30, kInfoWidth, 26}, 13, true);
+    Suchi[suchi::kComment] = LandLabel(this, {}, {kInfoLeft, 58, kInfoWidth, 58}, 9);
+    Suchi[suchi::kComment]->setWordWrap(true);
+    Suchi[suchi::kComment]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Suchi[suchi::kConditionHeading] = LandLabel(this, tr("状態"), {kInfoLeft, 118, 40, 20}, 9);
     bar_.Make(this, {kInfoLeft + 42, 123, kInfoWidth - 42, 10});
-    Suchi[11] = bar_.back;
-    Suchi[12] = bar_.bar;
-    Suchi[5] = LandLabel(this, {}, {kInfoLeft, 140, kInfoWidth, 22}, 10);
+    Suchi[suchi::kBarBack] = bar_.back;
+    Suchi[suchi::kBar] = bar_.bar;
+    Suchi[suchi::kUpkeep] = LandLabel(this, {}, {kInfoLeft, 140, kInfoWidth, 22}, 10);
 
     auto button = [this](const QString& text, int x) {
         auto* b = new QPushButton(text, this);
@@ -87,11 +87,11 @@ void TochiWin::SelectPlot(int i) {
     Selection[static_cast<size_t>(Land(app_).SelectedPlot)]->hide();
     Selection[static_cast<size_t>(i)]->show();
     const PlotInfo info = DescribePlot(s, i);
-    Suchi[0]->setText(Qs(info.number));
-    Suchi[2]->setText(ScreenText(info.usable));
-    Suchi[3]->setText(ScreenText(info.name));
-    Suchi[4]->setText(BreakForWidth(ScreenText(info.comment), Suchi[4]->font(), Suchi[4]->contentsRect().width()));
-    Suchi[5]->setText(ScreenText(info.upkeep));
+    Suchi[suchi::kNumber]->setText(Qs(info.number));
+    Suchi[suchi::kUsability]->setText(ScreenText(info.usable));
+    Suchi[suchi::kName]->setText(ScreenText(info.name));
+    Suchi[suchi::kComment]->setText(BreakForWidth(ScreenText(info.comment), Suchi[suchi::kComment]->font(), Suchi[suchi::kComment]->contentsRect().width()));
+    Suchi[suchi::kUpkeep]->setText(ScreenText(info.upkeep));
     bar_.Show(info.bar);
     Command3->setEnabled(Offered(CanRepair(s, OnlyPlot(i))));
     Command4->setEnabled(Offered(CanRebuildPlot(s, i)));

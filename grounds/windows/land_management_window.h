@@ -6,6 +6,7 @@
 
 #include "core/record_codes.h"
 #include "grounds/windows/land_widgets.h"
+#include "grounds/windows/plot_labels.h"
 #include "ui/app_context.h"
 #include "ui/placed_dialog.h"
 
@@ -24,9 +25,9 @@ public:
 
     std::array<QPushButton*, kPlots> TochiS{};
     std::array<QLabel*, kPlots> Selection{};  // the highlight behind the selected plot
-    // Suchi(0) number, Suchi(2) usability, Suchi(3) name, Suchi(4) comment,
-    // Suchi(5) upkeep, Suchi(8) "状態", Suchi(11)/Suchi(12) the condition bar.
-    std::array<QLabel*, 13> Suchi{};
+    // The plot's labels, by land::suchi's names: number, usability, name,
+    // comment, upkeep, "状態" and the condition bar's back and bar.
+    std::array<QLabel*, land::suchi::kCount> Suchi{};
     QPushButton* Command1 = nullptr;  // 閉じる
     QPushButton* Command2 = nullptr;  // 購入
     QPushButton* Command3 = nullptr;  // 整備

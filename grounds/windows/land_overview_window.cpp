@@ -113,7 +113,9 @@ void WholeTochiWin::BuildCounts() {
     AllCoat = count(0, 48);
     LightCoat = count(1, 48);
     InCoat = count(2, 48);
-    for (int c = 0; c < 3; ++c) Num[static_cast<size_t>(6 + c)] = count(c, 76);
+    Num[kUnusableSunnyDay] = count(0, 76);
+    Num[kUnusableSunnyNight] = count(1, 76);
+    Num[kUnusableRain] = count(2, 76);
 }
 
 void WholeTochiWin::BuildTenants() {
@@ -141,9 +143,9 @@ void WholeTochiWin::Rebuild() {
     AllCoat->setText(QString::number(n.AllCoat));
     LightCoat->setText(QString::number(n.LightCoat));
     InCoat->setText(QString::number(n.InCoat));
-    Num[6]->setText(QString::number(n.Num6()));
-    Num[7]->setText(QString::number(n.Num7()));
-    Num[8]->setText(QString::number(n.Num8()));
+    Num[kUnusableSunnyDay]->setText(QString::number(n.Num6()));
+    Num[kUnusableSunnyNight]->setText(QString::number(n.Num7()));
+    Num[kUnusableRain]->setText(QString::number(n.Num8()));
     const auto tenants = TenantFrameTexts(s);
     for (size_t p = 0; p < tenants.size(); ++p) TenantKind[p]->setText(ScreenText(tenants[p]));
     RedrawOverview();

@@ -49,7 +49,9 @@ public:
     QLabel* AllCoat = nullptr;
     QLabel* LightCoat = nullptr;
     QLabel* InCoat = nullptr;
-    std::array<QLabel*, 9> Num{};  // Num(6..8): courts that cannot be used
+    // Courts that cannot be used, under the three headings of the counts.
+    enum NumIndex : int { kUnusableSunnyDay = 6, kUnusableSunnyNight = 7, kUnusableRain = 8 };
+    std::array<QLabel*, kUnusableRain + 1> Num{};
     std::array<QLabel*, kTenantPlaces> TenantKind{};
     QPushButton* Command1 = nullptr;  // 整備
     QPushButton* Command2 = nullptr;  // 工事

@@ -33,8 +33,8 @@ QLabel* LandLabel(QWidget* parent, const QString& text, const QRect& place, qrea
 // A condition bar: a grey back and over it the bar, whose length and colour
 // follow the plot.
 struct ConditionBarLabels {
-    QLabel* back = nullptr;  // Suchi(11)
-    QLabel* bar = nullptr;   // Suchi(12)
+    QLabel* back = nullptr;  // Suchi[suchi::kBarBack]
+    QLabel* bar = nullptr;   // Suchi[suchi::kBar]
     void Make(QWidget* parent, const QRect& place);
     void Show(const ConditionBar& c);
 };

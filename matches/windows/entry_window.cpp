@@ -8,7 +8,7 @@
 #include "matches/match_codes.h"
 #include "ui/fonts.h"
 #include "ui/grade_widgets.h"
-#include "ui/language.h"
+#include "ui/text_width.h"
 
 namespace rm::ui {
 
@@ -16,24 +16,33 @@ namespace {
 
 constexpr int kRowStep = 60;  // a competition's row: three lines of dates fit
 
-// A competition's row across: its button, the condition, the dates. English
-// captions and dates ("Withdraw from the District Cup", "September week 4")
-// are longer, so its rows are wider.
-struct RowPlaces {
-    int width, buttonWidth, conditionX, datesX, datesWidth;
-};
-RowPlaces Places() {
-    if (ScreenLanguage() == Language::kEnglish) return {640, 246, 268, 486, 130};
-    return {560, 206, 228, 446, 90};
-}
+// A competition's row across: its button, the condition, the dates, as wide
+// as their Japanese needs. A longer caption or date widens the row.
+constexpr int kWidth = 560, kButtonWidth = 206, kConditionX = 228, kDatesX = 446, kDatesWidth = 90;
 
 }  // namespace
 
 GameSetWin::GameSetWin(AppContext& app, QWidget* parent)
     : PlacedDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), app_(app) {
     setWindowTitle(tr("試合申込み"));
-    const RowPlaces places = Places();
-    const int width = places.width;
+    // What the competitions' buttons and dates need, measured in their faces
+    // before the row is laid out; what they need beyond their Japanese room
+    // widens the window.
+    QStringList captions, dates;
+    for (int k = kDistrictCup; k <= kWorldTennis; ++k) {
+        for (const Text& caption : EntryButtonCaptions(k)) captions << Qs(caption);
+        dates << ScreenText(EntryDatesText(k));
+    }
+    QGroupBox box;  // a button and a date of a row, in a box like theirs
+    box.setFont(DisplayFont(11));
+    QPushButton buttonProbe(&box);
+    buttonProbe.setFont(DisplayFont(11));
+    const int buttonWidth = WidthFor(kButtonWidth, &buttonProbe, captions);
+    QLabel datesProbe(&box);
+    datesProbe.setFont(DisplayFaceFont(9));
+    const int datesWidth = WidthFor(kDatesWidth, &datesProbe, dates);
+    const int wider = buttonWidth - kButtonWidth;
+    const int width = kWidth + wider + datesWidth - kDatesWidth;
 
     PraFre = new QGroupBox(this);
     PraFre->setFont(DisplayFont(11));
@@ -69,18 +78,18 @@ GameSetWin::GameSetWin(AppContext& app, QWidget* parent)
         auto* b = new QPushButton(official);
         b->setAutoDefault(false);
         b->setFont(DisplayFont(11));
-        b->setGeometry(12, y + 8, places.buttonWidth, 42);
+        b->setGeometry(12, y + 8, buttonWidth, 42);
         connect(b, &QPushButton::clicked, this, [this, k] {
             if (EnterCompetition(app_.game, k)) accept();
         });
         GameKind[static_cast<size_t>(k)] = b;
         auto* condition = new QLabel(official);
-        condition->setGeometry(places.conditionX, y + 8, 210, 42);
+        condition->setGeometry(kConditionX + wider, y + 8, 210, 42);
         condition->setFont(DisplayFaceFont(10));
         condition->setWordWrap(true);
         Zyokenn[static_cast<size_t>(k)] = condition;
         auto* dates = new QLabel(ScreenText(EntryDatesText(k)), official);
-        dates->setGeometry(places.datesX, y, places.datesWidth, kRowStep - 2);
+        dates->setGeometry(kDatesX + wider, y, datesWidth, kRowStep - 2);
         dates->setFont(DisplayFaceFont(9));
     }
 

@@ -5,20 +5,20 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "players/name_catalogue.h"
+#include "players/team_queries.h"
 #include "ui/click_label.h"
 #include "ui/fonts.h"
 #include "ui/grade_widgets.h"
 #include "ui/radar_chart_widget.h"
-#include "ui/language.h"
+#include "ui/screen_text.h"
+#include "ui/text_width.h"
 
 namespace rm::ui {
 
 namespace {
 
-// A name cell: the romanised names ("Mitsuhiko Takahashi") are longer than
-// the written ones ("Kazumasa Matsumoto" is the longest), so the English
-// lists are wider.
-int CellWidth() { return ScreenLanguage() == Language::kEnglish ? 184 : 126; }
+constexpr int kCellWidth = 126;  // a name cell, as wide as the longest written name needs
 constexpr int kCellHeight = 28;
 constexpr int kRowStep = 32;
 constexpr int kRowsTop = 28;
@@ -30,6 +30,28 @@ bool IsDetail(int i) {
     using W = RegurarSetWin;
     return i == W::kAge || i == W::kType || i == W::kCondition || i == W::kServe || i == W::kStroke ||
            i == W::kTenacity;
+}
+
+// The widest name of the catalogue as the screen shows it, in the cells'
+// face: a cell holds any name a player can have, so the window keeps one
+// size in a language. A full name is a family and a given name side by
+// side, so the widest of each makes the widest whole.
+QString WidestName(const QFontMetrics& metrics) {
+    auto shown = [](int16_t family, int16_t given) {
+        TennisPlayer p;
+        p.NameNum = {family, given};
+        return ScreenText(Text::Value(PlayerName(p)));
+    };
+    int16_t family = 1, given = 1;
+    for (int16_t n = 1; n < 150; ++n) {
+        if (!FamNames(n).empty() && WidestText(metrics, {shown(n, given)}) > WidestText(metrics, {shown(family, given)}))
+            family = n;
+    }
+    for (int16_t n = 1; n < 150; ++n) {
+        if (!FirNames(n).empty() && WidestText(metrics, {shown(family, n)}) > WidestText(metrics, {shown(family, given)}))
+            given = n;
+    }
+    return shown(family, given);
 }
 
 QPushButton* SmallButton(const QString& caption, QWidget* parent, QRect place) {
@@ -50,7 +72,14 @@ RegurarSetWin::RegurarSetWin(AppContext& app, QWidget* parent)
 
     auto* bench = new QGroupBox(tr("控え選手"), this);
     bench->setFont(DisplayFont(11));
-    const int cellWidth = CellWidth();
+    // A name cell is a sunken panel set in by 4 pixels; a romanised name may
+    // need more than the written one.
+    QGroupBox box;  // a cell in a box like the bench
+    box.setFont(bench->font());
+    QLabel probe(&box);
+    probe.setFont(DisplayFaceFont(11));
+    probe.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    const int cellWidth = WidthFor(kCellWidth - 4, &probe, {WidestName(probe.fontMetrics())}) + 4;
     bench->setGeometry(8, 8, 3 * (cellWidth + 10) + 14, kDetailsTop + kChartSize + 12);
     for (int j = 0; j < kBenchCells; ++j) {
         const QRect cell(10 + (j / kBenchColumn) * (cellWidth + 10), kRowsTop + (j % kBenchColumn) * kRowStep, cellWidth,

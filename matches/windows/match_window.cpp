@@ -19,6 +19,7 @@
 #include "ui/grade_widgets.h"
 #include "ui/radar_chart_widget.h"
 #include "ui/language.h"
+#include "ui/text_width.h"
 #include "ui/window_places.h"
 
 namespace rm::ui {
@@ -31,6 +32,8 @@ const QColor kTheirColour(36, 56, 120);
 const QColor kScoreColour(20, 20, 40);
 const QColor kCallGround(255, 250, 214);
 const QColor kCallText(210, 40, 30);
+
+constexpr int kCompetitionWidth = 190;
 
 // The catalogue's given name 165.
 constexpr int kZelcanore = 165;
@@ -64,10 +67,13 @@ GameWindows::GameWindows(AppContext& app, MatchState& m, QWidget* parent)
     const auto left = Qt::AlignLeft | Qt::AlignVCenter;
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
 
-    // The heading: competition, round, bout. "Japan Championship" needs more
-    // room than 日本選手権.
-    const int competitionWidth = ScreenLanguage() == Language::kEnglish ? 232 : 190;
-    label(kCompetition, {12, 6, competitionWidth, 30}, 15, left);
+    // The heading: competition, round, bout. A competition's name wider than
+    // 日本選手権 moves the round to its right.
+    QStringList competitions;
+    for (int code = 0; code <= kPlayedEarlier; ++code) competitions << Qs(TournamentName(code));
+    QLabel* competition = label(kCompetition, {12, 6, kCompetitionWidth, 30}, 15, left);
+    const int competitionWidth = WidthFor(kCompetitionWidth, competition, competitions);
+    competition->resize(competitionWidth, 30);
     label(kRound, {16 + competitionWidth, 6, 150, 30}, 15, left);
     label(kBoutNumber, {440, 6, 148, 30}, 15, right);
 

@@ -6,14 +6,14 @@
 #include "ui/click_label.h"
 #include "ui/fonts.h"
 #include "ui/grade_widgets.h"
-#include "ui/language.h"
+#include "ui/text_width.h"
 
 namespace rm::ui {
 
 namespace {
 
-// The English tab captions ("Kanto", "World") are wider than two kanji.
-int TabWidth() { return ScreenLanguage() == Language::kEnglish ? 50 : 40; }
+constexpr int kTabWidth = 40;  // two kanji and room around them
+constexpr int kTabGap = 2;
 constexpr int kTabHeight = 26;
 const QColor kChosenTab(255, 192, 192);
 
@@ -23,13 +23,11 @@ bool IsCategory(int j) { return j >= 0 && j < kCompetitionCount; }
 
 GameSeisekiWin::GameSeisekiWin(AppContext& app, ChildHost& frame) : ChildWindow(app, frame) {
     setWindowTitle(tr("試合情報"));
-    const int tabWidth = TabWidth();
-    const int width = kCompetitionCount * tabWidth + 12;
-    setFixedSize(width, 112);
     SetBackground(this, QColor(240, 240, 232));
+    QStringList captions;
     for (int j = 0; j < kCompetitionCount; ++j) {
         auto* tab = new ClickLabel(Qs(ResultsTabCaption(j)), this);
-        tab->setGeometry(6 + j * tabWidth, 6, tabWidth - 2, kTabHeight);
+        captions << tab->text();
         tab->setAlignment(Qt::AlignCenter);
         tab->setFont(DisplayFont(10.5));
         tab->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -39,6 +37,12 @@ GameSeisekiWin::GameSeisekiWin(AppContext& app, ChildHost& frame) : ChildWindow(
         connect(tab, &ClickLabel::clicked, this, [this, j] { ShowCategory(j); });
         Junle[static_cast<size_t>(j)] = tab;
     }
+    // A caption wider than two kanji widens every tab alike.
+    const int tabWidth = WidthFor(kTabWidth - kTabGap, Junle[0], captions) + kTabGap;
+    for (int j = 0; j < kCompetitionCount; ++j)
+        Junle[static_cast<size_t>(j)]->setGeometry(6 + j * tabWidth, 6, tabWidth - kTabGap, kTabHeight);
+    const int width = kCompetitionCount * tabWidth + 12;
+    setFixedSize(width, 112);
     for (size_t i = 0; i < Seiseki.size(); ++i) {
         auto* l = new QLabel(this);
         l->setGeometry(10, 40 + static_cast<int>(i) * 32, width - 20, 28);

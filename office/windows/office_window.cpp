@@ -9,6 +9,7 @@
 #include "office/windows/sponsor_window.h"
 #include "ui/fonts.h"
 #include "ui/screen_text.h"
+#include "ui/text_width.h"
 #include "ui/window_registry.h"
 
 namespace rm::ui {
@@ -16,6 +17,7 @@ namespace rm::ui {
 namespace {
 
 constexpr int kRowHeight = 22;
+constexpr int kWeekWidth = 60, kPlanLeft = 80;  // the plans' week column and where the plans start
 
 QGroupBox* Frame(const QString& title, QRect place, QWidget* parent) {
     auto* f = new QGroupBox(title, parent);
@@ -93,10 +95,12 @@ ZimuWin::ZimuWin(AppContext& app, QWidget* parent) : PlacedDialog(parent), app_(
 
     QGroupBox* plans = Frame(tr("予定表 - 試合 / 行事"), {306, 208, 330, 174}, this);
     static const char* const weeks[kPlanWeeks] = {QT_TR_NOOP("今週"), QT_TR_NOOP("来週"), QT_TR_NOOP("来々週")};
-    // "Next week" is wider than 来週: in English the week column takes a
-    // little of the plans' width, which their short lines never need.
-    const bool japanese = ScreenLanguage() == Language::kJapanese;
-    const int weekWidth = japanese ? 60 : 70, planLeft = japanese ? 80 : 86;
+    // A week's name wider than 来々週 takes a little of the plans' width,
+    // which their short lines never need.
+    QStringList weekNames;
+    for (const char* week : weeks) weekNames << tr(week);
+    const int weekWidth = WidthFor(kWeekWidth, plans->fontMetrics(), weekNames);
+    const int planLeft = kPlanLeft + weekWidth - kWeekWidth;
     for (int k = 0; k < kPlanWeeks; ++k) {
         const int y = 22 + k * 50;
         Caption(tr(weeks[k]), 12, y + 10, weekWidth, plans);

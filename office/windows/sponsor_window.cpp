@@ -1,15 +1,22 @@
 #include "office/windows/sponsor_window.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QPushButton>
 
 #include "office/sponsor_catalogue.h"
 #include "ui/fonts.h"
 #include "ui/screen_text.h"
+#include "ui/text_width.h"
 
 namespace rm::ui {
 
 namespace {
+
+// The mark beside the sponsor's number may use the room from the number's
+// end to a little short of the window's edge.
+constexpr int kMarkRoomLeft = 294, kMarkRoomRight = 354;
 
 QLabel* Caption(const QString& text, QRect place, QWidget* parent) {
     auto* l = new QLabel(text, parent);
@@ -31,11 +38,15 @@ SelectSponWin::SelectSponWin(AppContext& app, QWidget* parent) : PlacedDialog(pa
     SNames = Value({16, 12, 220, 32}, this);
     SNames->setFont(DisplayFont(16));
     Numbers = Value({240, 12, 50, 32}, this, Qt::AlignRight | Qt::AlignVCenter);
-    // 済 and 可 are one large character; their English words take a smaller
-    // type and the room up to the window's edge.
-    const bool japanese = ScreenLanguage() == Language::kJapanese;
-    Zumi = Value(japanese ? QRect(300, 10, 40, 36) : QRect(294, 10, 60, 36), this, Qt::AlignCenter);
-    Zumi->setFont(DisplayFont(japanese ? 18 : 12));
+    // 済 and 可 are one large character. A wider mark takes the room up to
+    // the window's edge, then back to the number's, and then a smaller type.
+    Zumi = Value({300, 10, 40, 36}, this, Qt::AlignCenter);
+    Zumi->setFont(DisplayFont(18));
+    QStringList marks;
+    for (const Text& mark : SponsorMarks()) marks << ScreenText(mark);
+    const int markWidth = std::min(WidthFor(Zumi->width(), Zumi, marks), kMarkRoomRight - kMarkRoomLeft);
+    Zumi->setGeometry(std::min(Zumi->x(), kMarkRoomRight - markWidth), 10, markWidth, 36);
+    Zumi->setFont(ShrunkUntil(Zumi->font(), 12, [&](const QFont& f) { return WidestText(QFontMetrics(f, Zumi), marks) <= markWidth; }));
     SetForeground(Zumi, QColor(255, 0, 0));
 
     Caption(tr("契約条件"), {16, 54, 150, 20}, this);

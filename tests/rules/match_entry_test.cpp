@@ -101,6 +101,10 @@ TEST_F(EntryTest, OfficialButtons) {
     EXPECT_EQ(OfficialEntryButton(s, 4).condition, "条件　日本選手権で優勝");
     EXPECT_FALSE(OfficialEntryButton(s, 0).enabled);
     EXPECT_FALSE(OfficialEntryButton(s, 5).enabled);
+    // The captions a button can show, which the window measures its row by.
+    EXPECT_EQ(EntryButtonCaptions(1), (std::vector<Text>{"地区大会に申込む", "地区大会を辞退する"}));
+    EXPECT_EQ(EntryButtonCaptions(4), (std::vector<Text>{"ワールドテニスに申込む", "ワールドテニスを辞退する"}));
+    EXPECT_TRUE(EntryButtonCaptions(0).empty());
     EXPECT_EQ(EntryDatesText(1), "日時\r\n3月1週\r\n9月4週");
     EXPECT_EQ(EntryDatesText(2), "日時\r\n6月3週\r\n12月1週");
     EXPECT_EQ(EntryDatesText(3), "日時\r\n7月2週");

@@ -123,6 +123,7 @@ TEST(SponsorCatalogue, WindowStateOfASponsor) {
     EXPECT_EQ(SponsorWindowCaption(s, 3), "スポンサー選択-契約条件を満たしています");
     s.Sponsors[3].Agreed = kTrue;
     EXPECT_EQ(SponsorMark(s, 3), "済");
+    EXPECT_EQ(SponsorMarks(), (std::vector<Text>{"済", "可"}));
     EXPECT_FALSE(Offered(CanContractSponsor(s, 3)));
     EXPECT_FALSE(Offered(CanContractSponsor(s, 0)));
     EXPECT_FALSE(Offered(CanContractSponsor(s, 8)));

@@ -37,6 +37,7 @@ using rm::test::JapaneseShown;
 using namespace rm::ui;
 using rm::test::FrameFixture;
 using rm::ui::land::ClickArea;
+namespace suchi = rm::ui::land::suchi;
 
 namespace {
 
@@ -124,7 +125,7 @@ void GroundsWindowsTest::mapPressPicksPlotTenantsOrNothing() {
         QCOMPARE(Land(f.app).SelectedPlot, c.selected);
     }
     Click(map, {100, 130});
-    QCOMPARE(f.Info()->Suchi[3]->text(), QStringLiteral("室内コート"));
+    QCOMPARE(f.Info()->Suchi[suchi::kName]->text(), QStringLiteral("室内コート"));
     QVERIFY(!map->TenantsAside());
 
     // The tenant column opens the tenant window beside the frame, which
@@ -270,15 +271,15 @@ void GroundsWindowsTest::informationWindowMarksAndCounts() {
     // The worn lit court: a short red bar; the office: a full one.
     Land(f.app).SelectedPlot = 0;
     info->Refill();
-    QCOMPARE(info->Suchi[3]->text(), QStringLiteral("屋外コート(照明付)"));
-    QCOMPARE(info->Suchi[2]->text(), QStringLiteral("使用可"));
-    QCOMPARE(info->Suchi[5]->text(), QStringLiteral("維持費 8万円/月"));
-    QCOMPARE(info->Suchi[12]->width(), qRound(info->Suchi[11]->width() * 0.15));
-    QCOMPARE(info->Suchi[12]->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QCOMPARE(info->Suchi[suchi::kName]->text(), QStringLiteral("屋外コート(照明付)"));
+    QCOMPARE(info->Suchi[suchi::kUsability]->text(), QStringLiteral("使用可"));
+    QCOMPARE(info->Suchi[suchi::kUpkeep]->text(), QStringLiteral("維持費 8万円/月"));
+    QCOMPARE(info->Suchi[suchi::kBar]->width(), qRound(info->Suchi[suchi::kBarBack]->width() * 0.15));
+    QCOMPARE(info->Suchi[suchi::kBar]->palette().color(QPalette::Window), QColor(255, 0, 0));
     Land(f.app).SelectedPlot = 5;
     info->Refill();
-    QCOMPARE(info->Suchi[12]->width(), info->Suchi[11]->width());
-    QCOMPARE(info->Suchi[12]->palette().color(QPalette::Window), QColor(255, 192, 128));
+    QCOMPARE(info->Suchi[suchi::kBar]->width(), info->Suchi[suchi::kBarBack]->width());
+    QCOMPARE(info->Suchi[suchi::kBar]->palette().color(QPalette::Window), QColor(255, 192, 128));
 }
 
 void GroundsWindowsTest::landManagementButtonsFollowThePlot() {
@@ -291,7 +292,7 @@ void GroundsWindowsTest::landManagementButtonsFollowThePlot() {
     Land(f.app).SelectedPlot = 4;
     TochiWin w(f.app);
     QVERIFY(w.Selection[4]->isVisibleTo(&w));
-    QCOMPARE(w.Suchi[0]->text(), QStringLiteral("No. 5"));
+    QCOMPARE(w.Suchi[suchi::kNumber]->text(), QStringLiteral("No. 5"));
 
     struct Case {
         int plot;
@@ -315,10 +316,10 @@ void GroundsWindowsTest::landManagementButtonsFollowThePlot() {
         for (int i = 0; i < kPlots; ++i) QCOMPARE(w.Selection[static_cast<size_t>(i)]->isVisibleTo(&w), i == c.plot);
     }
     w.TochiS[3]->click();
-    QCOMPARE(w.Suchi[3]->text(), QStringLiteral("室内コート"));
+    QCOMPARE(w.Suchi[suchi::kName]->text(), QStringLiteral("室内コート"));
     // Too long for one line of the label: a sentence to a line.
-    QCOMPARE(w.Suchi[4]->text(), QStringLiteral("屋内のコートです。\n夜も雨の日も使えます。"));
-    QCOMPARE(w.Suchi[2]->text(), QStringLiteral("使用不可"));
+    QCOMPARE(w.Suchi[suchi::kComment]->text(), QStringLiteral("屋内のコートです。\n夜も雨の日も使えます。"));
+    QCOMPARE(w.Suchi[suchi::kUsability]->text(), QStringLiteral("使用不可"));
 }
 
 void GroundsWindowsTest::purchaseOpensTheBuildWindowThatMustBuild() {
@@ -344,7 +345,7 @@ void GroundsWindowsTest::purchaseOpensTheBuildWindowThatMustBuild() {
     QCOMPARE(Land(f.app).CoNum, 7);
     // The window shows what now stands there.
     QVERIFY(!w.Command2->isEnabled());
-    QCOMPARE(w.Suchi[3]->text(), QStringLiteral("工事中"));
+    QCOMPARE(w.Suchi[suchi::kName]->text(), QStringLiteral("工事中"));
 }
 
 void GroundsWindowsTest::landManagementRepairsItsPlotOnly() {
@@ -378,9 +379,9 @@ void GroundsWindowsTest::overviewCountsTenantsAndMarks() {
     QCOMPARE(w.AllCoat->text(), QStringLiteral("3"));
     QCOMPARE(w.LightCoat->text(), QStringLiteral("2"));
     QCOMPARE(w.InCoat->text(), QStringLiteral("1"));
-    QCOMPARE(w.Num[6]->text(), QStringLiteral("0"));
-    QCOMPARE(w.Num[7]->text(), QStringLiteral("1"));
-    QCOMPARE(w.Num[8]->text(), QStringLiteral("2"));
+    QCOMPARE(w.Num[WholeTochiWin::kUnusableSunnyDay]->text(), QStringLiteral("0"));
+    QCOMPARE(w.Num[WholeTochiWin::kUnusableSunnyNight]->text(), QStringLiteral("1"));
+    QCOMPARE(w.Num[WholeTochiWin::kUnusableRain]->text(), QStringLiteral("2"));
     QCOMPARE(w.TenantKind[0]->text(), QStringLiteral("ショップ"));
     QCOMPARE(w.TenantKind[1]->text(), QStringLiteral("なし"));
     QCOMPARE(w.TenantKind[2]->text(), QStringLiteral("病院"));
@@ -653,7 +654,7 @@ void GroundsWindowsTest::damagedGroundsStillShow() {
     }
     Click(f.Map(), {100, 300});
     QCOMPARE(Land(f.app).SelectedPlot, 6);
-    QVERIFY(f.Info()->Suchi[12]->width() <= f.Info()->Suchi[11]->width());
+    QVERIFY(f.Info()->Suchi[suchi::kBar]->width() <= f.Info()->Suchi[suchi::kBarBack]->width());
 
     TochiWin land(f.app);
     for (int i = 0; i < kPlots; ++i) land.TochiS[static_cast<size_t>(i)]->click();

@@ -13,11 +13,13 @@
 #include "../rules/scripted_screen.h"
 #include "game/title_rules.h"
 #include "modal_replies.h"
+#include "text_fit.h"
 #include "shell/window_catalogue.h"
 #include "ui/fonts.h"
 #include "ui/line_breaks.h"
 #include "ui/qt_screen.h"
 #include "ui/screen_scale.h"
+#include "ui/text_width.h"
 #include "ui/versions_window.h"
 #include "ui/web_address.h"
 #include "ui/window_places.h"
@@ -239,6 +241,40 @@ private slots:
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines.join(QString()), sentence);
         for (const QString& line : lines) QVERIFY2(line.size() >= 10 && line.size() <= 14, qPrintable(line));
+    }
+
+    // A control keeps the width it was drawn with while its texts fit it, and
+    // otherwise grows for the widest as the fit test measures it: a framed
+    // name cell to the least width that holds it, a button to the width its
+    // style pads a text to.
+    void widthGrowsOnlyForTextsThatNeedIt() {
+        QWidget window;
+        window.resize(800, 200);
+        auto* cell = new QLabel(&window);
+        cell->setFont(DisplayFaceFont(11, true));
+        cell->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        auto* button = new QPushButton(&window);
+        button->setFont(DisplayFont(11));
+        button->move(0, 60);
+        window.show();
+        const QString shortText = QStringLiteral("山田 太郎"), longText = QStringLiteral("Withdraw from the Japan Championship");
+        auto misfits = [](QWidget* control, int width) {
+            control->resize(width, 28);
+            rm::test::fit::Checker fits;
+            fits.Walk(control);
+            return fits.misfits;
+        };
+        QCOMPARE(WidthFor(400, cell, {shortText}), 400);
+        const int cellWidth = WidthFor(20, cell, {shortText, longText});
+        cell->setText(longText);
+        QCOMPARE(misfits(cell, cellWidth), QStringList());
+        QCOMPARE(misfits(cell, cellWidth - 1).size(), 1);
+
+        QCOMPARE(WidthFor(400, button, {shortText}), 400);
+        const int buttonWidth = WidthFor(20, button, {shortText, longText});
+        button->setText(longText);
+        QCOMPARE(buttonWidth, button->sizeHint().width());
+        QCOMPARE(misfits(button, buttonWidth), QStringList());
     }
 
     void placeOffEveryScreenComesBack_data() {

@@ -2,8 +2,10 @@
 // windows, a registry no new window can overflow, and a new modal window that
 // brings only its content and its row yet comes back to its place and has
 // the frame re-read the game when it closes.
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -25,6 +27,19 @@ using namespace rm::ui;
 namespace fs = std::filesystem;
 
 namespace {
+
+QString SourceText(const QString& path) {
+    QFile file(QStringLiteral(RALLYMOOR_SOURCE_DIR "/") + path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Every capture of the pattern's first group in the text.
+QStringList Captures(const QString& text, const QString& pattern) {
+    QStringList found;
+    auto matches = QRegularExpression(pattern, QRegularExpression::MultilineOption).globalMatch(text);
+    while (matches.hasNext()) found << matches.next().captured(1);
+    return found;
+}
 
 // Beyond every name the game gives a window today.
 const WindowId kTrialId = static_cast<WindowId>(200);
@@ -88,6 +103,47 @@ private slots:
         }
         QCOMPARE(children, (std::set<int>{kGameSeisekiWin, kHomeWin, kPrahoukokuWin, kSensyuShosaiWin, kSensyuWin,
                                           kThisWeekWin, kTochiInfoWin, kVisualWindow}));
+    }
+
+    // The map's glossary names every window of the table, by its id and, for
+    // a status window, its class, and every record; the files it names exist.
+    void glossaryNamesEveryWindowAndRecord() {
+        const QString map = SourceText(QStringLiteral("docs/architecture.md"));
+        const qsizetype start = map.indexOf(QStringLiteral("\n## Glossary\n"));
+        QVERIFY2(start >= 0, "docs/architecture.md has no glossary");
+        const qsizetype end = map.indexOf(QStringLiteral("\n## "), start + 1);
+        QSet<QString> names;
+        QStringList files;
+        for (const QString& line : map.mid(start, end < 0 ? -1 : end - start).split(QLatin1Char('\n'))) {
+            const QStringList cells = line.split(QLatin1Char('|'));
+            if (cells.size() != 7 || !cells[1].trimmed().startsWith(QLatin1Char('`'))) continue;
+            for (const QString& name : Captures(cells[1], QStringLiteral("`([^`]+)`"))) names.insert(name);
+            files << Captures(cells[5], QStringLiteral("`([^`]+)`"));
+        }
+
+        // The ids and status windows as the sources write them, as many as
+        // the table holds.
+        const QString screen = SourceText(QStringLiteral("core/screen.h"));
+        const QString ids = screen.mid(screen.indexOf(QStringLiteral("enum class WindowId {")));
+        const QStringList idNames = Captures(ids.left(ids.indexOf(QStringLiteral("};"))), QStringLiteral("^\\s+(\\w+),"));
+        const QStringList statusWindows =
+            Captures(SourceText(QStringLiteral("shell/window_catalogue.cpp")), QStringLiteral("ChildOfFrame<(\\w+)>"));
+        const QStringList records = Captures(SourceText(QStringLiteral("core/records.h")), QStringLiteral("^struct (\\w+) \\{"));
+        std::set<WindowId> tableIds;
+        int tableChildren = 0;
+        for (const WindowDescription& d : WindowCatalogue()) {
+            if (d.kind == WindowKind::Child) ++tableChildren;
+            else tableIds.insert(d.id);
+        }
+        QCOMPARE(idNames.size(), static_cast<qsizetype>(tableIds.size()));
+        QCOMPARE(statusWindows.size(), tableChildren);
+        QVERIFY(records.contains(QStringLiteral("SaveData")) && records.contains(QStringLiteral("SystemData")));
+
+        for (const QStringList& wanted : {idNames, statusWindows, records})
+            for (const QString& name : wanted) QVERIFY2(names.contains(name), qPrintable(name + " has no row"));
+        QVERIFY(!files.isEmpty());
+        for (const QString& file : files)
+            QVERIFY2(QFile::exists(QStringLiteral(RALLYMOOR_SOURCE_DIR "/") + file), qPrintable(file + " does not exist"));
     }
 
     void aNewNameBeyondTheOthersJoinsWithoutOverflow() {
