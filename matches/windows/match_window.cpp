@@ -38,6 +38,18 @@ constexpr int kPanelWidth = 112;
 constexpr int kOurPanelX = 4;
 constexpr int kTheirPanelX = GameWindows::kWidth - 4 - kPanelWidth;
 
+// The player's own team, as typed: a long name takes a smaller type, and
+// one longer still gives way at its end, whole in its tooltip.
+void ShowTeamName(QLabel* label, const QString& name) {
+    ShowWithin(label, name, 13, 8);
+    const int room = label->contentsRect().width();
+    if (label->fontMetrics().horizontalAdvance(name) > room) {
+        label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, room));
+        label->setToolTip(name);
+    }
+    label->setAccessibleName(name);
+}
+
 }  // namespace
 
 GameWindows::GameWindows(AppContext& app, MatchState& m, QWidget* parent)
@@ -69,8 +81,7 @@ GameWindows::GameWindows(AppContext& app, MatchState& m, QWidget* parent)
     // The teams, the bouts each has won and the bout's players.
     SetForeground(label(kOurTeam, {12, 42, 196, 28}, 13, left), kOurColour);
     SetForeground(label(kTheirTeam, {392, 42, 196, 28}, 13, right), kTheirColour);
-    // The player's own team, as typed: a long name takes a smaller type.
-    ShowWithin(Suchi(kOurTeam), ScreenText(Text::Verbatim(app_.game.Saves.TeamName)), 13, 7);
+    ShowTeamName(Suchi(kOurTeam), ScreenText(Text::Verbatim(app_.game.Saves.TeamName)));
     Suchi(kTheirTeam)->setText(tr("相手チーム"));
     label(kOurBouts, {208, 36, 64, 40}, 24);
     label(kTheirBouts, {328, 36, 64, 40}, 24);

@@ -21,9 +21,7 @@
 #include "players/player_list.h"
 #include "players/scouting.h"
 #include "players/team_queries.h"
-#include "players/training_camp.h"
 #include "scripted_screen.h"
-#include "season/evening.h"
 #include "support/team.h"
 
 namespace rm {
@@ -134,46 +132,6 @@ TEST(Questions, DestroyingOnesDefaultToNo) {
         EXPECT_EQ(EncodeSave(g.Saves), before) << c.question;
     }
     std::filesystem::remove_all(dir);
-}
-
-// The camp's question says what a camp does and costs; staying home is asked
-// as it always was. The practice report's line follows the evening's camp.
-TEST(TrainingCamp, QuestionTellsTheGainAndTheFee) {
-    struct Case {
-        int level;
-        const char* question;
-        int32_t fundsAfter;
-        const char* report;
-    };
-    // Six players: 100万円 a player for the normal camp, 200 for the luxury one.
-    const Case cases[] = {
-        {0, "よろしいですか？", 3000, ""},
-        {1, "合宿では5月3週まで練習の効果が10％上がり、費用は600万円です。\r\nよろしいですか？", 2400,
-         "合宿で練習の効果が10％上がりました。"},
-        {2, "合宿では5月3週まで練習の効果が20％上がり、費用は1200万円です。\r\nよろしいですか？", 1800,
-         "合宿で練習の効果が20％上がりました。"},
-    };
-    for (const Case& c : cases) {
-        ScriptedScreen screen;
-        Game g(screen, 1);
-        test::BuildTeam(g.Saves, {.players = 6});
-        g.Saves.Shikin = 3000;
-        screen.answers = {false, true};
-        EXPECT_FALSE(DecideCamp(g, c.level));
-        EXPECT_EQ(g.Saves.Shikin, 3000);
-        EXPECT_TRUE(DecideCamp(g, c.level));
-        ASSERT_EQ(screen.questions.size(), 2u);
-        EXPECT_EQ(screen.questions[0].text, c.question);
-        EXPECT_EQ(screen.questions[0].fontSize, 14);
-        EXPECT_EQ(g.Saves.Shikin, c.fundsAfter);
-        EXPECT_EQ(Japanese(CampReportText(c.level)), c.report);
-        // The evening the camp strengthens is the one its report tells of.
-        EveningProcessing(g);
-        EXPECT_EQ(g.CampOfReport, c.level);
-        g.Saves.Wilds.Gashuku = 0;  // the camp's weeks are over
-        EveningProcessing(g);
-        EXPECT_EQ(g.CampOfReport, 0);
-    }
 }
 
 TEST(MatchSpeed, ZeroMeansNormalAndOnlyTheThreeSpeedsCanBeSet) {

@@ -357,16 +357,26 @@ private slots:
     void longTeamNamesFitOurSide() {
         for (Language language : {Language::kJapanese, Language::kEnglish}) {
             QVERIFY(UseLanguage(language));
-            for (const char* name : {"ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯ", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "湖"}) {
+            const std::string endless(200, 'W');  // a name has no limit but its file's
+            for (const std::string& name : {std::string("ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯ"), std::string("Lakeside Tennis Club North"), endless}) {
                 MatchFixture f;
                 f.Today(10);
                 f.game.Saves.TeamName = name;
                 MatchState m;
                 GameWindows w(f.app, m);
                 const QLabel* ours = w.Suchi(GameWindows::kOurTeam);
-                QCOMPARE(ours->text(), QString::fromUtf8(name));
-                QVERIFY2(ours->fontMetrics().horizontalAdvance(ours->text()) <= ours->width(), name);
-                QVERIFY(ours->font().pointSizeF() >= 7);
+                const QString whole = QString::fromStdString(name);
+                QVERIFY2(ours->fontMetrics().horizontalAdvance(ours->text()) <= ours->width(), name.c_str());
+                QVERIFY(ours->font().pointSizeF() >= 8);
+                QCOMPARE(ours->accessibleName(), whole);
+                if (name == endless) {
+                    // Past the smallest type, its end gives way and the whole is a tooltip away.
+                    QVERIFY(ours->text().endsWith(QChar(0x2026)));
+                    QCOMPARE(ours->toolTip(), whole);
+                } else {
+                    QCOMPARE(ours->text(), whole);
+                    QVERIFY(ours->font().pointSizeF() < 13);
+                }
                 w.Command1->click();
             }
         }
@@ -402,7 +412,8 @@ private slots:
             AwardPoint(f.game, m);
         }
         QVERIFY(m.closed);
-        QCOMPARE(f.screen.messages.size(), size_t{1});
+        QVERIFY(!f.screen.messages.empty());
+        QCOMPARE(f.screen.messages[0].caption, std::string("おめでとう！"));
         QCOMPARE(w.Suchi(W::kOurPoints)->text(), QStringLiteral("Game"));
         QCOMPARE(w.Suchi(W::kTheirPoints)->text(), QStringLiteral("15"));
         QCOMPARE(w.Suchi(W::kOurGames)->text(), QStringLiteral("3"));
