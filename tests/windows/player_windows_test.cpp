@@ -464,7 +464,11 @@ void PlayerWindowsTest::reportTexts() {
     s.CommentData[1] = "鈴木 正平　";
     f.game.CampOfReport = 1;
     frame->RefreshAll();
-    QCOMPARE(w->Yotei(0)->text(), QStringLiteral("合宿で練習の効果が10％上がりました。\n鈴木 正平　"));
+    const QStringList campLines = w->Yotei(0)->text().split('\n');
+    QCOMPARE(campLines.mid(0, campLines.size() - 1).join(QString()), QStringLiteral("合宿で練習の効果が10％上がりました。"));
+    QCOMPARE(campLines.last(), QStringLiteral("鈴木 正平　"));
+    for (const QString& line : campLines)
+        QVERIFY2(w->Yotei(0)->fontMetrics().horizontalAdvance(line) <= w->Yotei(0)->width(), qPrintable(line));
     QCOMPARE(w->Yotei(3)->text(), QStringLiteral("田中 拓也(3)　"));
     f.game.CampOfReport = 0;
     frame->RefreshAll();
