@@ -53,6 +53,9 @@ public:
     Random rng;
     // Per player slot: a level rose since the last evening report. Not saved.
     std::array<Flag, 21> Improved{};
+    // The camp level that strengthened the last evening's practice, for its
+    // report; 0 for none. Not saved: a loaded game tells it from its next evening.
+    uint8_t CampOfReport = 0;
     GameHooks hooks;
     // Prize money paid in the season in play. The records' totals stop at the
     // largest 32-bit value; this goes on, so a season's prize can still be
@@ -80,6 +83,12 @@ public:
     bool AskYesNo(const Text& text, const Text& caption = {}, int fontSize = 12) {
         return screen_->AskYesNo(text, caption, fontSize);
     }
+    bool AskBeforeDestroying(const Text& text, const Text& caption = {}, int fontSize = 12) {
+        return screen_->AskBeforeDestroying(text, caption, fontSize);
+    }
+    void ShowMessageUntilClosed(const Text& text, const Text& caption = {}, int fontSize = 12) {
+        screen_->ShowMessageUntilClosed(text, caption, fontSize);
+    }
     void OpenWindow(WindowId id) { screen_->OpenWindow(id); }
 
     Screen& screen() { return *screen_; }
@@ -88,6 +97,7 @@ public:
     void ResetSaves() {
         Saves = SaveData{};
         Improved.fill(0);
+        CampOfReport = 0;
         SeasonPrize = 0;
         History = {};
     }

@@ -44,6 +44,16 @@ public:
     // The texts are rendered in the screen's language where they are shown.
     virtual void ShowMessage(const Text& text, const Text& caption, int fontSize) = 0;
     virtual bool AskYesNo(const Text& text, const Text& caption, int fontSize) = 0;
+    // A question whose yes erases what the player made (a slot, the team, a
+    // player): Enter must not be the key that does it, so no is the default.
+    virtual bool AskBeforeDestroying(const Text& text, const Text& caption, int fontSize) {
+        return AskYesNo(text, caption, fontSize);
+    }
+    // A message that stays until the player closes it: what a newcomer reads
+    // at leisure, where the others close by themselves.
+    virtual void ShowMessageUntilClosed(const Text& text, const Text& caption, int fontSize) {
+        ShowMessage(text, caption, fontSize);
+    }
     // Opens a modal window and returns when it has closed.
     virtual void OpenWindow(WindowId) {}
     // Whether that window exists in this build of the game.

@@ -35,7 +35,7 @@ bool LeaveGame(Game& g, const SaveFiles& files, bool clockRunning) {
 }
 
 bool EraseTeam(Game& g) {
-    if (!g.AskYesNo(kEraseTeamQuestion, {}, 12)) return false;
+    if (!g.AskBeforeDestroying(kEraseTeamQuestion, {}, 12)) return false;
     g.Saves.TeamName.clear();
     return true;
 }

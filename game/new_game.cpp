@@ -84,15 +84,16 @@ bool StartNewGame(Game& g, const std::string& team, const std::string& manager) 
     return true;
 }
 
+// A newcomer reads these at leisure: they stay until closed.
 void IntroduceNewGame(Game& g) {
-    g.ShowMessage(RM_TEXT("game",
-                          "あなたはテニスチームの監督です。\r\nチームを強くしてください！\r\n"
-                          "レベルに応じ毎年収入があります選手や コーチの年俸の支払いやスポンサー・コーチの契約は"),
-                  RM_TEXT("game", "説明１"), 10);
-    g.ShowMessage(RM_TEXT("game",
-                          "4月にあります。\r\nまず練習とコーチを決めてください\r\n選手はこまめに休ませましょう\r\n"
-                          "借金は三月までに返しましょう\r\nそれではゲームスタート！"),
-                  RM_TEXT("game", "説明２"), 10);
+    g.ShowMessageUntilClosed(RM_TEXT("game",
+                                     "あなたはテニスチームの監督です。\r\nチームを強くしてください！\r\n"
+                                     "レベルに応じ毎年収入があります選手や コーチの年俸の支払いやスポンサー・コーチの契約は"),
+                             RM_TEXT("game", "説明１"), 10);
+    g.ShowMessageUntilClosed(RM_TEXT("game",
+                                     "4月にあります。\r\nまず練習とコーチを決めてください\r\n選手はこまめに休ませましょう\r\n"
+                                     "借金は三月までに返しましょう\r\nそれではゲームスタート！"),
+                             RM_TEXT("game", "説明２"), 10);
     g.OpenWindow(WindowId::PracMenuWinNoClose);
 }
 

@@ -131,7 +131,7 @@ bool RefuseOrRestoreSlot(Game& g, const SaveFiles& files, int n, const SlotView&
 }
 
 bool EraseSlotAsked(Game& g, const SaveFiles& files, int n) {
-    if (!g.AskYesNo(RM_TEXT("game", "本当にデータを消しますか？"), {}, 12)) return false;
+    if (!g.AskBeforeDestroying(RM_TEXT("game", "本当にデータを消しますか？"), {}, 12)) return false;
     if (files.EraseSlot(n)) return true;
     g.ShowMessage(RM_TEXT("game", "データを消せませんでした。\r\nデータフォルダに書き込めるか確かめてください。"), {}, 12);
     return false;

@@ -1,5 +1,6 @@
 #include "matches/match_labels.h"
 
+#include "matches/match_scoring.h"
 #include "players/team_queries.h"
 
 namespace rm {
@@ -24,5 +25,24 @@ Text MatchGradeText(const TennisPlayer& p, int ratingKind) {
 Text MatchPositionText(const TennisPlayer& p) {
     return p.Point[kPosition] != 0 ? RM_TEXT("matches", "前衛") : RM_TEXT("matches", "後衛");
 }
+
+namespace {
+
+bool WonTheGame(int16_t points) { return points == kGameWonFrom40 || points == kGameWonFromAdvantage; }
+
+std::string CallOf(int16_t points, int16_t other, const char* advantage) {
+    if (WonTheGame(points)) return "Game";
+    if (points == kAdvantage) return advantage;
+    if (points == kDeuce && (other == kAdvantage || other == kGameWonFromAdvantage)) return "40";
+    return PointCallText(points);
+}
+
+}  // namespace
+
+PointCalls PointCallsOf(int16_t ourPoints, int16_t theirPoints) {
+    return {CallOf(ourPoints, theirPoints, "\u25C0Adv."), CallOf(theirPoints, ourPoints, "Adv.\u25B6")};
+}
+
+PointCalls PointCallsOf(const MatchState& m) { return PointCallsOf(m.Sides[0].Points, m.Sides[1].Points); }
 
 }  // namespace rm

@@ -37,6 +37,9 @@ void CheckGameEnd(Game& g, MatchState& m) {
     if (us.Points == kAdvantage && them.Points == kAdvantage) us.Points = them.Points = kDeuce;
     if (!WinsTheGame(us.Points) && !WinsTheGame(them.Points)) return;
     m.view->PlaySound(SoundCue::kGameEnd);
+    // The winning point is seen before the game is counted: when it decides
+    // the match, the scoreboard keeps it through the result.
+    m.view->ShowPoints(m);
 
     // The bout's last game moves on to the next bout first, so the change of
     // service below hands bouts 2 to 5 to the opponent's serve.

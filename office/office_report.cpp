@@ -93,7 +93,8 @@ Verdict CanCancelSponsor(const SaveData& s, int n) {
 
 bool CancelSponsor(Game& g, int n) {
     if (Refused(g, CanCancelSponsor(g.Saves, n))) return false;
-    if (!g.AskYesNo(RM_TEXT("office", "現在のスポンサーを解約しますか？"), RM_TEXT("office", "スポンサー解約"), 12)) return false;
+    if (!g.AskBeforeDestroying(RM_TEXT("office", "現在のスポンサーを解約しますか？"), RM_TEXT("office", "スポンサー解約"), 12))
+        return false;
     g.Saves.Sponsors[n].Agreed = kFalse;
     return true;
 }

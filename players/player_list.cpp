@@ -71,8 +71,8 @@ Verdict CanDismissPlayer(const SaveData& s, int slot) {
 bool DismissPlayer(Game& g, PlayerListState& st) {
     const int slot = SelectedPlayerSlot(st);
     if (Refused(g, CanDismissPlayer(g.Saves, slot))) return false;
-    if (!g.AskYesNo(Text(RM_TEXT("players", "%1さんを\r\n解雇しますか？"), PlayerName(g.Saves, slot)),
-                    RM_TEXT("players", "解雇の確認"), 14))
+    if (!g.AskBeforeDestroying(Text(RM_TEXT("players", "%1さんを\r\n解雇しますか？"), PlayerName(g.Saves, slot)),
+                               RM_TEXT("players", "解雇の確認"), 14))
         return false;
     SaveData& s = g.Saves;
     const int n = CountPlayers(s);

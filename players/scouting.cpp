@@ -203,7 +203,7 @@ bool SignScouted(Game& g, const ScoutMarks& m) {
 }
 
 bool DeclineScouted(Game& g) {
-    if (!g.AskYesNo(RM_TEXT("players", "誰とも契約しなくて\r\nいいですか？"), {}, 14)) return false;
+    if (!g.AskBeforeDestroying(RM_TEXT("players", "誰とも契約しなくて\r\nいいですか？"), {}, 14)) return false;
     DiscardScoutCandidates(g.Saves);
     return true;
 }

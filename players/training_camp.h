@@ -22,6 +22,13 @@ Text CampFeeText(const SaveData& s, int level);  // pl
 // without looking at the balance.
 Verdict CanDecideCamp(int level);
 // Asks first; on yes the camp is booked and paid, and the window closes (true).
+// A camp's question says what it does and costs before asking.
 bool DecideCamp(Game& g, int level);
+
+// How much stronger a camp of this level makes each evening's practice, in percent.
+int CampGainPercent(int level);
+// The line of the practice report on an evening the camp strengthened; empty
+// for none.
+Text CampReportText(int level);
 
 }  // namespace rm

@@ -70,6 +70,7 @@ void EveningProcessing(Game& g) {
     }
     if (s.Wilds.Gashuku > 0)
         power = To16(static_cast<int32_t>(std::floor((s.Wilds.Gashuku * 0.1 + 1) * power)));
+    g.CampOfReport = s.Wilds.Gashuku;
 
     const int healing = WeeksHealedPerEvening(s);
     const DrawBounds fatigue = FatigueBounds(s);

@@ -98,17 +98,21 @@ MeSForm::MeSForm(const QString& text, const QString& caption, int fontSize, int 
 
 void MeSForm::showEvent(QShowEvent* e) {
     MessageLook::showEvent(e);
-    autoClose_.start();
+    if (autoClose_.interval() > 0) autoClose_.start();
 }
 
-MesQWin::MesQWin(const QString& text, const QString& caption, int fontSize, QWidget* parent)
+MesQWin::MesQWin(const QString& text, const QString& caption, int fontSize, QWidget* parent, Default answer)
     : MessageLook(text, caption, fontSize, parent) {
     Yes = new QPushButton(tr("はい"));
     No = new QPushButton(tr("いいえ"));
-    Yes->setDefault(true);
+    // Enter presses the button with the focus, so the default one holds it
+    // from the start, and the other one only gains it from Tab or a click.
+    QPushButton* first = answer == Default::kNo ? No : Yes;
+    first->setDefault(true);
     connect(Yes, &QPushButton::clicked, this, [this] { Answered(true); });
     connect(No, &QPushButton::clicked, this, [this] { Answered(false); });
     Finish({Yes, No});
+    first->setFocus();
 }
 
 // Escape is the key every program cancels with: it must never be the yes that

@@ -35,6 +35,7 @@ class MeSForm : public MessageLook {
     Q_OBJECT
 
 public:
+    // An autoCloseMs of 0 keeps the message until it is closed.
     MeSForm(const QString& text, const QString& caption, int fontSize, int autoCloseMs, QWidget* parent);
 
     QPushButton* Command1 = nullptr;  // "閉じる"
@@ -50,9 +51,12 @@ class MesQWin : public MessageLook {
     Q_OBJECT
 
 public:
-    MesQWin(const QString& text, const QString& caption, int fontSize, QWidget* parent);
+    // The button Enter presses: はい, or いいえ in a question whose yes
+    // destroys what the player made.
+    enum class Default { kYes, kNo };
+    MesQWin(const QString& text, const QString& caption, int fontSize, QWidget* parent, Default answer = Default::kYes);
 
-    QPushButton* Yes = nullptr;  // "はい": default (Enter)
+    QPushButton* Yes = nullptr;  // "はい"
     QPushButton* No = nullptr;   // "いいえ", which Escape answers too
     bool Answer() const { return answer_; }
 

@@ -21,13 +21,21 @@ QWidget* ActiveParent(const QWidget* leaving = nullptr) {
 }  // namespace
 
 void QtScreen::ShowMessage(const Text& text, const Text& caption, int fontSize) {
+    Show(text, caption, fontSize, autoCloseMs_);
+}
+
+void QtScreen::ShowMessageUntilClosed(const Text& text, const Text& caption, int fontSize) {
+    Show(text, caption, fontSize, 0);
+}
+
+void QtScreen::Show(const Text& text, const Text& caption, int fontSize, int autoCloseMs) {
     // A new message replaces the one on the screen; the older caller goes on
     // as if its message had been closed.
     QPointer<MeSForm> older = showing_;
     QWidget* parent = ActiveParent(older);
     if (older) older->reject();
 
-    QPointer<MeSForm> form = new MeSForm(Shown(text), Shown(caption), fontSize, autoCloseMs_, parent);
+    QPointer<MeSForm> form = new MeSForm(Shown(text), Shown(caption), fontSize, autoCloseMs, parent);
     showing_ = form;
     PlaySound(SoundCue::kMessageChime);
     form->exec();
@@ -35,8 +43,16 @@ void QtScreen::ShowMessage(const Text& text, const Text& caption, int fontSize) 
 }
 
 bool QtScreen::AskYesNo(const Text& text, const Text& caption, int fontSize) {
+    return Ask(text, caption, fontSize, MesQWin::Default::kYes);
+}
+
+bool QtScreen::AskBeforeDestroying(const Text& text, const Text& caption, int fontSize) {
+    return Ask(text, caption, fontSize, MesQWin::Default::kNo);
+}
+
+bool QtScreen::Ask(const Text& text, const Text& caption, int fontSize, MesQWin::Default answer) {
     // A second question stands over the first: each waits for its own answer.
-    QPointer<MesQWin> form = new MesQWin(Shown(text), Shown(caption), fontSize, ActiveParent());
+    QPointer<MesQWin> form = new MesQWin(Shown(text), Shown(caption), fontSize, ActiveParent(), answer);
     PlaySound(SoundCue::kMessageChime);
     form->exec();
     const bool yes = form ? form->Answer() : false;

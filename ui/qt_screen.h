@@ -25,6 +25,8 @@ public:
 
     void ShowMessage(const Text& text, const Text& caption, int fontSize) override;
     bool AskYesNo(const Text& text, const Text& caption, int fontSize) override;
+    bool AskBeforeDestroying(const Text& text, const Text& caption, int fontSize) override;
+    void ShowMessageUntilClosed(const Text& text, const Text& caption, int fontSize) override;
     void OpenWindow(WindowId id) override;
     bool HasWindow(WindowId id) const override;
     void PlaySound(SoundCue cue) override;
@@ -33,6 +35,9 @@ public:
     MeSForm* ShowingMessage() const { return showing_; }
 
 private:
+    void Show(const Text& text, const Text& caption, int fontSize, int autoCloseMs);
+    bool Ask(const Text& text, const Text& caption, int fontSize, MesQWin::Default answer);
+
     int autoCloseMs_;
     AppContext* app_ = nullptr;
     GameSound* sound_ = nullptr;

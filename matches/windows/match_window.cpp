@@ -13,14 +13,12 @@
 #include "matches/match_labels.h"
 #include "matches/match_scoring.h"
 #include "matches/windows/match_artwork.h"
-#include "players/name_catalogue.h"
 #include "ui/fonts.h"
 #include "ui/game_sound.h"
 #include "ui/grade_widgets.h"
 #include "ui/radar_chart_widget.h"
 #include "ui/language.h"
 #include "ui/text_width.h"
-#include "ui/window_places.h"
 
 namespace rm::ui {
 
@@ -35,9 +33,6 @@ const QColor kCallText(210, 40, 30);
 
 constexpr int kCompetitionWidth = 190;
 
-// The catalogue's given name 165.
-constexpr int kZelcanore = 165;
-
 // Everything the ball and the figures can reach lies on the court picture.
 const QRect kCourtArea(kMatchCourtAt, kMatchCourtPicture.size());
 
@@ -45,6 +40,18 @@ const QRect kCourtArea(kMatchCourtAt, kMatchCourtPicture.size());
 constexpr int kPanelWidth = 112;
 constexpr int kOurPanelX = 4;
 constexpr int kTheirPanelX = GameWindows::kWidth - 4 - kPanelWidth;
+
+// The player's own team, as typed: a long name takes a smaller type, and
+// one longer still gives way at its end, whole in its tooltip.
+void ShowTeamName(QLabel* label, const QString& name) {
+    ShowWithin(label, name, 13, 8);
+    const int room = label->contentsRect().width();
+    if (label->fontMetrics().horizontalAdvance(name) > room) {
+        label->setText(label->fontMetrics().elidedText(name, Qt::ElideRight, room));
+        label->setToolTip(name);
+    }
+    label->setAccessibleName(name);
+}
 
 }  // namespace
 
@@ -80,8 +87,7 @@ GameWindows::GameWindows(AppContext& app, MatchState& m, QWidget* parent)
     // The teams, the bouts each has won and the bout's players.
     SetForeground(label(kOurTeam, {12, 42, 196, 28}, 13, left), kOurColour);
     SetForeground(label(kTheirTeam, {392, 42, 196, 28}, 13, right), kTheirColour);
-    // A name of the catalogue: its own reading in a language other than Japanese.
-    Suchi(kOurTeam)->setText(ScreenText(Text::Value(CatalogueName{FirNames(kZelcanore), FirReading(kZelcanore)})));
+    ShowTeamName(Suchi(kOurTeam), ScreenText(Text::Verbatim(app_.game.Saves.TeamName)));
     Suchi(kTheirTeam)->setText(tr("相手チーム"));
     label(kOurBouts, {208, 36, 64, 40}, 24);
     label(kTheirBouts, {328, 36, 64, 40}, 24);
@@ -228,6 +234,8 @@ void GameWindows::SetSpeed(int ms) {
 void GameWindows::ShowHeading(int code) {
     Suchi(kCompetition)->setText(Qs(TournamentName(code)));
     Suchi(kRound)->setText(Qs(RoundName(code)));
+    // A taskbar or a title bar names the match being played.
+    setWindowTitle(tr("%1　%2").arg(Shown(TournamentName(code)), Shown(RoundName(code))));
 }
 
 void GameWindows::ShowBout(const MatchState& m) {
@@ -263,8 +271,9 @@ void GameWindows::ShowPoints(const MatchState& m) {
     if (MatchDecided(m)) return;
     // "Deuce" at the score's size is wider than its place; it takes a smaller
     // type rather than lose its first and last letters.
-    ShowWithin(Suchi(kOurPoints), Qs(PointCallText(m.Sides[0].Points)), 22, 12);
-    ShowWithin(Suchi(kTheirPoints), Qs(PointCallText(m.Sides[1].Points)), 22, 12);
+    const PointCalls calls = PointCallsOf(m);
+    ShowWithin(Suchi(kOurPoints), Qs(calls.ours), 22, 12);
+    ShowWithin(Suchi(kTheirPoints), Qs(calls.theirs), 22, 12);
 }
 
 void GameWindows::ShowGames(const MatchState& m) {
@@ -324,24 +333,12 @@ void GameWindows::paintEvent(QPaintEvent* e) {
 
 void GameWindows::showEvent(QShowEvent* e) {
     PlacedDialog::showEvent(e);
-    ShowSizeCaption();
     // The start drew the court and both figures before the window was seen.
     update();
     if (!m_.closed) {
         GameTimer.start();
         RestartPace();
     }
-}
-
-void GameWindows::resizeEvent(QResizeEvent* e) {
-    PlacedDialog::resizeEvent(e);
-    ShowSizeCaption();
-}
-
-// Its caption is its outer size in 1/1440 inch.
-void GameWindows::ShowSizeCaption() {
-    const QRect outer = frameGeometry();
-    setWindowTitle(QStringLiteral("%1×%2").arg(outer.width() * kTwipsPerPixel).arg(outer.height() * kTwipsPerPixel));
 }
 
 // The match is left only by its end: no key closes it or takes the quick result.

@@ -80,7 +80,6 @@ protected:
     bool MayClose() override;
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -88,7 +87,6 @@ private:
     void OnTimer();
     void RestartPace();
     void SetSpeed(int ms);
-    void ShowSizeCaption();
 
     AppContext& app_;
     MatchState& m_;

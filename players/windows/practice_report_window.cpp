@@ -4,7 +4,9 @@
 #include <QStyle>
 
 #include "players/player_info.h"
+#include "players/training_camp.h"
 #include "ui/fonts.h"
+#include "ui/line_breaks.h"
 #include "ui/screen_text.h"
 
 namespace rm::ui {
@@ -78,7 +80,12 @@ void PrahoukokuWin::Refill() {
         const std::vector<Text>& list = box == Yotei3_ ? r.injured : r.improved;
         const int width = box->parentWidget()->width() - box->contentsMargins().left() -
                           box->contentsMargins().right() - box->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        box->setText(BreakBetweenNames(list, box->fontMetrics(), width));
+        QString shown = BreakBetweenNames(list, box->fontMetrics(), width);
+        // What the camp did stands over the players it helped.
+        const Text camp = CampReportText(app_.game.CampOfReport);
+        if (box == Yotei0_ && !camp.empty())
+            shown = BreakForWidth(ScreenText(camp), box->font(), width) + QLatin1Char('\n') + shown;
+        box->setText(shown);
         box->adjustSize();  // at once, so a longer list scrolls from the start
     }
     ShowName(Personal_, ScreenText(r.coachName));

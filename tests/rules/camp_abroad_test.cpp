@@ -11,6 +11,7 @@
 #include "players/study_abroad.h"
 #include "players/training_camp.h"
 #include "scripted_screen.h"
+#include "season/evening.h"
 #include "season/events.h"
 #include "support/team.h"
 #include "support/week.h"
@@ -72,14 +73,36 @@ TEST_F(CampAbroadTest, CampFeesAndTheChoice) {
     EXPECT_EQ(s.Wilds.Gashuku, 0);
     EXPECT_EQ(s.Shikin, 100000);
     EXPECT_TRUE(DecideCamp(g, 2));
-    EXPECT_EQ(screen.questions[1].text, "よろしいですか？");
+    // The question says what the camp does and costs before it asks.
+    EXPECT_EQ(screen.questions[1].text,
+              "合宿では5月3週まで練習の効果が20％上がり、費用は2400万円です。\r\nよろしいですか？");
     EXPECT_EQ(screen.questions[1].fontSize, 14);
     EXPECT_EQ(s.Wilds.Gashuku, 2);
     EXPECT_EQ(s.Shikin, 97600);
+    EXPECT_TRUE(DecideCamp(g, 1));
+    EXPECT_EQ(screen.questions[2].text,
+              "合宿では5月3週まで練習の効果が10％上がり、費用は1200万円です。\r\nよろしいですか？");
+    EXPECT_EQ(s.Shikin, 96400);
     EXPECT_TRUE(DecideCamp(g, 0));  // 行かない
+    EXPECT_EQ(screen.questions[3].text, "よろしいですか？");
     EXPECT_EQ(s.Wilds.Gashuku, 0);
-    EXPECT_EQ(s.Shikin, 97600);
+    EXPECT_EQ(s.Shikin, 96400);
     EXPECT_FALSE(DecideCamp(g, 3));
+}
+
+// The practice report tells what the camp did on the evenings it strengthened.
+TEST_F(CampAbroadTest, CampReportFollowsTheEvening) {
+    Team(6);
+    const char* reports[] = {"", "合宿で練習の効果が10％上がりました。", "合宿で練習の効果が20％上がりました。"};
+    for (int level : {1, 2, 0}) {
+        s.Wilds.Gashuku = static_cast<uint8_t>(level);
+        EveningProcessing(g);
+        EXPECT_EQ(g.CampOfReport, level);
+        EXPECT_EQ(Japanese(CampReportText(g.CampOfReport)), reports[level]);
+    }
+    g.CampOfReport = 2;
+    g.ResetSaves();  // another game begins with no camp told
+    EXPECT_EQ(g.CampOfReport, 0);
 }
 
 TEST_F(CampAbroadTest, SendingAPlayerAbroad) {

@@ -5,6 +5,7 @@
 
 #include "matches/match_day.h"
 #include "matches/match_engine.h"
+#include "matches/match_labels.h"
 #include "matches/match_scoring.h"
 #include "support/team.h"
 #include "scripted_screen.h"
@@ -25,7 +26,11 @@ public:
     const test::ScriptedScreen* screen = nullptr;
     void ShowCall(const Text& text) override { calls.push_back(Japanese(text)); }
     void ShowBout(const MatchState&) override { ++bouts; }
+    // The point labels as last told, and as they stood when the result came.
+    PointCalls points, pointsAtFinal;
+    void ShowPoints(const MatchState& m) override { points = PointCallsOf(m); }
     void ShowFinalScore(const MatchState& m) override {
+        pointsAtFinal = points;
         finals.push_back("bout " + std::to_string(m.CurrentBout) + ": " + std::to_string(BoutsWon(m, 0)) + "-" +
                          std::to_string(BoutsWon(m, 1)) + ", games " + std::to_string(m.Sides[0].BoutGames[m.Bout()]) +
                          "-" + std::to_string(m.Sides[1].BoutGames[m.Bout()]) + ", told " +
@@ -89,6 +94,46 @@ TEST_F(ScoringTest, DeuceAndAdvantage) {
     EXPECT_EQ(m.Sides[0].BoutGames[1], 1);
     EXPECT_EQ(PointCallText(4), "0");
     EXPECT_EQ(PointCallText(12), "0");
+}
+
+// The scoreboard's two point labels after a run of points ("0" ours, "1"
+// theirs), worked by hand: at an advantage the side behind reads 40 and the
+// arrow points to the side ahead (ours on the left); the point that decides
+// the match stays on the board through the result.
+TEST_F(ScoringTest, PointLabelsShowTheAdvantageAndTheLastPoint) {
+    const std::string ourAdvantage = "\u25C0Adv.", theirAdvantage = "Adv.\u25B6";
+    struct Case {
+        int gamesBefore;  // games won before, all by the side that wins the last point
+        const char* points;
+        PointCalls shown;
+        bool decided;
+    };
+    const Case cases[] = {
+        {0, "0001", {"40", "15"}, false},
+        {0, "000111", {"Deuce", "Deuce"}, false},
+        {0, "0001110", {ourAdvantage, "40"}, false},
+        {0, "0001111", {"40", theirAdvantage}, false},
+        {0, "00011110", {"Deuce", "Deuce"}, false},
+        {0, "00011100", {"0", "0"}, false},  // a game won: the next one starts
+        // Two bouts and two games in: the point won decides the match.
+        {8, "00010", {"Game", "15"}, true},
+        {8, "000111" "0" "1" "1" "1", {"40", "Game"}, true},
+        {8, "000111" "1" "0" "0" "0", {"Game", "40"}, true},
+    };
+    for (const Case& c : cases) {
+        Start();
+        view.finals.clear();
+        view.pointsAtFinal = {};
+        const std::string p = c.points;
+        const int winner = p.back() - '0';
+        GamesTo(winner, c.gamesBefore);
+        for (char ch : p) PointTo(ch - '0');
+        EXPECT_EQ(view.points, c.shown) << c.points << ": " << view.points.ours << " " << view.points.theirs;
+        EXPECT_EQ(m.closed, c.decided) << c.points;
+        if (c.decided) {
+            EXPECT_EQ(view.pointsAtFinal, c.shown) << c.points;
+        }
+    }
 }
 
 TEST_F(ScoringTest, ServiceAlternatesAndBoutTwoOpensWithTheOpponent) {

@@ -38,6 +38,18 @@ public:
         texts.push_back(c);
         return AskYesNo(Japanese(t), Japanese(c), f);
     }
+    // The questions asked with no as their default, and the messages that
+    // stay until closed, in Japanese; both are in questions and messages too.
+    std::vector<std::string> destroying;
+    std::vector<std::string> untilClosed;
+    bool AskBeforeDestroying(const Text& t, const Text& c, int f) final {
+        destroying.push_back(Japanese(t));
+        return AskYesNo(t, c, f);
+    }
+    void ShowMessageUntilClosed(const Text& t, const Text& c, int f) final {
+        untilClosed.push_back(Japanese(t));
+        ShowMessage(t, c, f);
+    }
     // What a test screen built on this one sees, in Japanese.
     virtual void ShowMessage(const std::string& t, const std::string& c, int f) { messages.push_back({t, c, f}); }
     virtual bool AskYesNo(const std::string& t, const std::string& c, int f) {

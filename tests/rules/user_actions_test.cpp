@@ -4,11 +4,25 @@
 
 #include <set>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
 #include "core/match_speed.h"
+#include "core/save_codec.h"
+#include "core/save_files.h"
+#include "game/leave_game.h"
 #include "game/new_game.h"
 #include "game/rules_wiring.h"
+#include "game/title_rules.h"
+#include "office/office_report.h"
+#include "players/coaches.h"
+#include "players/player_list.h"
+#include "players/scouting.h"
 #include "players/team_queries.h"
 #include "scripted_screen.h"
+#include "support/team.h"
 
 namespace rm {
 namespace {
@@ -71,6 +85,53 @@ TEST(StartNewGame, IntroductionThenPracticeThatMustBeConfirmed) {
     EXPECT_EQ(screen.messages[1].caption, "説明２");
     EXPECT_EQ(screen.messages[1].text.rfind("4月にあります。\r\n", 0), 0u);
     EXPECT_EQ(screen.opened, std::vector<WindowId>{WindowId::PracMenuWinNoClose});
+    // A newcomer reads them at leisure: neither closes by itself.
+    EXPECT_EQ(screen.untilClosed.size(), 2u);
+}
+
+// The questions whose yes erases what the player made are asked with no as
+// the default answer; the others keep yes. Answered no, each leaves the record.
+TEST(Questions, DestroyingOnesDefaultToNo) {
+    const auto dir = std::filesystem::temp_directory_path() / ("rm_destroying_" + std::to_string(::getpid()));
+    SaveFiles files(dir);
+    files.EnsureFiles();
+    struct Case {
+        const char* question;
+        std::function<bool(Game&)> act;
+        bool destroys;
+    };
+    const Case cases[] = {
+        {"本当にデータを消しますか？", [&](Game& g) { return EraseSlotAsked(g, files, 1); }, true},
+        {"このチームを消しますか？", [](Game& g) { return EraseTeam(g); }, true},
+        {"…さんを解雇しますか？",
+         [](Game& g) {
+             PlayerListState st;
+             return DismissPlayer(g, st);
+         },
+         true},
+        {"現在のスポンサーを解約しますか？", [](Game& g) { return CancelSponsor(g, 1); }, true},
+        {"誰とも契約しなくて\r\nいいですか？", [](Game& g) { return DeclineScouted(g); }, true},
+        {"…さんと契約します。よろしいですか？", [](Game& g) { return HireCoach(g, 2); }, false},
+    };
+    for (const Case& c : cases) {
+        ScriptedScreen screen;
+        Game g(screen, 1);
+        test::BuildTeam(g.Saves, {.players = 6});
+        g.Saves.TeamName = "テニス部";
+        g.Saves.Sponsors[1].Agreed = kTrue;
+        g.Saves.Wilds.DateData = 13;  // April: a sponsor can be cancelled
+        g.Saves.SkautPlayer[0] = g.Saves.Players[0];
+        const std::string before = EncodeSave(g.Saves);
+        screen.answers = {false};
+        EXPECT_FALSE(c.act(g)) << c.question;
+        ASSERT_EQ(screen.questions.size(), 1u) << c.question;
+        EXPECT_EQ(screen.destroying.size(), c.destroys ? 1u : 0u) << screen.questions[0].text;
+        if (c.destroys) {
+            EXPECT_EQ(screen.destroying[0], screen.questions[0].text);
+        }
+        EXPECT_EQ(EncodeSave(g.Saves), before) << c.question;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(MatchSpeed, ZeroMeansNormalAndOnlyTheThreeSpeedsCanBeSet) {

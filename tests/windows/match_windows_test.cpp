@@ -67,6 +67,7 @@ public:
     }
     QStringList rounds;  // what each pre-match screen named
     QStringList shown;   // every label and button of the match windows as they opened
+    QStringList captions;  // each match window's caption
     int lineUps = 0;
     int matches = 0;
 
@@ -85,6 +86,7 @@ private:
                 lineUp->Command1->click();
             } else if (auto* match = qobject_cast<GameWindows*>(p)) {
                 ++matches;
+                captions << match->windowTitle();
                 for (const QLabel* l : match->findChildren<QLabel*>()) shown << l->text();
                 for (const QPushButton* b : match->findChildren<QPushButton*>()) shown << b->text();
                 match->Command1->click();
@@ -301,6 +303,7 @@ private slots:
         MatchFixture f;
         f.Today(10);
         f.game.SystemSaves.GameSpeed = 0;  // a fresh installation
+        f.game.Saves.TeamName = "湖畔クラブ";
         MatchState m;
         GameWindows w(f.app, m);
         w.show();
@@ -319,7 +322,8 @@ private slots:
         QCOMPARE(LabelText(w.Suchi(W::kRound)), QStringLiteral("一回戦"));
         QCOMPARE(LabelText(w.Suchi(W::kBoutNumber)), QStringLiteral("1人目"));
         QCOMPARE(LabelText(w.Suchi(W::kVs)), QStringLiteral("VS"));
-        QCOMPARE(LabelText(w.Suchi(W::kOurTeam)), QStringLiteral("ゼルカノーレ"));
+        // Our side carries our own name.
+        QCOMPARE(LabelText(w.Suchi(W::kOurTeam)), QStringLiteral("湖畔クラブ"));
         QCOMPARE(LabelText(w.Suchi(W::kTheirTeam)), QStringLiteral("相手チーム"));
         QCOMPARE(LabelText(w.Suchi(W::kServeCaption)), QStringLiteral("サーブ"));
         QCOMPARE(LabelText(w.Suchi(W::kOurGamesCaption)), QStringLiteral("Games"));
@@ -337,9 +341,8 @@ private slots:
         QVERIFY(w.Suchi(W::kWeServe)->isVisibleTo(&w));
         QVERIFY(!w.Suchi(W::kTheyServe)->isVisibleTo(&w));
         QVERIFY(!w.HanteiLab->isVisibleTo(&w));
-        // The caption is the outer size in 1/1440 inch.
-        const QRect outer = w.frameGeometry();
-        QCOMPARE(w.windowTitle(), QStringLiteral("%1×%2").arg(outer.width() * 15).arg(outer.height() * 15));
+        // The caption names the match, as a taskbar shows it.
+        QCOMPARE(w.windowTitle(), QStringLiteral("春季大会　一回戦"));
         // Nothing is cut off.
         for (const QLabel* l : w.findChildren<QLabel*>()) {
             if (l->text().isEmpty()) continue;
@@ -347,6 +350,73 @@ private slots:
             QVERIFY2(w.rect().contains(l->geometry()), qPrintable(l->text()));
         }
         w.Command1->click();
+    }
+
+    // The longest names a team can have take a smaller type on our side, in
+    // both languages, and none is cut.
+    void longTeamNamesFitOurSide() {
+        for (Language language : {Language::kJapanese, Language::kEnglish}) {
+            QVERIFY(UseLanguage(language));
+            const std::string endless(200, 'W');  // a name has no limit but its file's
+            for (const std::string& name : {std::string("ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯ"), std::string("Lakeside Tennis Club North"), endless}) {
+                MatchFixture f;
+                f.Today(10);
+                f.game.Saves.TeamName = name;
+                MatchState m;
+                GameWindows w(f.app, m);
+                const QLabel* ours = w.Suchi(GameWindows::kOurTeam);
+                const QString whole = QString::fromStdString(name);
+                QVERIFY2(ours->fontMetrics().horizontalAdvance(ours->text()) <= ours->width(), name.c_str());
+                QVERIFY(ours->font().pointSizeF() >= 8);
+                QCOMPARE(ours->accessibleName(), whole);
+                if (name == endless) {
+                    // Past the smallest type, its end gives way and the whole is a tooltip away.
+                    QVERIFY(ours->text().endsWith(QChar(0x2026)));
+                    QCOMPARE(ours->toolTip(), whole);
+                } else {
+                    QCOMPARE(ours->text(), whole);
+                    QVERIFY(ours->font().pointSizeF() < 13);
+                }
+                w.Command1->click();
+            }
+        }
+        // A short name keeps the heading's size.
+        QVERIFY(UseLanguage(Language::kJapanese));
+        MatchFixture f;
+        f.Today(10);
+        f.game.Saves.TeamName = "湖";
+        MatchState m;
+        GameWindows w(f.app, m);
+        QCOMPARE(w.Suchi(GameWindows::kOurTeam)->font().pointSizeF(),
+                 w.Suchi(GameWindows::kTheirTeam)->font().pointSizeF());
+        w.Command1->click();
+    }
+
+    // The point labels show the winning point through the result message.
+    void decidedMatchKeepsItsLastPoint() {
+        MatchFixture f;
+        f.Today(1);
+        MatchState m;
+        GameWindows w(f.app, m);
+        using W = GameWindows;
+        // Two bouts and two games won; then 40–15 and the deciding point.
+        for (int b = 1; b <= 2; ++b) m.Sides[0].BoutGames[b] = 3;
+        m.CurrentBout = 3;
+        m.Sides[0].BoutGames[3] = 2;
+        m.Sides[0].Points = 3;
+        m.Sides[1].Points = 1;
+        m.HitterIsUs = true;
+        m.ShotKind = kRallyShot;
+        {
+            MatchStepGuard step(m);
+            AwardPoint(f.game, m);
+        }
+        QVERIFY(m.closed);
+        QVERIFY(!f.screen.messages.empty());
+        QCOMPARE(f.screen.messages[0].caption, std::string("おめでとう！"));
+        QCOMPARE(w.Suchi(W::kOurPoints)->text(), QStringLiteral("Game"));
+        QCOMPARE(w.Suchi(W::kTheirPoints)->text(), QStringLiteral("15"));
+        QCOMPARE(w.Suchi(W::kOurGames)->text(), QStringLiteral("3"));
     }
 
     // Players of level 210 are graded A (cyan) in all three ratings: the
@@ -658,11 +728,15 @@ private slots:
         QVERIFY(UseLanguage(Language::kEnglish));
         MatchFixture f(6, 255);
         f.Today(10);
+        f.game.Saves.TeamName = "Harbour Aces";
         HurriedPlayer player;
         MatchDayCheck(f.game);
         QCOMPARE(player.rounds, (QStringList{QStringLiteral("Spring Cup Round 1"), QStringLiteral("Spring Cup Round 2")}));
         QCOMPARE(player.matches, 2);
-        QVERIFY(player.shown.contains(QStringLiteral("Zelcanore")));
+        QCOMPARE(player.captions,
+                 (QStringList{QStringLiteral("Spring Cup, Round 1"), QStringLiteral("Spring Cup, Round 2")}));
+        QVERIFY(player.shown.contains(QStringLiteral("Harbour Aces")));
+        QVERIFY(!player.shown.contains(QStringLiteral("Zelcanore")));
         QVERIFY(player.shown.contains(QStringLiteral("Opponents")));
         QVERIFY(player.shown.contains(QStringLiteral("Bout 1")));
         for (const QString& t : player.shown) QVERIFY2(!HasJapanese(t), qPrintable(t));
@@ -724,6 +798,15 @@ private slots:
             QCOMPARE(w.Suchi(W::kOurPoints)->text(), QStringLiteral("Deuce"));
             fits(w.Suchi(W::kOurPoints));
             fits(w.Suchi(W::kTheirPoints));
+            // An advantage with its arrow, on either side.
+            for (int side : {0, 1}) {
+                m.Sides[0].Points = side == 0 ? kAdvantage : kDeuce;
+                m.Sides[1].Points = side == 0 ? kDeuce : kAdvantage;
+                w.ShowPoints(m);
+                QVERIFY(w.Suchi(side == 0 ? W::kOurPoints : W::kTheirPoints)->text().contains(QStringLiteral("Adv.")));
+                fits(w.Suchi(W::kOurPoints));
+                fits(w.Suchi(W::kTheirPoints));
+            }
         }
     }
 };

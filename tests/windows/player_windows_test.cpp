@@ -460,6 +460,20 @@ void PlayerWindowsTest::reportTexts() {
     QCOMPARE(lines.join(QString()), QString::fromStdString(many));
     for (const QString& line : lines) QVERIFY2(line.endsWith(QChar(0x3000)), qPrintable(line));
 
+    // An evening the camp strengthened says so over the players it helped.
+    s.CommentData[1] = "鈴木 正平　";
+    f.game.CampOfReport = 1;
+    frame->RefreshAll();
+    const QStringList campLines = w->Yotei(0)->text().split('\n');
+    QCOMPARE(campLines.mid(0, campLines.size() - 1).join(QString()), QStringLiteral("合宿で練習の効果が10％上がりました。"));
+    QCOMPARE(campLines.last(), QStringLiteral("鈴木 正平　"));
+    for (const QString& line : campLines)
+        QVERIFY2(w->Yotei(0)->fontMetrics().horizontalAdvance(line) <= w->Yotei(0)->width(), qPrintable(line));
+    QCOMPARE(w->Yotei(3)->text(), QStringLiteral("田中 拓也(3)　"));
+    f.game.CampOfReport = 0;
+    frame->RefreshAll();
+    QCOMPARE(w->Yotei(0)->text(), QStringLiteral("鈴木 正平　"));
+
     QTest::mouseClick(w->Command1(), Qt::LeftButton);
     QCOMPARE(f.screen.opened, std::vector<WindowId>{WindowId::HuriwakeWin});
 }
@@ -519,6 +533,16 @@ void PlayerWindowsTest::reportRebuiltInEnglish() {
         QCOMPARE(w->Yotei(0)->text(), c.improvedShown);
     }
     QCOMPARE(JapaneseShown(frame->ChildFrameOf(kPrahoukokuWin)), QStringList({"山田 太郎(3)　田中 拓也(x)　", "田中 拓也"}));
+
+    // The camp's line, whole within the box's width.
+    s.CommentData[1] = "田中 拓也　";
+    f.game.CampOfReport = 2;
+    frame->RefreshAll();
+    const QStringList lines = w->Yotei(0)->text().split('\n');
+    QCOMPARE(lines.mid(0, lines.size() - 1).join(' '), QStringLiteral("The camp made practice 20% more effective."));
+    QCOMPARE(lines.last(), QStringLiteral("Takuya Tanaka   "));
+    for (const QString& line : lines)
+        QVERIFY2(w->Yotei(0)->fontMetrics().horizontalAdvance(line) <= w->Yotei(0)->width(), qPrintable(line));
 }
 
 void PlayerWindowsTest::windowsAndMessagesInEnglish() {

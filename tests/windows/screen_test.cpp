@@ -89,23 +89,77 @@ private slots:
         QCOMPARE(replies.seen[1].text, QStringLiteral("二つ目"));
     }
 
+    // A question whose yes destroys (erasing a slot, dismissing a player)
+    // takes no as its default; Escape is no in every question. The keys go
+    // where a keyboard sends them: to the button holding the focus.
     void questionAnswers_data() {
         QTest::addColumn<int>("how");
+        QTest::addColumn<bool>("destroys");
         QTest::addColumn<bool>("answer");
-        QTest::newRow("はい") << 0 << true;
-        QTest::newRow("いいえ") << 1 << false;
-        QTest::newRow("Escape answers no") << 2 << false;
-        QTest::newRow("Enter answers yes") << 3 << true;
+        QTest::newRow("はい") << 0 << false << true;
+        QTest::newRow("いいえ") << 1 << false << false;
+        QTest::newRow("Escape answers no") << 2 << false << false;
+        QTest::newRow("Enter answers yes") << 3 << false << true;
+        QTest::newRow("Enter to the window answers yes") << 4 << false << true;
+        QTest::newRow("space answers yes") << 5 << false << true;
+        QTest::newRow("destroying: はい") << 0 << true << true;
+        QTest::newRow("destroying: Escape answers no") << 2 << true << false;
+        QTest::newRow("destroying: Enter answers no") << 3 << true << false;
+        QTest::newRow("destroying: Enter to the window answers no") << 4 << true << false;
+        QTest::newRow("destroying: space answers no") << 5 << true << false;
+        QTest::newRow("destroying: Tab then Enter answers yes") << 6 << true << true;
     }
     void questionAnswers() {
         QFETCH(int, how);
+        QFETCH(bool, destroys);
         QFETCH(bool, answer);
-        const rm::test::Reply replies[] = {Click("はい"), Click("いいえ"), Key(Qt::Key_Escape), Key(Qt::Key_Return)};
+        auto toFocus = [](QList<int> keys) {
+            return [keys](QWidget* w) {
+                for (int key : keys) {
+                    QWidget* focus = w->focusWidget() ? w->focusWidget() : w;
+                    QTest::keyClick(focus, static_cast<Qt::Key>(key));
+                }
+            };
+        };
+        const rm::test::Reply replies[] = {Click("はい"),
+                                           Click("いいえ"),
+                                           Key(Qt::Key_Escape),
+                                           toFocus({Qt::Key_Return}),
+                                           Key(Qt::Key_Return),
+                                           toFocus({Qt::Key_Space}),
+                                           toFocus({Qt::Key_Backtab, Qt::Key_Return})};
         QtScreen screen;
-        ModalReplies script({replies[how]});
-        QCOMPARE(screen.AskYesNo("よろしいですか？", "", 12), answer);
+        bool defaultIsNo = false;
+        ModalReplies script({[&](QWidget* w) {
+            auto* question = qobject_cast<MesQWin*>(w);
+            QVERIFY(question);
+            defaultIsNo = question->No->isDefault() && !question->Yes->isDefault();
+            replies[how](w);
+        }});
+        const bool said = destroys ? screen.AskBeforeDestroying("本当にデータを消しますか？", "", 12)
+                                   : screen.AskYesNo("よろしいですか？", "", 12);
+        QCOMPARE(said, answer);
+        QCOMPARE(defaultIsNo, destroys);
         QCOMPARE(script.seen.size(), 1);
-        QCOMPARE(script.seen[0].text, QStringLiteral("よろしいですか？"));
+        QCOMPARE(script.seen[0].text, destroys ? QStringLiteral("本当にデータを消しますか？") : QStringLiteral("よろしいですか？"));
+    }
+
+    // The introduction stays until it is closed, where other messages close
+    // by themselves.
+    void messageUntilClosedStays() {
+        QtScreen screen(100);
+        bool stillOpen = false;
+        ModalReplies script({[&](QWidget* w) {
+            QTimer::singleShot(600, w, [&stillOpen, p = QPointer<QWidget>(w)] {
+                stillOpen = p && p->isVisible();
+                if (p) Click("閉じる")(p);
+            });
+        }});
+        QElapsedTimer t;
+        t.start();
+        screen.ShowMessageUntilClosed("説明", "説明１", 10);
+        QVERIFY(stillOpen);
+        QVERIFY(t.elapsed() >= 550);
     }
 
     void questionCloseBoxDoesNothing() {

@@ -124,6 +124,26 @@ private slots:
         QCOMPARE(title->PrevText(2), QStringLiteral("\r\n（データが壊れています）"));
     }
 
+    // Erasing a slot is one key from losing a team: Enter, as the keyboard
+    // sends it to the button holding the focus, answers いいえ; only はい erases.
+    void enterOnTheEraseQuestionKeepsTheSlot() {
+        Put(files().SlotPath(1), EncodeSave(test::SlotTeam("山の上クラブ")));
+        BeginForm* title = OpenTitle();
+        ModalReplies replies({[](QWidget* w) {
+            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
+        }});
+        title->EraseDatas[1]->click();
+        QCOMPARE(replies.seen.size(), 1);
+        QCOMPARE(replies.seen[0].text, QStringLiteral("本当にデータを消しますか？"));
+        QVERIFY(fs::exists(files().SlotPath(1)));
+        QVERIFY(title->PrevText(1).startsWith(QStringLiteral("山の上クラブ")));
+
+        replies.Add(Click("はい"));
+        title->EraseDatas[1]->click();
+        QCOMPARE(replies.seen.size(), 2);
+        QVERIFY(!title->PrevText(1).startsWith(QStringLiteral("山の上クラブ")));
+    }
+
     void aNameThatDidNotReadWholeIsToldWhenContinued() {
         // A team name with two bytes no CP932 character has in its middle.
         rm::SaveData s = test::SlotTeam("テXス");

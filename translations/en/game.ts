@@ -84,7 +84,7 @@ Please shorten it.</translation>
 レベルに応じ毎年収入があります選手や コーチの年俸の支払いやスポンサー・コーチの契約は</source>
         <translation>You are the manager of a tennis team.
 Make the team strong!
-Each year brings an income that grows with your level. Salaries of players and coaches are paid, and sponsors and coaches are signed,</translation>
+Each year brings an income that grows with your level.</translation>
     </message>
     <message>
         <source>説明１</source>
@@ -96,7 +96,7 @@ Each year brings an income that grows with your level. Salaries of players and c
 選手はこまめに休ませましょう<byte value="xd"/>
 借金は三月までに返しましょう<byte value="xd"/>
 それではゲームスタート！</source>
-        <translation>in April.
+        <translation>Salaries of players and coaches are paid, and sponsors and coaches are signed, in April.
 First choose the practice and a coach.
 Let your players rest often.
 Pay back any debt by March.

@@ -469,6 +469,10 @@ Knocked out…</translation>
         <source>結果だけ見る</source>
         <translation>Result only</translation>
     </message>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>rm::ui::RegurarSetWin</name>

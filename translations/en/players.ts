@@ -360,6 +360,16 @@ until next July.</translation>
         <comment>a narrow age column</comment>
         <translation>%1</translation>
     </message>
+    <message>
+        <source>合宿では5月3週まで練習の効果が%1％上がり、費用は%2です。<byte value="xd"/>
+よろしいですか？</source>
+        <translation>A camp makes practice %1% more effective until May week 3 and costs %2.
+Are you sure?</translation>
+    </message>
+    <message>
+        <source>合宿で練習の効果が%1％上がりました。</source>
+        <translation>The camp made practice %1% more effective.</translation>
+    </message>
 </context>
 <context>
     <name>rm::ui::ChRyugaku</name>
