@@ -30,9 +30,17 @@ bool IsChime(SoundCue cue) { return cue == SoundCue::kWeekChime || cue == SoundC
 // Qt's audio backend reports a missing or lost sound server in lines of its
 // own; the game says it once, in its own line, and those would only repeat it.
 QtMessageHandler qtHandler = nullptr;
+bool FromAudioBackend(const QString& text) {
+    // Some of them come quoted, as QDebug writes a string.
+    QStringView line(text);
+    while (!line.isEmpty() && (line.front() == u'"' || line.front().isSpace())) line = line.mid(1);
+    for (const char* backend : {"PulseAudioService", "No audio device", "Stream error"})
+        if (line.startsWith(QLatin1String(backend))) return true;
+    return false;
+}
+
 void QuietAudioBackend(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    for (const char* backend : {"PulseAudioService", "No audio device", "\"Stream error", "Stream error"})
-        if (text.startsWith(QLatin1String(backend))) return;
+    if (FromAudioBackend(text)) return;
     if (qtHandler)
         qtHandler(type, context, text);
     else
