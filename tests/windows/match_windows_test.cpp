@@ -660,7 +660,7 @@ private slots:
         f.Today(10);
         HurriedPlayer player;
         MatchDayCheck(f.game);
-        QCOMPARE(player.rounds, (QStringList{QStringLiteral("Spring Cup Round 1"), QStringLiteral("Spring Cup Round 2")}));
+        QCOMPARE(player.rounds, (QStringList{QStringLiteral("District Cup (spring) Round 1"), QStringLiteral("District Cup (spring) Round 2")}));
         QCOMPARE(player.matches, 2);
         QVERIFY(player.shown.contains(QStringLiteral("Zelcanore")));
         QVERIFY(player.shown.contains(QStringLiteral("Opponents")));
@@ -669,8 +669,8 @@ private slots:
         QStringList said;
         for (const Text& t : f.screen.texts) said << ScreenText(t);
         // Then the office's word on the sponsors.
-        QCOMPARE(said.mid(0, 6), (QStringList{QStringLiteral("Spring Cup\nRound 1\nWon!"), QStringLiteral("Congratulations!"),
-                                    QStringLiteral("Spring Cup\nRound 2\nWon!"), QStringLiteral("Congratulations!"),
+        QCOMPARE(said.mid(0, 6), (QStringList{QStringLiteral("District Cup (spring)\nRound 1\nWon!"), QStringLiteral("Congratulations!"),
+                                    QStringLiteral("District Cup (spring)\nRound 2\nWon!"), QStringLiteral("Congratulations!"),
                                     QStringLiteral("You can now enter the Kanto Select!"),
                                     QStringLiteral("Congratulations!")}));
 

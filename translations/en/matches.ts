@@ -517,7 +517,7 @@ Lost…</translation>
     </message>
     <message>
         <source>タイプ</source>
-        <translation>Position</translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>状態</source>

@@ -193,7 +193,7 @@ Penalty %4</translation>
     </message>
     <message>
         <source>関東大会優勝</source>
-        <translation>Win the Kanto Select</translation>
+        <translation>Kanto champion</translation>
     </message>
     <message>
         <source>萩野スポーツ</source>
@@ -201,7 +201,7 @@ Penalty %4</translation>
     </message>
     <message>
         <source>全国大会ベスト４</source>
-        <translation>Japan Championship last 4</translation>
+        <translation>Japan last 4</translation>
     </message>
     <message>
         <source>今井食品</source>
@@ -209,7 +209,7 @@ Penalty %4</translation>
     </message>
     <message>
         <source>全国大会優勝</source>
-        <translation>Win the Japan Championship</translation>
+        <translation>Japan champion</translation>
     </message>
     <message>
         <source>ヴェクソ工房</source>
@@ -217,7 +217,7 @@ Penalty %4</translation>
     </message>
     <message>
         <source>世界大会ベスト４</source>
-        <translation>World Tennis Open last 4</translation>
+        <translation>World last 4</translation>
     </message>
     <message>
         <source>ゼルカノーレ</source>

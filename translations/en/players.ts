@@ -329,11 +329,11 @@ until next July.</translation>
     </message>
     <message>
         <source>前衛</source>
-        <translation>Net player</translation>
+        <translation>Net</translation>
     </message>
     <message>
         <source>後衛</source>
-        <translation>Baseliner</translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>行かない</source>
@@ -502,7 +502,7 @@ until next July.</translation>
     </message>
     <message>
         <source>タイプ</source>
-        <translation>Position</translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>ショット/ボレー</source>
@@ -730,7 +730,7 @@ E</translation>
     </message>
     <message>
         <source>タイプ</source>
-        <translation>Position</translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>スタミナ</source>
