@@ -233,11 +233,11 @@ next week?</translation>
     </message>
     <message>
         <source>条件&#x3000;春・秋季大会で優勝</source>
-        <translation>Needs a District Cup win</translation>
+        <translation>Needs a win in a District Cup</translation>
     </message>
     <message>
         <source>条件&#x3000;日本選手権で優勝</source>
-        <translation>Needs a Japan Championship win</translation>
+        <translation>Needs a win in the Japan Championship</translation>
     </message>
     <message>
         <source>%1を辞退する</source>
