@@ -13,9 +13,10 @@
 #                                         RM_TEXT/tr()/translate() and not kept in
 #                                         translations/kept/<folder>.txt (a folder in
 #                                         translations/pending.txt is only listed)
-#   check_texts.sh terms                  fails on a translation using a form the
-#                                         terms table translations/en/terms.tsv
-#                                         forbids (one English name per thing)
+#   check_texts.sh terms                  fails on a translation (or a line of the
+#                                         English help page) using a form the terms
+#                                         table translations/en/terms.tsv forbids
+#                                         (one English name per thing)
 #   check_texts.sh terms-self-test        plants each forbidden form of the table in
 #                                         a catalogue of its own and expects the
 #                                         terms check to fail on it
@@ -78,8 +79,9 @@ fi
 [ -x "$tool" ] || { echo "build the checking program first: cmake --build build/dev --target text_check" >&2; exit 2; }
 
 terms=$repo/translations/en/terms.tsv
+help_en=$repo/docs/help/index.en.html
 if [ "$mode" = terms ]; then
-    "$tool" terms "$terms" "$repo"/translations/en/*.ts
+    "$tool" terms "$terms" "$repo"/translations/en/*.ts "$help_en"
     exit $?
 fi
 if [ "$mode" = terms-self-test ]; then
@@ -128,6 +130,6 @@ if [ "$mode" != catalogue ]; then
     "$tool" literals "$repo" "${folders[@]}" || status=1
 fi
 if [ "$mode" = both ] && [ $# -eq 0 ]; then
-    "$tool" terms "$terms" "$repo"/translations/en/*.ts || status=1
+    "$tool" terms "$terms" "$repo"/translations/en/*.ts "$help_en" || status=1
 fi
 exit $status

@@ -18,11 +18,12 @@
 //       places (%1 …) differ from its source's, and a translation holding a
 //       Japanese character.
 //
-//   text_check terms <terms.tsv> <catalogue.ts>...
+//   text_check terms <terms.tsv> <catalogue.ts | page>...
 //       The terms table (translations/en/terms.tsv) gives each game term one
-//       English form and the forms it forbids. Fails on a translation that
-//       uses a forbidden form (a whole word or phrase, letter case included),
-//       and on a table that forbids a form it also gives.
+//       English form and the forms it forbids. Fails on a translation (or a
+//       line of a page that is not a catalogue, the English help) that uses a
+//       forbidden form (a whole word or phrase, letter case included), and on
+//       a table that forbids a form it also gives.
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
@@ -401,6 +402,29 @@ int CheckTerms(const QString& tablePath, const QStringList& catalogues) {
                         ++failures;
                     }
     for (const QString& path : catalogues) {
+        if (!path.endsWith(QStringLiteral(".ts"))) {
+            // A page the player reads beside the game (the English help), line by line.
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+                std::printf("%s: cannot be read\n", qPrintable(path));
+                ++failures;
+                continue;
+            }
+            int line = 0;
+            while (!f.atEnd()) {
+                const QString text = QString::fromUtf8(f.readLine());
+                ++line;
+                for (const Term& t : terms)
+                    for (const QString& form : t.forbidden)
+                        if (Uses(text, form)) {
+                            std::printf("%s:%d: says \"%s\"; %s is \"%s\" (%s:%d)\n", qPrintable(path), line,
+                                        qPrintable(form), qPrintable(t.japanese), qPrintable(t.english),
+                                        qPrintable(tablePath), t.line);
+                            ++failures;
+                        }
+            }
+            continue;
+        }
         bool read = true;
         for (const Message& m : ReadCatalogue(path, &read)) {
             if (m.type == QStringLiteral("vanished") || m.type == QStringLiteral("obsolete")) continue;
@@ -443,6 +467,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: text_check literals <repo> <folder>...\n"
                  "       text_check catalogue <committed.ts> <updated.ts>\n"
-                 "       text_check terms <terms.tsv> <catalogue.ts>...\n");
+                 "       text_check terms <terms.tsv> <catalogue.ts | page>...\n");
     return 2;
 }
