@@ -18,10 +18,10 @@
 #include "game/command_line.h"
 #include "game/save_check.h"
 #include "season/season_history.h"
+#include "tools/running_game.h"
 #include "tools/sim_args.h"
 #include "tools/sim_game.h"
 #include "tools/sim_match_stats.h"
-#include "tools/running_game.h"
 #include "tools/sim_plot.h"
 #include "tools/sim_seeds.h"
 
