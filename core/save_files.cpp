@@ -138,7 +138,7 @@ bool SaveFiles::WriteSlot(int slot, const SaveData& s) const {
 
 bool SaveFiles::WriteSettings(const SystemData& s) const { return ReplaceFilePrefix(SettingsPath(), EncodeSettings(s)); }
 
-bool SaveFiles::EraseSlot(int slot) const {
+SlotErasure SaveFiles::EraseSlot(int slot) const {
     const fs::path path = SlotPath(slot);
     const std::string empty = EncodeSave(SaveData{});
     std::string old;
@@ -146,10 +146,12 @@ bool SaveFiles::EraseSlot(int slot) const {
     // whole, even a pipe or a link to a device that stands in its place.
     const bool readable = ReadBeforeReplacing(path, old);
     const std::string content = readable ? LaidOver(std::move(old), empty) : empty;
-    if (WriteFileAtomically(path, content, readable ? WriteTarget::kFollow : WriteTarget::kReplaceEntry)) return false;
-    bool gone = !RemoveFileDurably(BackupPath(slot));
-    for (const fs::path& p : {HistoryPath(slot), HistoryBackupPath(slot)}) gone = !RemoveFileDurably(p) && gone;
-    return gone;
+    SlotErasure erasure;
+    if (WriteFileAtomically(path, content, readable ? WriteTarget::kFollow : WriteTarget::kReplaceEntry)) return erasure;
+    erasure.slotFreed = true;
+    for (const fs::path& p : {BackupPath(slot), HistoryPath(slot), HistoryBackupPath(slot)})
+        if (RemoveFileDurably(p)) erasure.left.push_back(p);
+    return erasure;
 }
 
 bool SaveFiles::RestoreBackup(int slot) const {

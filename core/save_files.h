@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/file_io.h"
 #include "core/records.h"
@@ -24,6 +25,17 @@ struct SlotFile {
     int error = 0;
     size_t size = 0;
     SaveData record;
+};
+
+// What erasing a slot did: whether the slot now holds the empty record, and
+// the files of its backup and histories that could not be removed (a folder
+// in their place, say). The slot is freed first; nothing else is removed when
+// that fails.
+struct SlotErasure {
+    bool slotFreed = false;
+    std::vector<std::filesystem::path> left;
+
+    explicit operator bool() const { return slotFreed && left.empty(); }
 };
 
 class SaveFiles {
@@ -65,8 +77,8 @@ public:
     bool WriteSettings(const SystemData& s) const;
     // The empty record over the slot, and its backup and both histories
     // removed. A slot that cannot be read is replaced by the bare empty
-    // record. False when any of them is still there.
-    bool EraseSlot(int slot) const;
+    // record. Says what is still there (true only when nothing is).
+    SlotErasure EraseSlot(int slot) const;
     // The backup's bytes become the slot file again, and the backup's
     // history the slot's history when there is one; the backup stays.
     bool RestoreBackup(int slot) const;

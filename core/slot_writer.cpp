@@ -5,7 +5,8 @@
 
 namespace rm {
 
-SlotWriter::SlotWriter(Write write) : write_(std::move(write)), thread_([this] { Run(); }) {}
+SlotWriter::SlotWriter(Write write, Finished finished)
+    : write_(std::move(write)), afterWrite_(std::move(finished)), thread_([this] { Run(); }) {}
 
 SlotWriter::~SlotWriter() {
     {
@@ -61,6 +62,11 @@ void SlotWriter::Run() {
         writing_ = false;
         finished_.push_back(ok);
         settled_.notify_all();
+        if (afterWrite_) {
+            lock.unlock();
+            afterWrite_();
+            lock.lock();
+        }
     }
 }
 

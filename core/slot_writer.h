@@ -21,7 +21,11 @@ public:
     // game); true when the slot was replaced. Runs on the writer's thread.
     using Write = std::function<bool(int slot, const SaveData&)>;
 
-    explicit SlotWriter(Write write);
+    // Called on the writer's thread after each write, once its result can be
+    // taken: the game has the screen's thread take it at once.
+    using Finished = std::function<void()>;
+
+    explicit SlotWriter(Write write, Finished finished = {});
     // Writes what was handed over and is still waiting, then stops.
     ~SlotWriter();
     SlotWriter(const SlotWriter&) = delete;
@@ -49,6 +53,7 @@ private:
     void Run();
 
     Write write_;
+    Finished afterWrite_;
     std::mutex mutex_;
     std::condition_variable wake_;     // a job came, or the writer should stop
     std::condition_variable settled_;  // a job was written

@@ -212,10 +212,10 @@ void CheckDiary(const SaveData& s, Report& r) {
 
 void CheckWorld(const WildData& w, Report& r) {
     for (int i = 0; i < 3; ++i) r.Range({"Wilds", "Tenant", i}, w.Tenant[i], kNoTenant, kTenantKinds, "tenant kind");
-    if (w.DateData < 0 || w.DateData >= kDiaryWeeks)
-        r.Block({"Wilds", "DateData"}, w.DateData, "outside the schedule weeks 0..4800");
-    else
-        r.Range({"Wilds", "DateData"}, w.DateData, kFirstWeek, kLastWeek, "week of a game");
+    // The weeks of a game lie inside the schedule's 0..4800, so one range
+    // says it for any week, in the schedule or past it.
+    static_assert(kFirstWeek >= 0 && kLastWeek < kDiaryWeeks);
+    r.Range({"Wilds", "DateData"}, w.DateData, kFirstWeek, kLastWeek, "week of a game");
     r.Range({"Wilds", "WeatherData"}, w.WeatherData, 0, 3, "weather");
     r.Range({"Wilds", "TimesDate"}, w.TimesDate, 0, 23, "hour");
     r.Range({"Wilds", "CoachPoint"}, w.CoachPoint, 0, 10000, "coach points");

@@ -11,7 +11,7 @@
 namespace rm {
 
 struct SaveFinding {
-    std::string text;  // "Wilds.DateData = 5000: outside the schedule weeks 0..4800"
+    std::string text;  // "Wilds.DateData = 5000: week of a game outside 13..4764"
     // False only for values the game never reads or reads in a way that any
     // value works (unused fields, truth values other than 0/-1, item counts).
     bool blocksPlay = true;

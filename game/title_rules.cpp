@@ -132,9 +132,23 @@ bool RefuseOrRestoreSlot(Game& g, const SaveFiles& files, int n, const SlotView&
 
 bool EraseSlotAsked(Game& g, const SaveFiles& files, int n) {
     if (!g.AskBeforeDestroying(RM_TEXT("game", "本当にデータを消しますか？"), {}, 12)) return false;
-    if (files.EraseSlot(n)) return true;
-    g.ShowMessage(RM_TEXT("game", "データを消せませんでした。\r\nデータフォルダに書き込めるか確かめてください。"), {}, 12);
-    return false;
+    const SlotErasure erasure = files.EraseSlot(n);
+    if (!erasure.slotFreed) {
+        g.ShowMessage(RM_TEXT("game", "データを消せませんでした。\r\nデータフォルダに書き込めるか確かめてください。"), {},
+                      12);
+        return false;
+    }
+    // The team is gone and the slot is free; what stayed is named, so that
+    // the player can remove it and no later game reads it as its own.
+    if (!erasure.left.empty()) {
+        std::string names;
+        for (const auto& p : erasure.left) names += (names.empty() ? "" : "\r\n") + p.string();
+        g.ShowMessage(Text(RM_TEXT("game", "チームは消しましたが、\r\n次のファイルを消せませんでした。\r\n%1\r\n\r\n"
+                                           "手作業で消してください。"),
+                           Verbatim{names}),
+                      {}, 12);
+    }
+    return true;
 }
 
 void TellOfUnreadableNames(Game& g) {

@@ -69,8 +69,9 @@ Text SlotSummary(const SlotView& v);
 bool RefuseOrRestoreSlot(Game& g, const SaveFiles& files, int n, const SlotView& v,
                          const std::function<void()>& restored = {});
 
-// The erase button: asks, erases the slot and its backup, and says so when
-// they could not be erased. True when erased.
+// The erase button: asks, erases the slot, its backup and histories, and
+// says so when the slot could not be freed (false), or names the files that
+// stayed when it was (true, as the slot is free).
 bool EraseSlotAsked(Game& g, const SaveFiles& files, int n);
 
 // A continued game whose names held bytes that are not CP932 (read as U+FFFD):

@@ -13,6 +13,13 @@
 #                                         RM_TEXT/tr()/translate() and not kept in
 #                                         translations/kept/<folder>.txt (a folder in
 #                                         translations/pending.txt is only listed)
+#   check_texts.sh terms                  fails on a translation (or a line of the
+#                                         English help page) using a form the terms
+#                                         table translations/en/terms.tsv forbids
+#                                         (one English name per thing)
+#   check_texts.sh terms-self-test        plants each forbidden form of the table in
+#                                         a catalogue of its own and expects the
+#                                         terms check to fail on it
 #   check_texts.sh update FOLDER...       writes the code's texts into the committed
 #                                         catalogues (new ones unfinished, gone ones
 #                                         dropped), to be translated next
@@ -27,7 +34,7 @@ all=(core grounds players office matches season game ui shell)
 
 mode=both
 case ${1:-} in
-    catalogue | literals | update) mode=$1; shift ;;
+    catalogue | literals | update | terms | terms-self-test) mode=$1; shift ;;
 esac
 folders=("$@")
 [ ${#folders[@]} -gt 0 ] || folders=("${all[@]}")
@@ -71,6 +78,43 @@ fi
 
 [ -x "$tool" ] || { echo "build the checking program first: cmake --build build/dev --target text_check" >&2; exit 2; }
 
+terms=$repo/translations/en/terms.tsv
+help_en=$repo/docs/help/index.en.html
+if [ "$mode" = terms ]; then
+    "$tool" terms "$terms" "$repo"/translations/en/*.ts "$help_en"
+    exit $?
+fi
+if [ "$mode" = terms-self-test ]; then
+    tmp=$(mktemp -d)
+    trap 'rm -rf "$tmp"' EXIT
+    catalogue() {  # translation → a catalogue of one message
+        local t=${1//&/&amp;}
+        t=${t//</&lt;}
+        printf '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n<TS version="2.1" language="en" sourcelanguage="ja">\n<context>\n    <name>planted</name>\n    <message>\n        <source>試し</source>\n        <translation>%s</translation>\n    </message>\n</context>\n</TS>\n' "$t" >"$tmp/planted.ts"
+    }
+    planted=0
+    while IFS= read -r forbidden; do
+        [ -n "$forbidden" ] || continue
+        while IFS= read -r form; do
+            [ -n "$form" ] || continue
+            catalogue "Before $form after"
+            if "$tool" terms "$terms" "$tmp/planted.ts" >/dev/null; then
+                echo "terms check passed a planted \"$form\""
+                status=1
+            fi
+            planted=$((planted + 1))
+        done < <(printf '%s\n' "$forbidden" | sed 's/ | /\n/g')
+    done < <(grep -v '^#' "$terms" | tail -n +2 | cut -f5)
+    # Words that only hold a forbidden form inside them, and every English and
+    # short form the table gives, pass.
+    given=$(grep -v '^#' "$terms" | tail -n +2 | cut -f3,4 | tr '\t\n' '  ')
+    catalogue "Basement Finest Types Ageing Nationals' $given"
+    "$tool" terms "$terms" "$tmp/planted.ts" || { echo "terms check failed a catalogue it should pass"; status=1; }
+    [ $planted -gt 0 ] || { echo "no forbidden form planted"; status=1; }
+    [ $status -ne 0 ] || echo "terms check: caught all $planted planted forms"
+    exit $status
+fi
+
 if [ "$mode" != literals ]; then
     tmp=$(mktemp -d)
     trap 'rm -rf "$tmp"' EXIT
@@ -84,5 +128,8 @@ if [ "$mode" != literals ]; then
 fi
 if [ "$mode" != catalogue ]; then
     "$tool" literals "$repo" "${folders[@]}" || status=1
+fi
+if [ "$mode" = both ] && [ $# -eq 0 ]; then
+    "$tool" terms "$terms" "$repo"/translations/en/*.ts "$help_en" || status=1
 fi
 exit $status

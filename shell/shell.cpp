@@ -4,6 +4,7 @@
 #include "game/settings_write.h"
 #include "game/title_rules.h"
 #include "season/season_history.h"
+#include "season/week_save.h"
 #include "shell/new_game_window.h"
 #include "shell/title_window.h"
 #include "shell/window_catalogue.h"
@@ -16,7 +17,12 @@ Shell::Shell(std::filesystem::path dataDir, int messageAutoCloseMs, uint64_t see
     : screen_(messageAutoCloseMs),
       game_(MakeGame(screen_, seed, dataDir.parent_path())),
       files_(std::move(dataDir), SlotIsPlayable),
-      slotWriter_([this](int slot, const SaveData& s) { return files_.WriteSlot(slot, s); }),
+      slotWriter_([this](int slot, const SaveData& s) { return files_.WriteSlot(slot, s); },
+                  // A failure is told when it is known, not at the next hour:
+                  // the clock stops on the morning the week is saved.
+                  [this] {
+                      QMetaObject::invokeMethod(&weekSaveNews_, [this] { TellWeekSaves(game_); }, Qt::QueuedConnection);
+                  }),
       prefs_(ReadPreferences(PreferencesPath(files_.Dir()))),
       sound_(SoundSettingsFrom(prefs_), soundDevice),
       windows_(WindowCatalogue()),

@@ -2,6 +2,7 @@
 // the title window, the new-game window and the frame is showing.
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <filesystem>
 
@@ -60,6 +61,10 @@ private:
     QtScreen screen_;
     Game game_;
     SaveFiles files_;
+    // Where the writer's thread sends word that a week's save has finished;
+    // before the writer, so it goes after the writer's last word, and the
+    // words still queued go with it.
+    QObject weekSaveNews_;
     // The week's saves; after files_, so it has written everything before
     // the files go.
     SlotWriter slotWriter_;

@@ -14,6 +14,7 @@
 #include "core/save_files.h"
 #include "game/command_line.h"
 #include "game/save_check.h"
+#include "tools/running_game.h"
 #include "tools/save_json.h"
 
 namespace {
@@ -117,29 +118,6 @@ std::string RefusalReasons(const rm::SaveData& s) {
     return reasons;
 }
 
-// A running game saves over whatever is written into its Data folder, unseen.
-// The lock of each folder the file lies in (by its name, and where its links
-// end) is held through the write, so that no game starts in the middle of it.
-bool ClaimFolders(const std::string& file, std::vector<rm::DataFolderLock>& held, std::string& why) {
-    namespace fs = std::filesystem;
-    std::vector<fs::path> folders;
-    std::error_code ec;
-    const fs::path named = fs::absolute(file, ec).parent_path();
-    if (!ec) folders.push_back(named);
-    const fs::path linked = fs::weakly_canonical(file, ec).parent_path();
-    if (!ec && (folders.empty() || !fs::equivalent(linked, named, ec))) folders.push_back(linked);
-    for (const fs::path& folder : folders) {
-        rm::DataFolderLock lock = rm::DataFolderLock::IfPresent(folder);
-        if (lock.state() == rm::DataFolderLock::State::kHeldElsewhere) {
-            why = file + ": a running game uses " + folder.string() + " (" +
-                  rm::DataFolderLock::LockPath(folder).string() + " is locked); quit the game first";
-            return false;
-        }
-        held.push_back(std::move(lock));
-    }
-    return true;
-}
-
 int Pack(bool slot, const std::string& jsonFile, const std::string& file, bool force) {
     std::string text, why;
     if (jsonFile == "-" ? !ReadStandardInput(text, why) : !ReadWholeFile(jsonFile, kLargestJson, text, why))
@@ -165,7 +143,7 @@ int Pack(bool slot, const std::string& jsonFile, const std::string& file, bool f
         return Error(jsonFile + ": " + e.what());
     }
     std::vector<rm::DataFolderLock> held;
-    if (!ClaimFolders(file, held, why) || !WriteWholeFile(file, bytes, why)) return Error(why);
+    if (!rm::tools::ClaimFolders({file}, held, why) || !WriteWholeFile(file, bytes, why)) return Error(why);
     return 0;
 }
 

@@ -18,6 +18,7 @@
 #include "game/command_line.h"
 #include "game/save_check.h"
 #include "season/season_history.h"
+#include "tools/running_game.h"
 #include "tools/sim_args.h"
 #include "tools/sim_game.h"
 #include "tools/sim_match_stats.h"
@@ -27,6 +28,7 @@
 namespace {
 
 constexpr int kFailure = 1;
+constexpr int kRefused = 2;  // as for a bad argument, and as rallymoor-save refuses
 constexpr int kBroken = 3;
 
 constexpr const char* kUsage =
@@ -70,6 +72,19 @@ bool WriteBytes(const std::string& path, std::string_view bytes) {
     return true;
 }
 
+// The files --out and --history name, refused in the Data folder of a running
+// game (whose next save would keep the simulator's record as the slot's
+// backup); the folders stay locked while `held` lasts.
+bool ClaimOutputFolders(const std::string& out, const std::string& history, std::vector<rm::DataFolderLock>& held) {
+    std::vector<std::string> files;
+    for (const std::string& file : {out, history})
+        if (!file.empty()) files.push_back(file);
+    std::string why;
+    if (rm::tools::ClaimFolders(files, held, why)) return true;
+    std::cerr << "rallymoor-sim: " << why << "\n";
+    return false;
+}
+
 int PlayOne(const std::vector<std::string_view>& args) {
     rm::sim::GameOptions o;
     std::string out, history;
@@ -103,6 +118,10 @@ int PlayOne(const std::vector<std::string_view>& args) {
         }
     }
 
+    // Told before the game is played, not after; the folders are claimed
+    // again for the writes, so a game started meanwhile is still seen.
+    if (std::vector<rm::DataFolderLock> held; !ClaimOutputFolders(out, history, held)) return kRefused;
+
     const auto start = std::chrono::steady_clock::now();
     rm::sim::GameRun run;
     try {
@@ -128,6 +147,8 @@ int PlayOne(const std::vector<std::string_view>& args) {
     std::cout << "total: " << run.seasons.size() << " seasons, " << wins << " wins, " << losses << " losses, prize "
               << prize << "\n";
     if (!StandardOutputWritten()) return kFailure;
+    std::vector<rm::DataFolderLock> held;
+    if (!ClaimOutputFolders(out, history, held)) return kRefused;
     if (!out.empty() && !WriteBytes(out, rm::EncodeSave(run.record))) return kFailure;
     // The seasons as the game's own history file holds them.
     if (!history.empty() && !WriteBytes(history, rm::HistoryCsv(run.seasons))) return kFailure;
@@ -138,6 +159,9 @@ int PlayOne(const std::vector<std::string_view>& args) {
     std::cerr << timing;
     return 0;
 }
+
+// A range of more than a million games is a typing error.
+constexpr uint64_t kMostSeeds = 1000000;
 
 int PlaySeeds(const std::vector<std::string_view>& args) {
     rm::sim::SeedRange range{};
@@ -151,8 +175,10 @@ int PlaySeeds(const std::vector<std::string_view>& args) {
         const bool hasValue = i + 1 < args.size();
         if (a == "--seeds" && hasValue) {
             const auto r = rm::sim::ParseSeedRange(args[++i]);
-            // A range of more than a million games is a typing error.
-            if (!r || r->last - r->first >= 1000000) return Usage("--seeds takes A-B with A <= B");
+            if (!r) return Usage("--seeds takes A-B with A <= B");
+            if (r->last - r->first >= kMostSeeds)
+                return Usage("--seeds takes at most " + std::to_string(kMostSeeds) + " seeds: A-B with B - A < " +
+                             std::to_string(kMostSeeds));
             range = *r;
             haveRange = true;
         } else if (a == "--seasons" && hasValue) {

@@ -31,8 +31,7 @@ bool IsChime(SoundCue cue) { return cue == SoundCue::kWeekChime || cue == SoundC
 // own; the game says it once, in its own line, and those would only repeat it.
 QtMessageHandler qtHandler = nullptr;
 void QuietAudioBackend(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    for (const char* backend : {"PulseAudioService", "No audio device", "\"Stream error", "Stream error"})
-        if (text.startsWith(QLatin1String(backend))) return;
+    if (GameSound::FromAudioBackend(text)) return;
     if (qtHandler)
         qtHandler(type, context, text);
     else
@@ -200,6 +199,15 @@ private:
     QThread* thread_ = nullptr;
     OutputWorker* worker_ = nullptr;
 };
+
+bool GameSound::FromAudioBackend(const QString& text) {
+    // Some come quoted, as QDebug writes a QString.
+    QStringView line(text);
+    while (!line.isEmpty() && (line.front() == u'"' || line.front().isSpace())) line = line.mid(1);
+    for (const char* backend : {"PulseAudioService", "No audio device", "Stream error"})
+        if (line.startsWith(QLatin1String(backend))) return true;
+    return false;
+}
 
 void GameSound::LogToStderr(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 

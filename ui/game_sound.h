@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include <QString>
+
 #include "core/sound_cue.h"
 #include "core/sound_settings.h"
 
@@ -23,6 +25,9 @@ public:
     // Where the one line about a missing or failing device goes (stderr).
     using Log = std::function<void(const std::string&)>;
     static void LogToStderr(const std::string& line);
+    // A line of Qt's audio backend about a missing or lost sound server,
+    // which the game keeps off stderr: its own one line says it.
+    static bool FromAudioBackend(const QString& line);
 
     // `useDevice` false keeps the output closed for good (tests, a run
     // without sound); the settings still change and read back.

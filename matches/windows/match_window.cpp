@@ -232,7 +232,8 @@ void GameWindows::SetSpeed(int ms) {
 // ---- what the engine shows ----
 
 void GameWindows::ShowHeading(int code) {
-    Suchi(kCompetition)->setText(Qs(TournamentName(code)));
+    // "District Cup (autumn)" takes a smaller type rather than a wider heading.
+    ShowWithin(Suchi(kCompetition), Qs(TournamentName(code)), 15, 11);
     Suchi(kRound)->setText(Qs(RoundName(code)));
     // A taskbar or a title bar names the match being played.
     setWindowTitle(tr("%1　%2").arg(Shown(TournamentName(code)), Shown(RoundName(code))));

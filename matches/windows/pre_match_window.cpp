@@ -28,9 +28,9 @@ BeforeGame::BeforeGame(AppContext& app, QWidget* parent)
     SetForeground(frame, QColor(200, 52, 44));
 
     const int code = TodaysMatchCode(app.game.Saves);
-    GameKind = new QLabel(Qs(TournamentName(code)), this);
+    GameKind = new QLabel(this);
     GameKind->setGeometry(12, 22, kWidth - 24, 56);
-    GameKind->setFont(DisplayFont(24));
+    ShowWithin(GameKind, Qs(TournamentName(code)), 24, 16);
     GameKind->setAlignment(Qt::AlignCenter);
     SetForeground(GameKind, QColor(200, 52, 44));
     Pro = new QLabel(Qs(RoundName(code)), this);

@@ -95,8 +95,8 @@ struct Damage {
 
 TEST(SaveCheck, EachDamageGivesOneFinding) {
     const std::vector<Damage> cases = {
-        {"Wilds.DateData = 4801: outside the schedule weeks 0..4800", [](SaveData& s) { s.Wilds.DateData = 4801; }, true},
-        {"Wilds.DateData = -1: outside the schedule", [](SaveData& s) { s.Wilds.DateData = -1; }, true},
+        {"Wilds.DateData = 4801: week of a game outside 13..4764", [](SaveData& s) { s.Wilds.DateData = 4801; }, true},
+        {"Wilds.DateData = -1: week of a game outside 13..4764", [](SaveData& s) { s.Wilds.DateData = -1; }, true},
         {"Wilds.DateData = 12: week of a game outside 13..4764", [](SaveData& s) { s.Wilds.DateData = 12; }, true},
         {"Wilds.DateData = 4765:", [](SaveData& s) { s.Wilds.DateData = 4765; }, true},
         {"Wilds.TimesDate = 24:", [](SaveData& s) { s.Wilds.TimesDate = 24; }, true},

@@ -193,6 +193,32 @@ TEST_F(TitleSlots, AnEraseThatFailsSaysSo) {
     EXPECT_EQ(screen.questions.size(), 3u);
 }
 
+// A history that cannot be removed does not make an erased team read as one
+// still there: the slot is free, the backup gone, and the message names what
+// stayed.
+TEST_F(TitleSlots, AnEraseNamesTheFilesThatStayed) {
+    files = SaveFiles(dir);
+    Put(files.SlotPath(2), EncodeSave(test::SlotTeam("テニス部")));
+    Put(files.BackupPath(2), EncodeSave(test::SlotTeam("前の部")));
+    fs::create_directory(files.HistoryPath(2));
+    Put(files.HistoryPath(2) / "x", "1");
+
+    test::ScriptedScreen screen;
+    Game g(screen, 1);
+    screen.answers = {true};
+    EXPECT_TRUE(EraseSlotAsked(g, files, 2));
+    EXPECT_EQ(ReadSlotView(files, 2).state, SlotState::kFree);
+    EXPECT_FALSE(fs::exists(files.BackupPath(2)));
+    ASSERT_EQ(screen.messages.size(), 1u);
+    EXPECT_EQ(screen.messages[0].text, "チームは消しましたが、\r\n次のファイルを消せませんでした。\r\n" +
+                                           files.HistoryPath(2).string() + "\r\n\r\n手作業で消してください。");
+
+    const SlotErasure again = files.EraseSlot(2);
+    EXPECT_TRUE(again.slotFreed);
+    EXPECT_EQ(again.left, std::vector<fs::path>{files.HistoryPath(2)});
+    EXPECT_FALSE(again);
+}
+
 TEST(TitleRules, NamesThatDidNotReadWholeAreToldOnce) {
     const std::string bad = "\xEF\xBF\xBD";  // what a byte that is not CP932 reads as
     const struct {

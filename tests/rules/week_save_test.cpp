@@ -65,6 +65,20 @@ struct GatedWrites {
     }
 };
 
+// The game hears after each write, from the writer's thread, and can take
+// that write's result there and then (the writer holds no lock meanwhile).
+TEST(SlotWriter, SaysAfterEachWriteWhenItsResultCanBeTaken) {
+    std::promise<std::vector<bool>> taken;
+    SlotWriter* self = nullptr;
+    SlotWriter writer([](int, const SaveData&) { return false; },
+                      [&] { taken.set_value(self->TakeFinished()); });
+    self = &writer;
+    writer.Save(0, SaveData{});
+    auto result = taken.get_future();
+    ASSERT_EQ(result.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(result.get(), std::vector<bool>{false});
+}
+
 TEST(SlotWriter, WritesInOrderAndANewerWaitingSaveReplacesAnOlderOne) {
     GatedWrites w;
     {

@@ -17,6 +17,13 @@
 //       unfinished, an entry the code no longer has, a translation whose
 //       places (%1 …) differ from its source's, and a translation holding a
 //       Japanese character.
+//
+//   text_check terms <terms.tsv> <catalogue.ts | page>...
+//       The terms table (translations/en/terms.tsv) gives each game term one
+//       English form and the forms it forbids. Fails on a translation (or a
+//       line of a page that is not a catalogue, the English help) that uses a
+//       forbidden form (a whole word or phrase, letter case included), and on
+//       a table that forbids a form it also gives.
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
@@ -326,6 +333,123 @@ int CheckCatalogue(const QString& committedPath, const QString& updatedPath) {
     return failures == 0 ? 0 : 1;
 }
 
+struct Term {
+    int line = 0;
+    QString japanese, english, shortForm;
+    QStringList forbidden;
+};
+
+// Tab-separated: term, japanese, english, short, forbidden (" | " between
+// forms); lines starting with # and the heading row are skipped.
+std::vector<Term> ReadTerms(const QString& path, bool* ok) {
+    std::vector<Term> terms;
+    QFile f(path);
+    *ok = f.open(QIODevice::ReadOnly | QIODevice::Text);
+    if (!*ok) {
+        std::printf("%s: cannot be read\n", qPrintable(path));
+        return terms;
+    }
+    int line = 0;
+    bool heading = true;
+    while (!f.atEnd()) {
+        ++line;
+        const QString text = QString::fromUtf8(f.readLine()).trimmed();
+        if (text.isEmpty() || text.startsWith(u'#')) continue;
+        if (heading) {
+            heading = false;
+            continue;
+        }
+        const QStringList cols = text.split(u'\t');
+        if (cols.size() < 3 || cols.size() > 5 || cols[2].trimmed().isEmpty()) {
+            std::printf("%s:%d: not \"term, japanese, english[, short[, forbidden]]\" separated by tabs\n",
+                        qPrintable(path), line);
+            *ok = false;
+            continue;
+        }
+        Term t{line, cols[1].trimmed(), cols[2].trimmed(), cols.size() > 3 ? cols[3].trimmed() : QString(), {}};
+        if (cols.size() > 4)
+            for (const QString& form : cols[4].split(QStringLiteral(" | ")))
+                if (!form.trimmed().isEmpty()) t.forbidden.push_back(form.trimmed());
+        terms.push_back(t);
+    }
+    return terms;
+}
+
+// Whether `form` stands in `text` as a word or phrase of its own: "Base" is
+// in "Base 3" but not in "Baseliner".
+bool Uses(const QString& text, const QString& form) {
+    const bool wordStart = form.front().isLetterOrNumber(), wordEnd = form.back().isLetterOrNumber();
+    for (qsizetype at = text.indexOf(form); at >= 0; at = text.indexOf(form, at + 1)) {
+        const qsizetype end = at + form.size();
+        if (wordStart && at > 0 && text[at - 1].isLetterOrNumber()) continue;
+        if (wordEnd && end < text.size() && text[end].isLetterOrNumber()) continue;
+        return true;
+    }
+    return false;
+}
+
+int CheckTerms(const QString& tablePath, const QStringList& catalogues) {
+    bool ok = true;
+    const std::vector<Term> terms = ReadTerms(tablePath, &ok);
+    int failures = ok ? 0 : 1;
+    for (const Term& t : terms)
+        for (const Term& other : terms)
+            for (const QString& form : t.forbidden)
+                for (const QString& given : {other.english, other.shortForm})
+                    if (!given.isEmpty() && Uses(given, form)) {
+                        std::printf("%s:%d: forbids \"%s\", which line %d gives\n", qPrintable(tablePath), t.line,
+                                    qPrintable(form), other.line);
+                        ++failures;
+                    }
+    for (const QString& path : catalogues) {
+        if (!path.endsWith(QStringLiteral(".ts"))) {
+            // A page the player reads beside the game (the English help), line by line.
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+                std::printf("%s: cannot be read\n", qPrintable(path));
+                ++failures;
+                continue;
+            }
+            int line = 0;
+            while (!f.atEnd()) {
+                const QString text = QString::fromUtf8(f.readLine());
+                ++line;
+                for (const Term& t : terms)
+                    for (const QString& form : t.forbidden)
+                        if (Uses(text, form)) {
+                            std::printf("%s:%d: says \"%s\"; %s is \"%s\" (%s:%d)\n", qPrintable(path), line,
+                                        qPrintable(form), qPrintable(t.japanese), qPrintable(t.english),
+                                        qPrintable(tablePath), t.line);
+                            ++failures;
+                        }
+            }
+            continue;
+        }
+        bool read = true;
+        for (const Message& m : ReadCatalogue(path, &read)) {
+            if (m.type == QStringLiteral("vanished") || m.type == QStringLiteral("obsolete")) continue;
+            for (const Term& t : terms)
+                for (const QString& form : t.forbidden) {
+                    if (!Uses(m.translation, form)) continue;
+                    QString source = m.source, translation = m.translation;
+                    source.replace(QStringLiteral("\r\n"), QStringLiteral("\\r\\n"));
+                    translation.replace(u'\n', QStringLiteral("\\n"));
+                    std::printf("%s: [%s] \"%s\": \"%s\" says \"%s\"; %s is \"%s\"%s (%s:%d)\n", qPrintable(path),
+                                qPrintable(m.context), qPrintable(source), qPrintable(translation), qPrintable(form),
+                                qPrintable(t.japanese), qPrintable(t.english),
+                                t.shortForm.isEmpty() ? "" : qPrintable(QStringLiteral(", short \"%1\"").arg(t.shortForm)),
+                                qPrintable(tablePath), t.line);
+                    ++failures;
+                }
+        }
+        if (!read) {
+            std::printf("%s: cannot be read\n", qPrintable(path));
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -335,8 +459,14 @@ int main(int argc, char** argv) {
         return CheckLiterals(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
     if (args.size() == 3 && args[0] == "catalogue")
         return CheckCatalogue(QString::fromStdString(args[1]), QString::fromStdString(args[2]));
+    if (args.size() >= 3 && args[0] == "terms") {
+        QStringList catalogues;
+        for (size_t i = 2; i < args.size(); ++i) catalogues.push_back(QString::fromStdString(args[i]));
+        return CheckTerms(QString::fromStdString(args[1]), catalogues);
+    }
     std::fprintf(stderr,
                  "usage: text_check literals <repo> <folder>...\n"
-                 "       text_check catalogue <committed.ts> <updated.ts>\n");
+                 "       text_check catalogue <committed.ts> <updated.ts>\n"
+                 "       text_check terms <terms.tsv> <catalogue.ts | page>...\n");
     return 2;
 }

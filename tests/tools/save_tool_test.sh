@@ -154,14 +154,15 @@ mkdir Data
 cp Save0.Vexo Data/Save0.Vexo
 : > Data/Rallymoor.lock
 ln -s Data/Save0.Vexo linked.Vexo
-for target in Data/Save0.Vexo linked.Vexo Data/Save1.Vexo; do
+ln -s Data/Save2.Vexo dangling.Vexo  # the write would make the file it leads to
+for target in Data/Save0.Vexo linked.Vexo dangling.Vexo Data/Save1.Vexo; do
     flock Data/Rallymoor.lock "$tool" pack --force slot rich.json $target 2> err.txt; rc=$?
     [ $rc -eq 2 ] || fail "pack into a running game's $target: exit $rc"
     grep -q '^rallymoor-save: .*: a running game uses .*Data (.*Data/Rallymoor.lock is locked); quit the game first$' err.txt ||
         fail "running game message: $(cat err.txt)"
 done
 cmp -s Data/Save0.Vexo Save0.Vexo || fail "a running game's slot changed"
-[ ! -e Data/Save1.Vexo ] || fail "a slot was made in a running game's folder"
+[ ! -e Data/Save1.Vexo ] && [ ! -e Data/Save2.Vexo ] || fail "a slot was made in a running game's folder"
 "$tool" pack slot game.json Data/Save1.Vexo || fail "pack once the game has quit"
 
 # Devices, pipes and links are written into, never replaced by a file.

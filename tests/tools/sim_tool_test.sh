@@ -3,7 +3,7 @@
 # file byte for byte, the slot file passes rallymoor-save's check, the
 # history file says what the season table says, the many-seed output does not
 # depend on the number of jobs, the files it writes leave links, pipes and
-# devices in place, and every bad argument gets one line on stderr and exit
+# devices in place, a running game's Data folder is refused, and every bad argument gets one line on stderr and exit
 # code 2.
 set -uo pipefail
 sim=$(realpath "$1")
@@ -87,9 +87,39 @@ one_failure_line "missing/seeds.csv" "$sim" --seeds 1-2 --seasons 1 --csv missin
 one_failure_line "missing/a.vexo" "$sim" --seed 1 --seasons 1 --out missing/a.vexo
 one_failure_line "missing/h.csv" "$sim" --seed 1 --seasons 1 --history missing/h.csv
 
+# A running game's Data folder is refused as rallymoor-save refuses it (its
+# next save would keep the simulator's record as the slot's backup): by its
+# name, through a link to a file in it and through a linked folder; one line,
+# exit 2, nothing printed or written. With the game gone, both are written.
+mkdir Data
+: > Data/Rallymoor.lock
+ln -s Data/Save0.Vexo linked.vexo
+ln -s Data LinkedData
+for args in "--out Data/Save0.Vexo" "--out linked.vexo" "--history LinkedData/Save0.history.csv" \
+            "--out free.vexo --history Data/Save0.history.csv"; do
+    # shellcheck disable=SC2086
+    flock Data/Rallymoor.lock "$sim" --seed 4 --seasons 1 $args > out.txt 2> err.txt; rc=$?
+    [ $rc -eq 2 ] || fail "'$args' into a running game's folder exited $rc, not 2"
+    [ "$(wc -l < err.txt)" -eq 1 ] &&
+        grep -q '^rallymoor-sim: .*: a running game uses .*Data (.*Data/Rallymoor.lock is locked); quit the game first$' err.txt ||
+        fail "'$args' into a running game's folder said: $(cat err.txt)"
+    [ -s out.txt ] && fail "'$args' played the game all the same"
+done
+[ "$(ls Data)" = "Rallymoor.lock" ] || fail "a file was written into a running game's folder: $(ls Data)"
+[ ! -e free.vexo ] || fail "--out was written although --history was refused"
+"$sim" --seed 4 --seasons 1 --out linked.vexo --history LinkedData/Save0.history.csv > /dev/null 2>&1 ||
+    fail "--out and --history once the game has quit"
+[ -L linked.vexo ] && [ -s Data/Save0.Vexo ] || fail "--out through the link wrote nothing"
+[ -s Data/Save0.history.csv ] || fail "--history through the linked folder wrote nothing"
+
+# The limit of --seeds is named.
+"$sim" --seeds 0-1000000 > /dev/null 2> err.txt
+grep -q 'at most 1000000 seeds' err.txt || fail "--seeds 0-1000000 did not name the limit: $(cat err.txt)"
+"$sim" --seeds 1000-1000 --seasons 1 > /dev/null 2>&1 || fail "--seeds of one seed"
+
 bad=(
     "--seed" "--seed -1" "--seed x" "--seasons 0" "--seasons 100" "--seasons 3x" "--out" "--history" "--frobnicate"
-    "--seeds 5-4" "--seeds 1-2 --jobs 0" "--seeds 1-2 --seasons 0" "--seeds x"
+    "--seeds 5-4" "--seeds 0-1000000" "--seeds 1-2 --jobs 0" "--seeds 1-2 --seasons 0" "--seeds x"
     "match --code 99 --level 100" "match --code 14 --level 100" "match --code 1 --level 256"
     "match --code 1 --level -1" "match --code 1 --level 100 --count 0" "match --code 1 --level 100 --count -5"
     "match --level 100" "match --code 1" "match --code 1 --level 100 --position 2"

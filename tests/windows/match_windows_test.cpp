@@ -731,7 +731,7 @@ private slots:
         f.game.Saves.TeamName = "Harbour Aces";
         HurriedPlayer player;
         MatchDayCheck(f.game);
-        QCOMPARE(player.rounds, (QStringList{QStringLiteral("Spring Cup Round 1"), QStringLiteral("Spring Cup Round 2")}));
+        QCOMPARE(player.rounds, (QStringList{QStringLiteral("District Cup (spring) Round 1"), QStringLiteral("District Cup (spring) Round 2")}));
         QCOMPARE(player.matches, 2);
         QCOMPARE(player.captions,
                  (QStringList{QStringLiteral("Spring Cup, Round 1"), QStringLiteral("Spring Cup, Round 2")}));
@@ -743,8 +743,8 @@ private slots:
         QStringList said;
         for (const Text& t : f.screen.texts) said << ScreenText(t);
         // Then the office's word on the sponsors.
-        QCOMPARE(said.mid(0, 6), (QStringList{QStringLiteral("Spring Cup\nRound 1\nWon!"), QStringLiteral("Congratulations!"),
-                                    QStringLiteral("Spring Cup\nRound 2\nWon!"), QStringLiteral("Congratulations!"),
+        QCOMPARE(said.mid(0, 6), (QStringList{QStringLiteral("District Cup (spring)\nRound 1\nWon!"), QStringLiteral("Congratulations!"),
+                                    QStringLiteral("District Cup (spring)\nRound 2\nWon!"), QStringLiteral("Congratulations!"),
                                     QStringLiteral("You can now enter the Kanto Select!"),
                                     QStringLiteral("Congratulations!")}));
 

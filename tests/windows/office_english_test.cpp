@@ -93,9 +93,9 @@ private slots:
             w.show();
             faults << Faults(&w, QStringLiteral("two sponsors, week %1").arg(week));
             QCOMPARE(w.Abouts[0]->text(),
-                     QStringLiteral("Income ¥500M\nStanding condition  ×\nNational top 4\nPenalty ¥100M"));
+                     QStringLiteral("Income ¥500M\nStanding condition  ×\nJapan last 4\nPenalty ¥100M"));
             QCOMPARE(w.Abouts[1]->text(),
-                     QStringLiteral("Income ¥300M\nStanding condition  ○\nKanto top 4\nPenalty ¥50M"));
+                     QStringLiteral("Income ¥300M\nStanding condition  ○\nKanto Select last 4\nPenalty ¥50M"));
             QCOMPARE(w.Spon[0]->text(), week == kApril ? QStringLiteral("Cancel") : QStringLiteral("View"));
         }
         S().Sponsors[7].Agreed = kTrue;

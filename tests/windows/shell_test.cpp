@@ -12,10 +12,12 @@
 #include "game/new_game.h"
 #include "modal_replies.h"
 #include "players/team_queries.h"
+#include "season/week_save.h"
 #include "shell/new_game_window.h"
 #include "shell/shell.h"
 #include "shell/title_window.h"
 #include "ui/date_window.h"
+#include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/window_places.h"
 #include "ui/window_registry.h"
@@ -180,6 +182,31 @@ private slots:
         QCOMPARE(saved.Wilds.TimesDate, int16_t(6));
         // The settings wait for the close.
         QCOMPARE(fs::file_size(shell_->files().SettingsPath()), uintmax_t(0));
+    }
+
+    // The morning's save fails while the clock stands at the stop: the player
+    // hears of it once the writer is done, without another hour or 翌週.
+    void aWeeksSaveThatFailsIsToldWhenItFails() {
+        shell_->files().EnsureFiles();
+        shell_->files().WriteSlot(1, UsedSlot("テニス部"));
+        BeginForm* title = OpenTitle();
+        ModalReplies replies({Click("はい")});
+        title->SaveData[1]->click();
+        QVERIFY(shell_->FrameWindow());
+        auto* home = qobject_cast<HomeWin*>(shell_->FrameWindow()->OpenChild(kHomeWin));
+        QVERIFY(home);
+        // A folder in the slot's place cannot be saved over.
+        fs::remove(shell_->files().SlotPath(1));
+        fs::create_directory(shell_->files().SlotPath(1));
+
+        shell_->game().Saves.Wilds.TimesDate = 23;
+        while (shell_->game().Saves.Wilds.TimesDate != 6) home->Tick();
+        QCOMPARE(replies.seen.size(), 1);  // only the question of the title so far
+        replies.Add(Click("閉じる"));
+        QTRY_COMPARE(replies.seen.size(), 2);
+        QCOMPARE(replies.seen[1].text, Shown(kWeekNotSaved));
+        QCOMPARE(shell_->game().Saves.Wilds.TimesDate, int16_t(6));
+        QVERIFY(shell_->game().WeekSaveFailureTold);
     }
 
     void erasing_data() {

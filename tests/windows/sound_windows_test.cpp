@@ -158,6 +158,26 @@ private slots:
         QCOMPARE(lines.size(), 1);
     }
 
+    // What Qt's audio backend writes when the sound server is missing or
+    // refuses (seen with PULSE_SERVER=tcp:127.0.0.1:1: the QString quoted);
+    // the game's own line says it, so these stay off stderr, and other lines pass.
+    void theAudioBackendsOwnLinesAreKeptOffStderr_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("quoted") << QStringLiteral("\"PulseAudioService: Connection failure: Connection refused\"") << true;
+        QTest::newRow("plain") << QStringLiteral("PulseAudioService: pa_context_connect() failed") << true;
+        QTest::newRow("stream") << QStringLiteral("\"Stream error: Connection terminated\"") << true;
+        QTest::newRow("no device") << QStringLiteral("No audio device detected") << true;
+        QTest::newRow("another") << QStringLiteral("QWidget::setTabOrder: 'first' and 'second' are in different windows")
+                                 << false;
+        QTest::newRow("only mentions it") << QStringLiteral("a line about PulseAudioService") << false;
+    }
+    void theAudioBackendsOwnLinesAreKeptOffStderr() {
+        QFETCH(QString, line);
+        QFETCH(bool, kept);
+        QCOMPARE(GameSound::FromAudioBackend(line), kept);
+    }
+
     // A season with every cue sent to an output that found no device: it is
     // the season played without sound, byte for byte.
     void aSeasonWithoutADeviceIsTheSeasonAsBefore() {

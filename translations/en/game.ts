@@ -76,7 +76,7 @@ Please shorten it.</translation>
     </message>
     <message>
         <source>監督名を入れてください。</source>
-        <translation>Please enter the manager's name.</translation>
+        <translation>Please enter the manager&apos;s name.</translation>
     </message>
     <message>
         <source>あなたはテニスチームの監督です。<byte value="xd"/>
@@ -289,6 +289,18 @@ and the name is saved as &quot;%1&quot;.</translation>
         <translation>Some characters of the manager name could not be read.
 They are replaced by &quot;?&quot;,
 and the name is saved as &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>チームは消しましたが、<byte value="xd"/>
+次のファイルを消せませんでした。<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+手作業で消してください。</source>
+        <translation>The team is erased, but these files
+could not be removed:
+%1
+
+Please remove them yourself.</translation>
     </message>
 </context>
 </TS>

@@ -17,19 +17,19 @@
     </message>
     <message>
         <source>年齢 %1歳</source>
-        <translation>Age: %1</translation>
+        <translation>Age %1</translation>
     </message>
     <message>
         <source>タイプ&#x3000;%1</source>
-        <translation>Type: %1</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>状態&#x3000;ケガ</source>
-        <translation>State: Injured</translation>
+        <translation>Injured</translation>
     </message>
     <message>
         <source>状態&#x3000;普通</source>
-        <translation>State: Fine</translation>
+        <translation>Fit</translation>
     </message>
     <message>
         <source>%1歳</source>
@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>普通</source>
-        <translation>Fine</translation>
+        <translation>Fit</translation>
     </message>
     <message>
         <source>その番手はありません。</source>
-        <translation>No such position.</translation>
+        <translation>No such place in the line-up.</translation>
     </message>
     <message>
         <source>控え選手を選んでください。</source>
@@ -75,11 +75,11 @@ five regulars.</translation>
     </message>
     <message>
         <source>春季大会</source>
-        <translation>Spring Cup</translation>
+        <translation>District Cup (spring)</translation>
     </message>
     <message>
         <source>秋季大会</source>
-        <translation>Autumn Cup</translation>
+        <translation>District Cup (autumn)</translation>
     </message>
     <message>
         <source>関東選抜</source>
@@ -123,31 +123,31 @@ five regulars.</translation>
     </message>
     <message>
         <source>一回戦敗退</source>
-        <translation>Out in round 1</translation>
+        <translation>out in round 1</translation>
     </message>
     <message>
         <source>二回戦敗退</source>
-        <translation>Out in round 2</translation>
+        <translation>out in round 2</translation>
     </message>
     <message>
         <source>三回戦敗退</source>
-        <translation>Out in round 3</translation>
+        <translation>out in round 3</translation>
     </message>
     <message>
         <source>ベスト8</source>
-        <translation>Last 8</translation>
+        <translation>last 8</translation>
     </message>
     <message>
         <source>ベスト4</source>
-        <translation>Last 4</translation>
+        <translation>last 4</translation>
     </message>
     <message>
         <source>準優勝</source>
-        <translation>Runner-up</translation>
+        <translation>runner-up</translation>
     </message>
     <message>
         <source>優勝</source>
-        <translation>Champion</translation>
+        <translation>champion</translation>
     </message>
     <message>
         <source>地区大会</source>
@@ -229,15 +229,15 @@ next week?</translation>
     </message>
     <message>
         <source>条件&#x3000;春・秋季大会でベスト4</source>
-        <translation>Needs last 4 in the Spring or Autumn Cup</translation>
+        <translation>Needs last 4 in a District Cup</translation>
     </message>
     <message>
         <source>条件&#x3000;春・秋季大会で優勝</source>
-        <translation>Needs a Spring or Autumn Cup title</translation>
+        <translation>Needs a win in a District Cup</translation>
     </message>
     <message>
         <source>条件&#x3000;日本選手権で優勝</source>
-        <translation>Needs a Japan Championship title</translation>
+        <translation>Needs a win in the Japan Championship</translation>
     </message>
     <message>
         <source>%1を辞退する</source>
@@ -343,8 +343,7 @@ every time from now on?</translation>
         <source>%1<byte value="xd"/>
 %2なので<byte value="xd"/>
 賞金%3ゲット！</source>
-        <translation>%1
-%2:
+        <translation>%1, %2:
 you win a prize of %3!</translation>
     </message>
     <message>
@@ -389,7 +388,7 @@ Won!</translation>
 敗退…</source>
         <translation>%1
 %2
-Knocked out…</translation>
+Lost…</translation>
     </message>
     <message>
         <source>残念！！</source>
@@ -409,7 +408,7 @@ Knocked out…</translation>
     </message>
     <message>
         <source>全国</source>
-        <translation>Natl.</translation>
+        <translation>Japan</translation>
     </message>
     <message>
         <source>海外</source>
@@ -522,7 +521,7 @@ Knocked out…</translation>
     </message>
     <message>
         <source>タイプ</source>
-        <translation>Type</translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>状態</source>

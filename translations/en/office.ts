@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>選手の体力が回復する。</source>
-        <translation>Restores the players&apos; strength.</translation>
+        <translation>Restores the players&apos; energy.</translation>
     </message>
     <message>
         <source>プロテイン</source>
@@ -23,7 +23,7 @@
         <source>１ヶ月間練習効果が上がる。<byte value="xd"/>
 体力の最大値が上がることも…</source>
         <translation>Better practice for a month.
-May raise greatest strength too…</translation>
+May raise maximum energy too…</translation>
     </message>
     <message>
         <source>照明</source>
@@ -177,7 +177,7 @@ Penalty %4</translation>
     </message>
     <message>
         <source>地区大会ベスト４</source>
-        <translation>District top 4</translation>
+        <translation>District Cup last 4</translation>
     </message>
     <message>
         <source>山岡自動車</source>
@@ -185,7 +185,7 @@ Penalty %4</translation>
     </message>
     <message>
         <source>関東大会ベスト４</source>
-        <translation>Kanto top 4</translation>
+        <translation>Kanto Select last 4</translation>
     </message>
     <message>
         <source>旭川ビール</source>
@@ -193,7 +193,7 @@ Penalty %4</translation>
     </message>
     <message>
         <source>関東大会優勝</source>
-        <translation>Kanto winner</translation>
+        <translation>Kanto champion</translation>
     </message>
     <message>
         <source>萩野スポーツ</source>
@@ -201,7 +201,7 @@ Penalty %4</translation>
     </message>
     <message>
         <source>全国大会ベスト４</source>
-        <translation>National top 4</translation>
+        <translation>Japan last 4</translation>
     </message>
     <message>
         <source>今井食品</source>
@@ -209,7 +209,7 @@ Penalty %4</translation>
     </message>
     <message>
         <source>全国大会優勝</source>
-        <translation>National winner</translation>
+        <translation>Japan champion</translation>
     </message>
     <message>
         <source>ヴェクソ工房</source>
@@ -217,7 +217,7 @@ Penalty %4</translation>
     </message>
     <message>
         <source>世界大会ベスト４</source>
-        <translation>World top 4</translation>
+        <translation>World last 4</translation>
     </message>
     <message>
         <source>ゼルカノーレ</source>

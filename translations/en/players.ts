@@ -47,7 +47,7 @@ Are you sure?</translation>
     </message>
     <message>
         <source>状態&#x3000;健康</source>
-        <translation>Healthy</translation>
+        <translation>Fit</translation>
     </message>
     <message>
         <source>状態&#x3000;普通</source>
@@ -155,7 +155,7 @@ position?</translation>
     </message>
     <message>
         <source>全員シ・ボ</source>
-        <translation>Shot/Volley</translation>
+        <translation>Shot &amp; volley</translation>
     </message>
     <message>
         <source>全員発展</source>
@@ -163,7 +163,7 @@ position?</translation>
     </message>
     <message>
         <source>%1番手</source>
-        <translation>#%1</translation>
+        <translation>No. %1</translation>
     </message>
     <message>
         <source>なし</source>
@@ -512,11 +512,11 @@ Are you sure?</translation>
     </message>
     <message>
         <source>タイプ</source>
-        <translation>Type</translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>ショット/ボレー</source>
-        <translation>Shot/Volley</translation>
+        <translation>Shot &amp; volley</translation>
     </message>
     <message>
         <source>スタミナ</source>
@@ -701,7 +701,7 @@ E</translation>
     </message>
     <message>
         <source>体力</source>
-        <translation>Strength</translation>
+        <translation>Energy</translation>
     </message>
     <message>
         <source>試合能力</source>
@@ -740,7 +740,7 @@ E</translation>
     </message>
     <message>
         <source>タイプ</source>
-        <translation>Type</translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>スタミナ</source>

@@ -84,7 +84,7 @@ again next week.</translation>
     </message>
     <message>
         <source>%1選手の体力の最大値が上がりました</source>
-        <translation>%1&apos;s greatest strength has risen</translation>
+        <translation>%1&apos;s maximum energy has risen</translation>
     </message>
     <message>
         <source>プロテイン効果</source>

@@ -198,7 +198,7 @@ the Rallymoor team</translation>
     <message>
         <source>セーブデータの場所
 %1</source>
-        <translation>Where the saves are kept
+        <translation>Where the saves are kept:
 %1</translation>
     </message>
     <message>
