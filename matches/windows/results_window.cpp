@@ -6,6 +6,7 @@
 #include "ui/click_label.h"
 #include "ui/fonts.h"
 #include "ui/grade_widgets.h"
+#include "ui/key_chooser.h"
 #include "ui/language.h"
 
 namespace rm::ui {
@@ -39,6 +40,10 @@ GameSeisekiWin::GameSeisekiWin(AppContext& app, ChildHost& frame) : ChildWindow(
         connect(tab, &ClickLabel::clicked, this, [this, j] { ShowCategory(j); });
         Junle[static_cast<size_t>(j)] = tab;
     }
+    auto* keys = new KeyChooser(
+        this, kCompetitionCount, [this](int j) { return Junle[static_cast<size_t>(j)]->geometry(); },
+        [this](int j) { ShowCategory(j); });
+    keys->SetCurrent([this] { return int{frame_.ResultsCategory}; });
     for (size_t i = 0; i < Seiseki.size(); ++i) {
         auto* l = new QLabel(this);
         l->setGeometry(10, 40 + static_cast<int>(i) * 32, width - 20, 28);

@@ -1,0 +1,39 @@
+// The ring that shows where the keyboard is: around the control that has the
+// focus, or around the cell a chooser's keys stand on. It is shown once the
+// player has pressed a key and hidden again by a mouse press, so a game
+// played with the mouse looks as it always did.
+#pragma once
+
+#include <functional>
+
+#include <QColor>
+#include <QRect>
+
+class QWidget;
+
+namespace rm::ui {
+
+// Dark ink inside a light halo: whatever the ground, one of the two stands
+// out from it by at least 3:1 (the two are 12:1 apart).
+inline const QColor kFocusRingInk(0, 32, 160);
+inline const QColor kFocusHalo(255, 255, 255);
+// The ink's width in pixels; the halo is one pixel outside it.
+constexpr int kFocusRingWidth = 2;
+
+// Starts following the focus; later calls do nothing. Needs the application.
+void ShowFocusRings();
+
+// A widget that holds a choice of its own (a row of cells, a grid) is ringed
+// at the cell its keys stand on rather than around itself. `cell` is in the
+// widget's own pixels; an empty rectangle rings the whole widget.
+void RingAroundCell(QWidget* host, std::function<QRect()> cell);
+// Places the ring again after a cell has changed.
+void MoveFocusRing();
+
+// Whether the ring is up, and where, in the pixels of the window it is in.
+bool FocusRingShown();
+QRect FocusRingInWindow();
+// The last input came from the keyboard; tests set it as a key press would.
+void SetKeyboardInput(bool keyboard);
+
+}  // namespace rm::ui
