@@ -54,8 +54,10 @@ public:
             const auto cell = cells_.find(focus);
             const QRect inside = cell != cells_.end() ? cell->second() : QRect();
             if (!inside.isEmpty()) {
-                parent = focus;
-                place = inside;
+                // Drawn over the holder, among its neighbours: a holder laid
+                // under its cells would hide a ring of its own.
+                parent = focus->isWindow() ? focus : focus->parentWidget();
+                place = focus->isWindow() ? inside : inside.translated(focus->pos());
             } else if (focus->isWindow() || !focus->parentWidget()) {
                 parent = focus;
                 place = focus->rect();

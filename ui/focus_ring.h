@@ -25,7 +25,8 @@ void ShowFocusRings();
 
 // A widget that holds a choice of its own (a row of cells, a grid) is ringed
 // at the cell its keys stand on rather than around itself. `cell` is in the
-// widget's own pixels; an empty rectangle rings the whole widget.
+// widget's own pixels; an empty rectangle rings the whole widget. The ring
+// lies over the widget, in its parent.
 void RingAroundCell(QWidget* host, std::function<QRect()> cell);
 // Places the ring again after a cell has changed.
 void MoveFocusRing();

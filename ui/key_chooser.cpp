@@ -32,7 +32,8 @@ KeyChooser* KeyChooser::OverCells(QWidget* parent, const QString& name, std::vec
     host->setAttribute(Qt::WA_NoSystemBackground);
     host->setGeometry(area);
     host->setAccessibleName(name);
-    host->raise();
+    // Under the cells, so nothing is drawn or measured beneath it.
+    host->lower();
     const QPoint origin = area.topLeft();
     return new KeyChooser(
         host, static_cast<int>(cells.size()),

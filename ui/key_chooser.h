@@ -34,8 +34,7 @@ public:
                Arrows arrows = Arrows::Take, Enter enter = Enter::Take);
 
     // Cells that are widgets of their own beside other controls: an
-    // invisible widget laid over them (clicks pass through to the cells)
-    // takes the focus and the keys.
+    // invisible widget laid under them takes the focus and the keys.
     // `name` is what a screen reader calls the choice.
     static KeyChooser* OverCells(QWidget* parent, const QString& name, std::vector<QWidget*> cells,
                                  std::function<void(int)> take, Arrows arrows = Arrows::Take,
