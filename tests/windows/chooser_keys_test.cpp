@@ -16,6 +16,8 @@
 #include "matches/match_state.h"
 #include "matches/windows/results_window.h"
 #include "players/team_queries.h"
+#include "players/windows/camp_abroad_windows.h"
+#include "players/windows/coach_points_window.h"
 #include "players/windows/coach_window.h"
 #include "players/windows/player_grid_window.h"
 #include "players/windows/player_list_window.h"
@@ -34,6 +36,15 @@ void Press(const std::vector<Qt::Key>& keys, QWidget* fallback) {
         QWidget* w = QApplication::focusWidget();
         QTest::keyClick(w ? w : fallback, k);
     }
+}
+
+// Tab until the window's chooser has the focus, as a player would.
+void TabToChooser(QWidget* window) {
+    const KeyChooser* keys = window->findChild<KeyChooser*>();
+    QVERIFY(keys);
+    for (int i = 0; i < 40 && QApplication::focusWidget() != keys->Host(); ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), keys->Host());
 }
 
 struct Walk {
@@ -122,6 +133,46 @@ private slots:
         QCOMPARE(f.screen.questions.size(), size_t{1});
         QCOMPARE(HiredCoach(f.game.Saves), coach);
         QVERIFY(!win->isVisible());
+    }
+
+    // The coach points' and study abroad's name cells (four and five to a
+    // column): the arrows pick a player, End the last one, empty cells are
+    // passed over.
+    void playerCellsByKeys() {
+        const std::vector<Walk> walks = {
+            {"down", {Qt::Key_Down}, 1},
+            {"end", {Qt::Key_End}, 5},
+            {"end and home", {Qt::Key_End, Qt::Key_Home}, 0},
+            {"left past the edge", {Qt::Key_Left}, 0},
+        };
+        for (const Walk& w : walks) {
+            FrameFixture f;
+            NewTeam(f);
+            std::unique_ptr<QDialog> holder;
+            auto* points = Shown<HuriwakeWin>(holder, f, WindowId::HuriwakeWin);
+            TabToChooser(points);
+            Press(w.keys, points);
+            QVERIFY2(points->SelectedSlot() == w.expected, w.name);
+            holder.reset();
+            auto* abroad = Shown<ChRyugaku>(holder, f, WindowId::ChRyugaku);
+            TabToChooser(abroad);
+            Press(w.keys, abroad);
+            QVERIFY2(abroad->Choice().player == w.expected, w.name);
+        }
+        // Four to a column: Right goes to the fifth player, five to a column
+        // it goes to the sixth.
+        FrameFixture f;
+        NewTeam(f);
+        std::unique_ptr<QDialog> holder;
+        auto* points = Shown<HuriwakeWin>(holder, f, WindowId::HuriwakeWin);
+        TabToChooser(points);
+        Press({Qt::Key_Right}, points);
+        QCOMPARE(points->SelectedSlot(), 4);
+        holder.reset();
+        auto* abroad = Shown<ChRyugaku>(holder, f, WindowId::ChRyugaku);
+        TabToChooser(abroad);
+        Press({Qt::Key_Right}, abroad);
+        QCOMPARE(abroad->Choice().player, 5);
     }
 
     // The player list: the arrows pick a row, End the last player's.
