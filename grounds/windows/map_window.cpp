@@ -59,10 +59,12 @@ void VisualWindow::PickPlot(int plot) {
     // A plot the window has scrolled away from comes into sight.
     const QRect r = PlotOnScreen(plot);
     const MapLayout m = MapWindowLayout(width(), height());
-    if (r.left() < 0 || r.right() >= m.clientW - (m.vBar ? kScrollBarSize : 0))
-        Yoko->setValue(Yoko->value() + (r.left() < 0 ? r.left() : r.right() + 1 - (m.clientW - (m.vBar ? kScrollBarSize : 0))));
-    if (r.top() < 0 || r.bottom() >= m.clientH - (m.hBar ? kScrollBarSize : 0))
-        Tate->setValue(Tate->value() + (r.top() < 0 ? r.top() : r.bottom() + 1 - (m.clientH - (m.hBar ? kScrollBarSize : 0))));
+    const int shownW = m.clientW - (m.vBar ? kScrollBarSize : 0);
+    const int shownH = m.clientH - (m.hBar ? kScrollBarSize : 0);
+    if (r.left() < 0) Yoko->setValue(Yoko->value() + r.left());
+    else if (r.right() >= shownW) Yoko->setValue(Yoko->value() + r.right() + 1 - shownW);
+    if (r.top() < 0) Tate->setValue(Tate->value() + r.top());
+    else if (r.bottom() >= shownH) Tate->setValue(Tate->value() + r.bottom() + 1 - shownH);
     SelectPlot(Land(app_), plot);
     if (ChildWindow* info = frame_.Child(kTochiInfoWin)) info->Refill();
 }

@@ -2,7 +2,9 @@
 // key leads to, what Space and Enter do, the player grid's plain arrows, the
 // line-up's and the match's buttons in the Tab chain, the title's Enter, and
 // the ring that shows where the keyboard is.
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "frame_fixture.h"
@@ -292,6 +294,19 @@ private slots:
         }
         QTest::keyClick(map, Qt::Key_Return);
         QCOMPARE(f.screen.opened, (std::vector<WindowId>{WindowId::TochiWin}));
+
+        // A map made small scrolls to the plot the keys reach.
+        frame->ChildFrameOf(kVisualWindow)->resize(300, 250);
+        QCoreApplication::processEvents();
+        QTest::keyClick(map, Qt::Key_Home);
+        QCOMPARE(map->Yoko->value(), 0);
+        QCOMPARE(map->Tate->value(), 0);
+        QTest::keyClick(map, Qt::Key_End);
+        QCOMPARE(int(Land(f.app).SelectedPlot), 8);
+        QVERIFY(map->Yoko->value() > 0 && map->Tate->value() > 0);
+        QTest::keyClick(map, Qt::Key_Home);
+        QCOMPARE(map->Yoko->value(), 0);
+        QCOMPARE(map->Tate->value(), 0);
     }
 
     // The line-up keeps its keys (the arrows walk the bench, Enter is 決定)
