@@ -13,9 +13,6 @@ namespace rm::ui {
 
 namespace {
 
-// The halo's pixel outside the ink.
-constexpr int kRingOutset = kFocusRingWidth + 1;
-
 class RingWidget : public QWidget {
 public:
     explicit RingWidget(QWidget* parent) : QWidget(parent) {
@@ -34,8 +31,9 @@ protected:
             p.fillRect(box.left(), box.top(), width, box.height(), colour);
             p.fillRect(box.right() - width + 1, box.top(), width, box.height(), colour);
         };
-        frame(r, 1, kFocusHalo);
-        frame(r.adjusted(1, 1, -1, -1), kFocusRingWidth, kFocusRingInk);
+        frame(r, kFocusHaloWidth, kFocusHalo);
+        const int in = kFocusHaloWidth;
+        frame(r.adjusted(in, in, -in, -in), kFocusRingWidth, kFocusRingInk);
     }
 };
 
@@ -63,7 +61,8 @@ public:
                 place = focus->rect();
             } else {
                 parent = focus->parentWidget();
-                place = focus->geometry().adjusted(-kRingOutset, -kRingOutset, kRingOutset, kRingOutset);
+                const int out = kFocusRingOutset;
+                place = focus->geometry().adjusted(-out, -out, out, out);
             }
         }
         if (!parent) {

@@ -13,12 +13,15 @@ class QWidget;
 
 namespace rm::ui {
 
-// Dark ink inside a light halo: whatever the ground, one of the two stands
-// out from it by at least 3:1 (the two are 12:1 apart).
+// Dark ink inside a light halo, each two pixels wide: whatever the ground,
+// one of the two stands out from it by at least 3:1 (the two are 12:1
+// apart, and 3.5 squared is 12.25).
 inline const QColor kFocusRingInk(0, 32, 160);
 inline const QColor kFocusHalo(255, 255, 255);
-// The ink's width in pixels; the halo is one pixel outside it.
 constexpr int kFocusRingWidth = 2;
+constexpr int kFocusHaloWidth = 2;
+// How far a ring around a control lies outside it.
+constexpr int kFocusRingOutset = kFocusRingWidth + kFocusHaloWidth;
 
 // Starts following the focus; later calls do nothing. Needs the application.
 void ShowFocusRings();

@@ -122,7 +122,8 @@ RegurarSetWin::RegurarSetWin(AppContext& app, QWidget* parent)
     setFocus();
     RingAroundCell(this, [this] {
         const QLabel* cell = NameSection[static_cast<size_t>(board_.BenchCell)];
-        return QRect(cell->mapTo(this, QPoint(0, 0)), cell->size()).adjusted(-3, -3, 3, 3);
+        const int out = kFocusRingOutset;
+        return QRect(cell->mapTo(this, QPoint(0, 0)), cell->size()).adjusted(-out, -out, out, out);
     });
     // The positions are a list of their own that Tab reaches: the arrows
     // there pick the regular that ↑ and ↓ move.

@@ -81,7 +81,9 @@ SensyuShosaiWin::SensyuShosaiWin(AppContext& app, ChildHost& frame) : ChildWindo
     MakePlayerWin();
     RingAroundCell(this, [this] {
         const QPoint o = CellOrigin(SelectedPlayer_);
-        return QRect(o, QSize(kCellWidth, kCellHeight)).adjusted(-3, -3, 3, 3);
+        // Outside the green frame of the selection, which stays in sight.
+        const int out = kFocusRingOutset + 1;
+        return QRect(o, QSize(kCellWidth, kCellHeight)).adjusted(-out, -out, out, out);
     });
 }
 

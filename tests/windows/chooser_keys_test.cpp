@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 
 #include "frame_fixture.h"
 #include "game/new_game.h"
@@ -47,6 +49,16 @@ void TabToChooser(QWidget* window) {
     for (int i = 0; i < 40 && QApplication::focusWidget() != keys->Host(); ++i)
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), keys->Host());
+}
+
+// WCAG's relative luminance and contrast.
+double Luminance(const QColor& c) {
+    const auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 struct Walk {
@@ -347,8 +359,17 @@ private slots:
             QVERIFY2(b->focusPolicy() & Qt::TabFocus, qPrintable(b->text()));
     }
 
-    // After a key the ring stands around the control with the focus, at
-    // least two pixels of ink; a mouse press takes it away.
+    // Ink and halo 9:1 apart or more: on a ground between them one of the
+    // two is at least 3:1 from it (3 x 3 = 9), whatever the ground.
+    void focusRingStandsOutFromAnyGround() {
+        QVERIFY(Contrast(kFocusRingInk, kFocusHalo) >= 9.0);
+        // Worked by hand: ink luminance 0.0357, white 1.0, so 1.05 / 0.0857.
+        QVERIFY(std::abs(Contrast(kFocusRingInk, kFocusHalo) - 12.25) < 0.05);
+        QVERIFY(kFocusRingWidth >= 2 && kFocusHaloWidth >= 2);
+    }
+
+    // After a key the ring stands around the control with the focus, two
+    // pixels of halo outside two of ink; a mouse press takes it away.
     void focusRingFollowsTheKeyboard() {
         FrameFixture f;
         NewTeam(f);
@@ -361,12 +382,23 @@ private slots:
         QVERIFY(qobject_cast<QPushButton*>(focus));
         const QRect control(focus->mapTo(win, QPoint(0, 0)), focus->size());
         const QRect ring = FocusRingInWindow();
-        QCOMPARE(ring, control.adjusted(-3, -3, 3, 3));
+        QCOMPARE(ring, control.adjusted(-4, -4, 4, 4));
+        // Two pixels of white outside two of ink, on every side.
         const QImage shot = win->grab().toImage();
         const qreal scale = shot.devicePixelRatio();
-        for (int d : {1, 2})
-            QCOMPARE(shot.pixelColor(QPoint(ring.left() + d, ring.center().y()) * scale).rgb(), kFocusRingInk.rgb());
-        QCOMPARE(shot.pixelColor(QPoint(ring.left(), ring.center().y()) * scale).rgb(), kFocusHalo.rgb());
+        const auto at = [&](int x, int y) { return shot.pixelColor(QPoint(x, y) * scale).rgb(); };
+        for (int d : {0, 1}) {
+            QCOMPARE(at(ring.left() + d, ring.center().y()), kFocusHalo.rgb());
+            QCOMPARE(at(ring.right() - d, ring.center().y()), kFocusHalo.rgb());
+            QCOMPARE(at(ring.center().x(), ring.top() + d), kFocusHalo.rgb());
+            QCOMPARE(at(ring.center().x(), ring.bottom() - d), kFocusHalo.rgb());
+        }
+        for (int d : {2, 3}) {
+            QCOMPARE(at(ring.left() + d, ring.center().y()), kFocusRingInk.rgb());
+            QCOMPARE(at(ring.right() - d, ring.center().y()), kFocusRingInk.rgb());
+            QCOMPARE(at(ring.center().x(), ring.top() + d), kFocusRingInk.rgb());
+            QCOMPARE(at(ring.center().x(), ring.bottom() - d), kFocusRingInk.rgb());
+        }
 
         // On the list, the ring is on the cell the keys are at.
         QTest::keyClick(focus, Qt::Key_Backtab, Qt::ShiftModifier);
