@@ -12,6 +12,7 @@
 
 #include "shell/shell.h"
 #include "ui/centred_caption.h"
+#include "ui/focus_ring.h"
 #include "ui/fonts.h"
 #include "ui/language.h"
 
@@ -37,6 +38,7 @@ QPushButton* Button(const QString& text) {
 
 BeginForm::BeginForm(Shell& shell, SlotCheck playable) : shell_(shell), playable_(std::move(playable)) {
     setAttribute(Qt::WA_DeleteOnClose);
+    ShowFocusRings();
 
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -189,6 +191,14 @@ void BeginForm::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
         close();
         return;
+    }
+    // Enter presses the button that has the focus, as Space does: the title
+    // is not a dialog, so Qt's buttons would leave Enter alone.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isEnabled() && b->isVisible()) {
+            b->click();
+            return;
+        }
     }
     QWidget::keyPressEvent(e);
 }

@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "core/calendar.h"
@@ -16,6 +19,7 @@
 #include "core/text.h"
 #include "game/leave_game.h"
 #include "ui/date_window.h"
+#include "ui/focus_ring.h"
 #include "ui/language.h"
 #include "ui/screen_scale.h"
 #include "ui/toolbar.h"
@@ -111,6 +115,7 @@ MainGameWIn::MainGameWIn(AppContext& app, std::function<void()> showTitle, QWidg
     BuildMenus();
     PlaceOnScreen();
     qApp->installEventFilter(this);
+    ShowFocusRings();
 
     ResultsCategory = 5;
     RefreshAll();
@@ -143,53 +148,93 @@ void MainGameWIn::BuildMenus() {
     };
     GameMenus& m = menus_;
 
-    QMenu* file = submenu(nullptr, QT_TR_NOOP("ファイル"));
-    m.FErase = item(file, QT_TR_NOOP("このチームを消す"));
+    QMenu* file = submenu(nullptr, QT_TR_NOOP("ファイル(&F)"));
+    m.FErase = item(file, QT_TR_NOOP("このチームを消す(&E)"));
     connect(m.FErase, &QAction::triggered, this, &MainGameWIn::EraseTeam);
-    m.FSave = item(file, QT_TR_NOOP("セーブして終了する"));
+    m.FSave = item(file, QT_TR_NOOP("セーブして終了する(&Q)"));
     m.FSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(m.FSave, &QAction::triggered, this, &QWidget::close);
     file->addSeparator();
-    m.FSet = modal(file, QT_TR_NOOP("設定"), WindowId::SetWIn);
+    m.FSet = modal(file, QT_TR_NOOP("設定(&S)"), WindowId::SetWIn);
 
-    QMenu* game = submenu(nullptr, QT_TR_NOOP("ゲーム"));
-    QMenu* players = submenu(game, QT_TR_NOOP("選手"));
-    m.Gsele = child(players, QT_TR_NOOP("選手選択"), kSensyuShosaiWin);
-    m.GShousai = child(players, QT_TR_NOOP("選手詳細"), kSensyuWin);
-    m.GIti = modal(players, QT_TR_NOOP("選手一覧"), WindowId::PlayerSetWin);
-    m.GShiai = modal(game, QT_TR_NOOP("試合申込み"), WindowId::GameSetWin);
-    m.GPra = modal(game, QT_TR_NOOP("練習設定"), WindowId::PracMenuWin);
-    m.GItem = modal(game, QT_TR_NOOP("アイテム一覧"), WindowId::ItemsWin);
-    QMenu* land = submenu(game, QT_TR_NOOP("土地"));
-    m.TShousai = child(land, QT_TR_NOOP("土地詳細"), kTochiInfoWin);
-    m.Tkanri = modal(land, QT_TR_NOOP("土地管理"), WindowId::TochiWin);
-    m.Titi = modal(land, QT_TR_NOOP("土地一覧"), WindowId::WholeTochiWin);
-    m.TTenant = modal(land, QT_TR_NOOP("テナント"), WindowId::TennantBuilt);
-    QMenu* other = submenu(game, QT_TR_NOOP("その他"));
-    m.WZimu = modal(other, QT_TR_NOOP("事務"), WindowId::ZimuWin);
-    m.WPraHou = child(other, QT_TR_NOOP("練習報告"), kPrahoukokuWin);
-    m.WHS = child(other, QT_TR_NOOP("日付・資金"), kHomeWin);
-    m.WSS = child(other, QT_TR_NOOP("試合成績"), kGameSeisekiWin);
-    m.WNendo = modal(other, QT_TR_NOOP("年度成績"), WindowId::SeasonHistory);
-    m.WYotei = child(other, QT_TR_NOOP("予定"), kThisWeekWin);
+    QMenu* game = submenu(nullptr, QT_TR_NOOP("ゲーム(&G)"));
+    m.GNext = item(game, QT_TR_NOOP("翌週(&N)"));
+    connect(m.GNext, &QAction::triggered, this, &MainGameWIn::NextWeek);
+    game->addSeparator();
+    QMenu* players = submenu(game, QT_TR_NOOP("選手(&P)"));
+    m.Gsele = child(players, QT_TR_NOOP("選手選択(&G)"), kSensyuShosaiWin);
+    m.GShousai = child(players, QT_TR_NOOP("選手詳細(&D)"), kSensyuWin);
+    m.GIti = modal(players, QT_TR_NOOP("選手一覧(&L)"), WindowId::PlayerSetWin);
+    m.GShiai = modal(game, QT_TR_NOOP("試合申込み(&M)"), WindowId::GameSetWin);
+    m.GPra = modal(game, QT_TR_NOOP("練習設定(&R)"), WindowId::PracMenuWin);
+    m.GItem = modal(game, QT_TR_NOOP("アイテム一覧(&I)"), WindowId::ItemsWin);
+    QMenu* land = submenu(game, QT_TR_NOOP("土地(&L)"));
+    m.TShousai = child(land, QT_TR_NOOP("土地詳細(&D)"), kTochiInfoWin);
+    m.Tkanri = modal(land, QT_TR_NOOP("土地管理(&M)"), WindowId::TochiWin);
+    m.Titi = modal(land, QT_TR_NOOP("土地一覧(&O)"), WindowId::WholeTochiWin);
+    m.TTenant = modal(land, QT_TR_NOOP("テナント(&T)"), WindowId::TennantBuilt);
+    QMenu* other = submenu(game, QT_TR_NOOP("その他(&O)"));
+    m.WZimu = modal(other, QT_TR_NOOP("事務(&O)"), WindowId::ZimuWin);
+    m.WPraHou = child(other, QT_TR_NOOP("練習報告(&R)"), kPrahoukokuWin);
+    m.WHS = child(other, QT_TR_NOOP("日付・資金(&D)"), kHomeWin);
+    m.WSS = child(other, QT_TR_NOOP("試合成績(&M)"), kGameSeisekiWin);
+    m.WNendo = modal(other, QT_TR_NOOP("年度成績(&S)"), WindowId::SeasonHistory);
+    m.WYotei = child(other, QT_TR_NOOP("予定(&P)"), kThisWeekWin);
 
-    QMenu* info = submenu(nullptr, QT_TR_NOOP("情報"));
-    m.Iver = modal(info, QT_TR_NOOP("バージョン"), WindowId::Versions);
-    m.IHP = item(info, QT_TR_NOOP("ＨＰ"));
+    QMenu* info = submenu(nullptr, QT_TR_NOOP("情報(&I)"));
+    m.Iver = modal(info, QT_TR_NOOP("バージョン(&A)"), WindowId::Versions);
+    m.IHP = item(info, QT_TR_NOOP("ＨＰ(&P)"));
     connect(m.IHP, &QAction::triggered, this, [this] { OpenHelpPage(app_.game); });
     // The same page under the name players look for, on the key they press.
-    m.IHelp = item(info, QT_TR_NOOP("ヘルプ"));
+    m.IHelp = item(info, QT_TR_NOOP("ヘルプ(&H)"));
     m.IHelp->setShortcut(QKeySequence(Qt::Key_F1));
     connect(m.IHelp, &QAction::triggered, m.IHP, &QAction::trigger);
 
+    // The toolbar's buttons are these items: the same name, key, tip and
+    // greying in the menu, on the strip and on the keyboard. The function
+    // keys follow the faces from the left, F1 being help.
+    toolbarActions_ = {m.GNext, m.GPra, m.GShiai, m.GItem, m.FSet, m.WZimu, m.GIti, m.Titi};
+    for (int i = 0; i < kToolbarButtons; ++i)
+        toolbarActions_[static_cast<size_t>(i)]->setShortcut(QKeySequence(Qt::Key_F2 + i));
+    toolbar_->SetActions(toolbarActions_);
+
+    // F10, and Alt alone where the style does not already do it, open the
+    // menu bar at its first menu.
+    auto* menuKey = new QAction(this);
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(menuKey, &QAction::triggered, this, &MainGameWIn::OpenMenuBar);
+    addAction(menuKey);
+
     for (QMenu* menu : {file, game, players, land, other, info})
         connect(menu, &QMenu::aboutToShow, this, &MainGameWIn::UpdateMenuStates);
-    for (auto& [action, caption] : captions_) action->setText(tr(caption));
+    SetCaptions();
     UpdateMenuStates();
 }
 
-void MainGameWIn::Retranslate() {
+void MainGameWIn::SetCaptions() {
     for (auto& [action, caption] : captions_) action->setText(tr(caption));
+    for (QAction* a : toolbarActions_)
+        a->setToolTip(tr("%1 (%2)").arg(PlainCaption(a->text()), a->shortcut().toString(QKeySequence::NativeText)));
+}
+
+void MainGameWIn::OpenMenuBar() {
+    if (QAction* first = menuBar()->actions().value(0)) menuBar()->setActiveAction(first);
+}
+
+void MainGameWIn::NextWeek() {
+    if (OpenChild(kHomeWin)) Home()->SetInterval(kDaySpeedMs);
+}
+
+QString PlainCaption(const QString& caption) {
+    QString plain = caption;
+    // A Japanese caption carries its letter in brackets after the words.
+    static const QRegularExpression kBracketed(QStringLiteral("\\(&.\\)$"));
+    plain.remove(kBracketed);
+    return QString(plain).remove(QRegularExpression(QStringLiteral("&(?=.)")));
+}
+
+void MainGameWIn::Retranslate() {
+    SetCaptions();
     toolbar_->Retranslate();
     RefreshStatus();
     // A status window that cannot put its own texts into the new language
@@ -286,11 +331,11 @@ void MainGameWIn::RefreshStatus() {
 // ---- toolbar ----
 
 bool MainGameWIn::ToolbarButtonEnabled(int button) const {
-    if (button == 0) return true;
-    return button > 0 && button < kToolbarButtons && app_.game.screen().HasWindow(ToolbarWindow(button));
+    return button >= 0 && button < kToolbarButtons && toolbarActions_[static_cast<size_t>(button)]->isEnabled();
 }
 
 void MainGameWIn::DrawToolbar() {
+    UpdateMenuStates();
     for (int i = 0; i < kToolbarButtons; ++i)
         toolbar_->DrawButton(i, ToolbarButtonEnabled(i) ? ToolbarFace::Released : ToolbarFace::Disabled);
 }
@@ -306,11 +351,7 @@ void MainGameWIn::ReleaseToolbarButton(int button) {
 }
 
 void MainGameWIn::RunToolbarCommand(int button) {
-    if (button == 0) {
-        if (OpenChild(kHomeWin)) Home()->SetInterval(kDaySpeedMs);
-    } else if (button > 0 && button < kToolbarButtons) {
-        OpenModalAndRefresh(ToolbarWindow(button));
-    }
+    if (button >= 0 && button < kToolbarButtons) toolbarActions_[static_cast<size_t>(button)]->trigger();
 }
 
 void MainGameWIn::OpenModalAndRefresh(WindowId id) {
@@ -418,6 +459,7 @@ bool MainGameWIn::event(QEvent* e) {
 // also watches the game's other top-level windows come and go.
 bool MainGameWIn::eventFilter(QObject* watched, QEvent* e) {
     const QEvent::Type type = e->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::MouseButtonPress) WatchAlt(e);
     if ((type == QEvent::Show || type == QEvent::Hide) && watched != this && watched->isWidgetType()) {
         const auto* w = static_cast<const QWidget*>(watched);
         const Qt::WindowType kind = w->windowType();
@@ -428,6 +470,24 @@ bool MainGameWIn::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     return QMainWindow::eventFilter(watched, e);
+}
+
+// Alt pressed and let go with no other key between opens the menu bar, as
+// desktops do, where the style leaves that undone.
+void MainGameWIn::WatchAlt(QEvent* e) {
+    if (style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, menuBar())) return;
+    if (e->type() == QEvent::MouseButtonPress) {
+        altAlone_ = false;
+        return;
+    }
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (e->type() == QEvent::KeyPress) {
+        altAlone_ = k->key() == Qt::Key_Alt;
+    } else if (k->key() == Qt::Key_Alt && altAlone_) {
+        altAlone_ = false;
+        if (isActiveWindow() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget())
+            OpenMenuBar();
+    }
 }
 
 void MainGameWIn::showEvent(QShowEvent* e) {

@@ -16,6 +16,7 @@
 
 #include "ui/app_context.h"
 #include "ui/child_window.h"
+#include "ui/toolbar.h"
 
 class QAction;
 class QMdiArea;
@@ -24,10 +25,13 @@ class QMdiSubWindow;
 namespace rm::ui {
 
 class HomeWin;
-class ToolbarStrip;
 
 // "チーム名 X　監督名 Y　1年目 4月 1週　資金 3000万円".
 Text FrameCaption(const SaveData& s);
+
+// A menu caption without its mnemonic: "翌週(&N)" and "&Next week" give
+// "翌週" and "Next week".
+QString PlainCaption(const QString& caption);
 
 // What the toolbar button opens (button 0, 翌週, starts the clock instead).
 WindowId ToolbarWindow(int button);
@@ -44,6 +48,7 @@ struct GameMenus {
     QAction* FSave = nullptr;
     QAction* FSet = nullptr;
     QAction* Gsele = nullptr;
+    QAction* GNext = nullptr;  // 翌週, the toolbar's first button
     QAction* GShousai = nullptr;
     QAction* GIti = nullptr;
     QAction* GShiai = nullptr;
@@ -103,6 +108,10 @@ public:
     bool IsClosing() const { return closed_; }
 
     const GameMenus& Menus() const { return menus_; }
+    // The menu item each toolbar button is, left to right.
+    QAction* ToolbarAction(int button) const { return toolbarActions_[static_cast<size_t>(button)]; }
+    // F10: the menu bar, open at its first menu.
+    void OpenMenuBar();
     ToolbarStrip* Toolbar() const { return toolbar_; }
     QMdiArea* ClientArea() const { return area_; }
 
@@ -120,6 +129,10 @@ private:
     friend class ChildFrame;
 
     void BuildMenus();
+    // Menu captions in the screen's language, and the toolbar's tips.
+    void SetCaptions();
+    void NextWeek();
+    void WatchAlt(QEvent* e);
     // Menus, toolbar, caption and status windows in the screen's language.
     void Retranslate();
     void UpdateMenuStates();
@@ -141,6 +154,9 @@ private:
     ToolbarStrip* toolbar_ = nullptr;
     QMdiArea* area_ = nullptr;
     GameMenus menus_;
+    std::array<QAction*, kToolbarButtons> toolbarActions_{};
+    // Alt pressed with no other key yet: its release opens the menu bar.
+    bool altAlone_ = false;
     std::vector<std::pair<QAction*, WindowId>> modalItems_;
     std::vector<std::pair<QAction*, int>> childItems_;
     // Every menu and item with the source of its caption.

@@ -1,3 +1,4 @@
+#include "ui/focus_ring.h"
 #include "ui/placed_dialog.h"
 
 #include <QHideEvent>
@@ -7,7 +8,7 @@
 
 namespace rm::ui {
 
-PlacedDialog::PlacedDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
+PlacedDialog::PlacedDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) { ShowFocusRings(); }
 
 void PlacedDialog::KeepPlace(SystemData& sys, int number) {
     sys_ = &sys;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -175,6 +176,15 @@ void ToolbarStrip::DrawButton(int button, ToolbarFace face) {
 
 void ToolbarStrip::Retranslate() {
     for (int i = 0; i < kToolbarButtons; ++i) DrawButton(i, shown_[static_cast<size_t>(i)]);
+}
+
+void ToolbarStrip::SetActions(const std::array<QAction*, kToolbarButtons>& actions) {
+    for (size_t i = 0; i < actions.size(); ++i) {
+        QAction* a = actions[i];
+        ToolbarSpot* spot = spots_[i];
+        spot->setToolTip(a->toolTip());
+        connect(a, &QAction::changed, spot, [a, spot] { spot->setToolTip(a->toolTip()); });
+    }
 }
 
 QWidget* ToolbarStrip::Spot(int button) const { return spots_[static_cast<size_t>(button)]; }

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QAction;
+
 namespace rm::ui {
 
 enum class ToolbarFace { Released, Pressed, Disabled };
@@ -42,6 +44,8 @@ public:
     ToolbarFace FaceShown(int button) const { return shown_[static_cast<size_t>(button)]; }
     // Draws the faces shown again, from the sheet of the screen's language.
     void Retranslate();
+    // The action each button is: its tip is the button's.
+    void SetActions(const std::array<QAction*, kToolbarButtons>& actions);
 
 signals:
     void Pressed(int button);

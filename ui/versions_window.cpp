@@ -1,5 +1,6 @@
 #include "ui/versions_window.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QUrl>
@@ -18,6 +19,7 @@ LinkLabel::LinkLabel(const QString& heading, const QString& address, const QStri
     setAlignment(Qt::AlignCenter);
     setFont(DisplayFont(11));
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
     QPalette p = palette();
     p.setColor(QPalette::WindowText, QColor(255, 0, 0));
     setPalette(p);
@@ -26,6 +28,15 @@ LinkLabel::LinkLabel(const QString& heading, const QString& address, const QStri
 void LinkLabel::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
     QLabel::mouseReleaseEvent(e);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* e) {
+    const int key = e->key();
+    if (e->modifiers() == Qt::NoModifier && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(e);
 }
 
 Versions::Versions(AppContext& app, QWidget* parent)

@@ -25,6 +25,8 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    // Tab reaches the link; Enter or Space follows it.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QString address_;

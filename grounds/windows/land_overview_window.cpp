@@ -12,6 +12,7 @@
 #include "grounds/repair.h"
 #include "grounds/windows/grounds_artwork.h"
 #include "ui/fonts.h"
+#include "ui/key_chooser.h"
 #include "ui/screen_text.h"
 #include "grounds/windows/land_selection.h"
 
@@ -65,6 +66,11 @@ WholeTochiWin::WholeTochiWin(AppContext& app, QWidget* parent) : PlacedDialog(pa
         Elected[k]->setCursor(Qt::PointingHandCursor);
         connect(Elected[k], &ClickArea::clicked, this, [this, i] { FlipPlot(i); });
     }
+    // The keys move over the plots; Space marks or unmarks one, Enter is the
+    // window's default button as ever.
+    new KeyChooser(
+        Picture, kPlots, [this](int i) { return Elected[static_cast<size_t>(i)]->geometry(); },
+        [this](int i) { FlipPlot(i); }, KeyChooser::Arrows::Move, KeyChooser::Enter::Pass);
     BuildCounts();
     BuildTenants();
 

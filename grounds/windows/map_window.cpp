@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "grounds/windows/grounds_artwork.h"
+#include "ui/key_chooser.h"
 #include "ui/window_registry.h"
 #include "grounds/windows/land_selection.h"
 
@@ -37,6 +38,35 @@ VisualWindow::VisualWindow(AppContext& app, ChildHost& frame)
     DblClickCount.setSingleShot(true);
     connect(&DblClickCount, &QTimer::timeout, this, [this] { click_.TimerFired(); });
     LayOut();
+
+    // The keys walk the plots as a press picks them; Enter opens the land
+    // management window as two quick clicks do.
+    auto* keys = new KeyChooser(
+        this, kPlots, [this](int plot) { return PlotOnScreen(plot); }, [this](int plot) { PickPlot(plot); });
+    keys->SetCurrent([this] { return int{Land(app_).SelectedPlot}; });
+    keys->SetActivate([this](int plot) {
+        PickPlot(plot);
+        frame_.OpenModalAndRefresh(WindowId::TochiWin);
+    });
+}
+
+QRect VisualWindow::PlotOnScreen(int plot) const {
+    return {(plot % 3) * kTileWidth - Yoko->value(), (plot / 3) * kTileHeight - Tate->value(), kTileWidth,
+            kTileHeight};
+}
+
+void VisualWindow::PickPlot(int plot) {
+    // A plot the window has scrolled away from comes into sight.
+    const QRect r = PlotOnScreen(plot);
+    const MapLayout m = MapWindowLayout(width(), height());
+    const int shownW = m.clientW - (m.vBar ? kScrollBarSize : 0);
+    const int shownH = m.clientH - (m.hBar ? kScrollBarSize : 0);
+    if (r.left() < 0) Yoko->setValue(Yoko->value() + r.left());
+    else if (r.right() >= shownW) Yoko->setValue(Yoko->value() + r.right() + 1 - shownW);
+    if (r.top() < 0) Tate->setValue(Tate->value() + r.top());
+    else if (r.bottom() >= shownH) Tate->setValue(Tate->value() + r.bottom() + 1 - shownH);
+    SelectPlot(Land(app_), plot);
+    if (ChildWindow* info = frame_.Child(kTochiInfoWin)) info->Refill();
 }
 
 QSize VisualWindow::sizeHint() const { return {kMapWidth, kMapHeight}; }

@@ -44,6 +44,10 @@ protected:
 private:
     void LayOut();
     void OpenTenantsAside();
+    // Plot i's place in the window at the scroll bars' values.
+    QRect PlotOnScreen(int plot) const;
+    // What a press on a plot does, from the keys.
+    void PickPlot(int plot);
 
     QImage surface_;
     MapClickState click_;

@@ -8,7 +8,9 @@
 #include "players/name_catalogue.h"
 #include "players/team_queries.h"
 #include "ui/click_label.h"
+#include "ui/focus_ring.h"
 #include "ui/fonts.h"
+#include "ui/key_chooser.h"
 #include "ui/grade_widgets.h"
 #include "ui/radar_chart_widget.h"
 #include "ui/screen_text.h"
@@ -57,7 +59,8 @@ QString WidestName(const QFontMetrics& metrics) {
 QPushButton* SmallButton(const QString& caption, QWidget* parent, QRect place) {
     auto* b = new QPushButton(caption, parent);
     b->setGeometry(place);
-    b->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it and Space presses it; a click leaves the focus where it was.
+    b->setFocusPolicy(Qt::TabFocus);
     b->setAutoDefault(false);
     b->setFont(DisplayFont(11));
     return b;
@@ -136,13 +139,30 @@ RegurarSetWin::RegurarSetWin(AppContext& app, QWidget* parent)
 
     Command1 = new QPushButton(tr("決定"), this);
     Command1->setFont(DisplayFont(12));
-    Command1->setFocusPolicy(Qt::NoFocus);
+    Command1->setFocusPolicy(Qt::TabFocus);
     Command1->setAutoDefault(false);
     Command1->setGeometry(regulars->geometry().right() - 110, bench->geometry().bottom() + 10, 110, 36);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 
     setFixedSize(regulars->geometry().right() + 9, Command1->geometry().bottom() + 10);
     setFocusPolicy(Qt::StrongFocus);
+    // The window keeps the focus it opens with, where the arrows walk the
+    // bench; the ring stands on the bench cell they are at.
+    setFocus();
+    RingAroundCell(this, [this] {
+        const QLabel* cell = NameSection[static_cast<size_t>(board_.BenchCell)];
+        const int out = kFocusRingOutset;
+        return QRect(cell->mapTo(this, QPoint(0, 0)), cell->size()).adjusted(-out, -out, out, out);
+    });
+    // The positions are a list of their own that Tab reaches: the arrows
+    // there pick the regular that ↑ and ↓ move.
+    auto* positions = KeyChooser::OverCells(regulars, regulars->title(),
+                                            {RNameSection.begin() + 1, RNameSection.end()},
+                                            [this](int i) { ClickPosition(i + 1); }, KeyChooser::Arrows::Take,
+                                            KeyChooser::Enter::Pass);
+    positions->SetCurrent([this] { return board_.RegularCell - 1; });
+    // On the buttons the arrows still walk the bench, as everywhere else in the window.
+    for (QPushButton* b : findChildren<QPushButton*>()) b->installEventFilter(this);
 
     board_ = OpenLineUp(app_.game.Saves);
     ShowBoard();
@@ -251,10 +271,33 @@ void RegurarSetWin::ScrollBench(int direction) {
 
 bool RegurarSetWin::MayClose() { return CloseLineUp(app_.game); }
 
+bool RegurarSetWin::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(watched)) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        switch (k->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+            case Qt::Key_Down: keyPressEvent(k); return true;
+            default: break;
+        }
+    }
+    return PlacedDialog::eventFilter(watched, e);
+}
+
 // The window sees every key: the arrows move over the bench, Enter and Escape
-// are 決定.
+// are 決定. With no bench player picked yet, the first arrow (or Space) picks
+// the cell the keyboard stands on, as a click there would: the arrows alone
+// only move a choice already made.
 void RegurarSetWin::keyPressEvent(QKeyEvent* e) {
     e->accept();
+    const bool arrow = e->key() == Qt::Key_Left || e->key() == Qt::Key_Up || e->key() == Qt::Key_Right ||
+                       e->key() == Qt::Key_Down;
+    if ((arrow && !board_.BenchChosen) || e->key() == Qt::Key_Space) {
+        ClickBench(board_.BenchCell);
+        MoveFocusRing();
+        return;
+    }
     switch (e->key()) {
         case Qt::Key_Left: BenchArrowKey(app_.game.Saves, board_, ArrowKey::Left); break;
         case Qt::Key_Up: BenchArrowKey(app_.game.Saves, board_, ArrowKey::Up); break;
@@ -266,6 +309,7 @@ void RegurarSetWin::keyPressEvent(QKeyEvent* e) {
         default: return;
     }
     ShowBoard();
+    MoveFocusRing();
 }
 
 }  // namespace rm::ui

@@ -55,6 +55,7 @@ public:
 protected:
     bool MayClose() override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     struct Details {

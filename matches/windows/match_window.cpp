@@ -143,7 +143,9 @@ GameWindows::GameWindows(AppContext& app, MatchState& m, QWidget* parent)
         auto* b = new QPushButton(Shown(it->caption), this);
         b->setCheckable(true);
         b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::NoFocus);
+        // Tab reaches the speeds and the arrows step through them; a click
+        // leaves the focus where it was.
+        b->setFocusPolicy(Qt::TabFocus);
         b->setFont(DisplayFont(11));
         b->setGeometry(x, buttonsY, 72, 36);
         speeds_->addButton(b, it->ms);
@@ -152,7 +154,8 @@ GameWindows::GameWindows(AppContext& app, MatchState& m, QWidget* parent)
     connect(speeds_, &QButtonGroup::idClicked, this, &GameWindows::SetSpeed);
     Command1 = new QPushButton(tr("結果だけ見る"), this);
     Command1->setAutoDefault(false);
-    Command1->setFocusPolicy(Qt::NoFocus);
+    // Space presses it once the focus is on it; Enter and Escape stay with the window.
+    Command1->setFocusPolicy(Qt::TabFocus);
     Command1->setFont(DisplayFont(11));
     Command1->setGeometry(kMatchCourtAt.x() + kMatchCourtPicture.width() - 124, buttonsY, 124, 36);
     connect(Command1, &QPushButton::clicked, this, [this] {

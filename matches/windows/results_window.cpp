@@ -6,6 +6,8 @@
 #include "ui/click_label.h"
 #include "ui/fonts.h"
 #include "ui/grade_widgets.h"
+#include "ui/key_chooser.h"
+#include "ui/language.h"
 #include "ui/text_width.h"
 
 namespace rm::ui {
@@ -43,6 +45,10 @@ GameSeisekiWin::GameSeisekiWin(AppContext& app, ChildHost& frame) : ChildWindow(
         Junle[static_cast<size_t>(j)]->setGeometry(6 + j * tabWidth, 6, tabWidth - kTabGap, kTabHeight);
     const int width = kCompetitionCount * tabWidth + 12;
     setFixedSize(width, 112);
+    auto* keys = new KeyChooser(
+        this, kCompetitionCount, [this](int j) { return Junle[static_cast<size_t>(j)]->geometry(); },
+        [this](int j) { ShowCategory(j); });
+    keys->SetCurrent([this] { return int{frame_.ResultsCategory}; });
     for (size_t i = 0; i < Seiseki.size(); ++i) {
         auto* l = new QLabel(this);
         l->setGeometry(10, 40 + static_cast<int>(i) * 32, width - 20, 28);

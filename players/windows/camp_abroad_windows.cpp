@@ -8,6 +8,7 @@
 #include "players/windows/player_widgets.h"
 #include "ui/click_label.h"
 #include "ui/grade_widgets.h"
+#include "ui/key_chooser.h"
 #include "ui/radar_chart_widget.h"
 #include "ui/fonts.h"
 #include "ui/screen_text.h"
@@ -103,6 +104,11 @@ ChRyugaku::ChRyugaku(AppContext& app, QWidget* parent) : PlacedDialog(parent), a
         connect(cell, &ClickLabel::clicked, this, [this, i] { SelectPlayer(i); });
         NameSection[static_cast<size_t>(i)] = cell;
     }
+
+    auto* keys = KeyChooser::OverCells(this, windowTitle(), {NameSection.begin(), NameSection.end()},
+                                       [this](int i) { SelectPlayer(i); });
+    keys->SetUsable([this](int i) { return !NameSection[static_cast<size_t>(i)]->text().isEmpty(); });
+    keys->SetCurrent([this] { return choice_.player; });
 
     const int buttonsY = gridTop + kCellsPerColumn * kCellStepY + 10;
     Command1 = new QPushButton(tr("留学させる"), this);

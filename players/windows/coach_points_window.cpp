@@ -10,6 +10,7 @@
 #include "players/windows/player_widgets.h"
 #include "ui/click_label.h"
 #include "ui/grade_widgets.h"
+#include "ui/key_chooser.h"
 #include "ui/fonts.h"
 #include "ui/screen_text.h"
 
@@ -115,6 +116,11 @@ HuriwakeWin::HuriwakeWin(AppContext& app, QWidget* parent) : PlacedDialog(parent
     }
     Elected->raise();
     Elected->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* keys = KeyChooser::OverCells(this, tr("選手選択"), {NameSection.begin(), NameSection.end()},
+                                       [this](int i) { SelectSlot(i); }, KeyChooser::Arrows::Take,
+                                       KeyChooser::Enter::Pass);
+    keys->SetUsable([this](int i) { return GridSelectionOf(app_.game.Saves, i) == GridSelection::Select; });
+    keys->SetCurrent([this] { return selected_; });
 
     const int width = rx + 170;
     const int bottom = kGridTop + 4 * kCellStepY + 10;

@@ -6,6 +6,7 @@
 #include "players/windows/player_widgets.h"
 #include "ui/click_label.h"
 #include "ui/grade_widgets.h"
+#include "ui/key_chooser.h"
 #include "ui/fonts.h"
 #include "ui/screen_text.h"
 
@@ -57,6 +58,11 @@ CoachList::CoachList(QWidget* parent) : QWidget(parent) {
         connect(El[c], &ClickLabel::clicked, this, [this, c] { SelectCell(c); });
     }
     setFixedSize(2 * kCellWidth + 8, kHeadHeight + 5 * kRowHeight);
+    auto* keys = new KeyChooser(
+        this, kCoachCells, [this](int c) { return El[c]->geometry(); }, [this](int c) { SelectCell(c); },
+        KeyChooser::Arrows::Take, KeyChooser::Enter::Pass);
+    keys->SetUsable([this](int c) { return !CName[c]->text().isEmpty(); });
+    keys->SetCurrent([this] { return selected_; });
 }
 
 void CoachList::MakeList(const SaveData& s) {

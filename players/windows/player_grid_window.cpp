@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRect>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "players/windows/player_details_window.h"
+#include "ui/focus_ring.h"
 #include "ui/fonts.h"
 #include "ui/language.h"
 #include "ui/screen_text.h"
@@ -43,13 +45,21 @@ int BarPixels(int32_t twips) {
     return std::clamp(static_cast<int>(Nearest(twips / double(kTwipsPerPixel))), 0, kCellWidth - kBarLeft - 1);
 }
 
-std::optional<GridMove> KeypadMove(const QKeyEvent* e) {
-    if (!(e->modifiers() & Qt::KeypadModifier)) return std::nullopt;
+// The keypad moves the selection wherever the focus is in the window; the
+// plain arrows do so while the grid itself has the focus (elsewhere they
+// belong to the buttons).
+std::optional<GridMove> GridKeyMove(const QKeyEvent* e, bool gridFocused) {
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
+    const bool keypad = e->modifiers() & Qt::KeypadModifier;
     switch (e->key()) {
-        case Qt::Key_8: case Qt::Key_Up: return GridMove::Up;
-        case Qt::Key_2: case Qt::Key_Down: return GridMove::Down;
-        case Qt::Key_4: case Qt::Key_Left: return GridMove::Left;
-        case Qt::Key_6: case Qt::Key_Right: return GridMove::Right;
+        case Qt::Key_8: return keypad ? std::optional(GridMove::Up) : std::nullopt;
+        case Qt::Key_2: return keypad ? std::optional(GridMove::Down) : std::nullopt;
+        case Qt::Key_4: return keypad ? std::optional(GridMove::Left) : std::nullopt;
+        case Qt::Key_6: return keypad ? std::optional(GridMove::Right) : std::nullopt;
+        case Qt::Key_Up: return keypad || gridFocused ? std::optional(GridMove::Up) : std::nullopt;
+        case Qt::Key_Down: return keypad || gridFocused ? std::optional(GridMove::Down) : std::nullopt;
+        case Qt::Key_Left: return keypad || gridFocused ? std::optional(GridMove::Left) : std::nullopt;
+        case Qt::Key_Right: return keypad || gridFocused ? std::optional(GridMove::Right) : std::nullopt;
         default: return std::nullopt;
     }
 }
@@ -59,7 +69,8 @@ std::optional<GridMove> KeypadMove(const QKeyEvent* e) {
 SensyuShosaiWin::SensyuShosaiWin(AppContext& app, ChildHost& frame) : ChildWindow(app, frame) {
     setWindowTitle(tr("選手情報"));
     setFixedSize(kWidth, kHeight);
-    setFocusPolicy(Qt::ClickFocus);
+    // The grid is the window itself: Tab reaches it, the arrows walk it.
+    setFocusPolicy(Qt::StrongFocus);
     BuildGrid();
     BuildLegend();
     BuildDetails();
@@ -68,6 +79,12 @@ SensyuShosaiWin::SensyuShosaiWin(AppContext& app, ChildHost& frame) : ChildWindo
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     SelectPlayer(0);
     MakePlayerWin();
+    RingAroundCell(this, [this] {
+        const QPoint o = CellOrigin(SelectedPlayer_);
+        // Outside the green frame of the selection, which stays in sight.
+        const int out = kFocusRingOutset + 1;
+        return QRect(o, QSize(kCellWidth, kCellHeight)).adjusted(-out, -out, out, out);
+    });
 }
 
 void SensyuShosaiWin::BuildGrid() {
@@ -275,13 +292,21 @@ bool SensyuShosaiWin::eventFilter(QObject* watched, QEvent* e) {
 }
 
 bool SensyuShosaiWin::PreviewKey(QKeyEvent* e) {
-    if (const auto move = KeypadMove(e)) {
+    const bool gridFocused = QApplication::focusWidget() == this;
+    if (const auto move = GridKeyMove(e, gridFocused)) {
         hidden_.Press(app_.game, HiddenCommands::kKeypadMove);
         SelectPlayer(GridMoveTarget(SelectedPlayer_, *move));
+        MoveFocusRing();
         return true;
     }
     const int key = e->key();
     hidden_.Press(app_.game, key >= Qt::Key_A && key <= Qt::Key_Z ? key : 0);
+    // Enter or Space on the grid rests the selected player, as a double click does.
+    if (gridFocused && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+        (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        ToggleRestOf(SelectedPlayer_);
+        return true;
+    }
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "players/windows/player_widgets.h"
 #include "ui/click_label.h"
 #include "ui/grade_widgets.h"
+#include "ui/key_chooser.h"
 #include "ui/fonts.h"
 #include "ui/screen_text.h"
 
@@ -87,6 +88,16 @@ PlayerRows::PlayerRows(const SaveData& s, QWidget* parent) : QWidget(parent), s_
     Scr->setPageStep(1);
     connect(Scr, &QScrollBar::valueChanged, this, &PlayerRows::Scrolled);
     setFixedSize(kListWidth + kScrollWidth + 2, kHeadHeight + kPlayerListRows * kRowStep);
+    auto* keys = new KeyChooser(
+        this, kPlayerListRows, [this](int r) { return PEl[static_cast<size_t>(r)]->geometry(); },
+        [this](int r) { SelectRow(r); }, KeyChooser::Arrows::Take, KeyChooser::Enter::Pass);
+    keys->SetUsable([this](int r) { return !PName[static_cast<size_t>(r)]->text().isEmpty(); });
+    keys->SetCurrent([this] { return state_.row; });
+    keys->SetScroll([this](int step) {
+        const int before = Scr->value();
+        if (Scr->isEnabled()) Scr->setValue(before + step);
+        return Scr->value() != before;
+    });
     MadeForm();
 }
 

@@ -12,6 +12,7 @@
 #include "players/windows/player_widgets.h"
 #include "ui/click_label.h"
 #include "ui/grade_widgets.h"
+#include "ui/key_chooser.h"
 #include "ui/fonts.h"
 #include "ui/screen_text.h"
 
@@ -164,6 +165,10 @@ SkList::SkList(const SaveData& s, QWidget* parent) : QWidget(parent), s_(s) {
         Clicking[static_cast<size_t>(i)] = strip;
     }
     setFixedSize(kListWidth, kFirstRow + kScoutCandidates * kRowStep);
+    // The keys move over the rows; Space or Enter marks or unmarks one.
+    new KeyChooser(
+        this, kScoutCandidates, [this](int i) { return Clicking[static_cast<size_t>(i)]->geometry(); },
+        [this](int i) { Toggle(i); }, KeyChooser::Arrows::Move, KeyChooser::Enter::Take);
     Prev();
 }
 

@@ -2,6 +2,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSet>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -34,6 +37,10 @@ private slots:
     void gameEndedByClockClosesFrame();
     void helpMenuWithoutItsPageSaysWhereItShouldBe();
     void keysPlayersExpect();
+    void toolbarButtonsAreMenuItemsWithKeys();
+    void everyMenuLetterIsItsMenusOwn();
+    void menuBarOpensFromTheKeyboard_data();
+    void menuBarOpensFromTheKeyboard();
     void sizeIsKeptOnlyWhereTheFrameFits();
     void sizeForcedBySmallScreenIsNotKept();
     void smallFrameScrollsToItsStatusWindows();
@@ -54,8 +61,8 @@ void FrameTest::keysPlayersExpect() {
     FrameFixture f;
     auto* frame = f.Open();
     const ui::GameMenus& m = frame->Menus();
-    QCOMPARE(m.IHelp->text(), QStringLiteral("ヘルプ"));
-    QCOMPARE(m.IHP->text(), QStringLiteral("ＨＰ"));
+    QCOMPARE(m.IHelp->text(), QStringLiteral("ヘルプ(&H)"));
+    QCOMPARE(m.IHP->text(), QStringLiteral("ＨＰ(&P)"));
     QCOMPARE(m.IHelp->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(m.FSave->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     frame->activateWindow();
@@ -70,6 +77,88 @@ void FrameTest::keysPlayersExpect() {
     QTest::keyClick(frame, Qt::Key_F1);
     QCOMPARE(f.screen.messages.size(), size_t{1});
     QVERIFY(f.screen.messages[0].text.find("help/index.html") != std::string::npos);
+}
+
+// Each toolbar button is a menu item: F2 to F9 from the left, the key in
+// its tip and in the menu, the strip's faces greyed as the items are; the
+// keys do what the buttons do.
+void FrameTest::toolbarButtonsAreMenuItemsWithKeys() {
+    FrameFixture f;
+    f.screen.existing = {WindowId::GameSetWin, WindowId::ItemsWin};
+    auto* frame = f.Open();
+    const ui::GameMenus& m = frame->Menus();
+    const std::array<QAction*, ui::kToolbarButtons> items{m.GNext, m.GPra,  m.GShiai, m.GItem,
+                                                          m.FSet,  m.WZimu, m.GIti,   m.Titi};
+    const std::array<const char*, ui::kToolbarButtons> keys{"F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9"};
+    for (int i = 0; i < ui::kToolbarButtons; ++i) {
+        QAction* a = frame->ToolbarAction(i);
+        QCOMPARE(a, items[static_cast<size_t>(i)]);
+        QCOMPARE(a->shortcut(), QKeySequence(QString::fromLatin1(keys[static_cast<size_t>(i)])));
+        QVERIFY(!a->associatedObjects().isEmpty());  // in a menu
+        QCOMPARE(a->toolTip(), ui::PlainCaption(a->text()) + QStringLiteral(" (%1)").arg(keys[static_cast<size_t>(i)]));
+        QCOMPARE(frame->Toolbar()->Spot(i)->toolTip(), a->toolTip());
+        QCOMPARE(frame->Toolbar()->FaceShown(i),
+                 a->isEnabled() ? ui::ToolbarFace::Released : ui::ToolbarFace::Disabled);
+    }
+    QCOMPARE(m.GNext->text(), QStringLiteral("翌週(&N)"));
+    QCOMPARE(m.GNext->toolTip(), QStringLiteral("翌週 (F2)"));
+    QVERIFY(m.GNext->isEnabled() && m.GShiai->isEnabled() && m.GItem->isEnabled());
+    QVERIFY(!m.GPra->isEnabled() && !m.Titi->isEnabled());
+
+    frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+    QTest::keyClick(frame, Qt::Key_F3);  // 練習: greyed, nothing opens
+    QTest::keyClick(frame, Qt::Key_F5);  // 道具
+    QCOMPARE(f.screen.opened, (std::vector<WindowId>{WindowId::ItemsWin}));
+    QVERIFY(!frame->ClockRunning());
+    QTest::keyClick(frame, Qt::Key_F2);  // 翌週
+    QVERIFY(frame->ClockRunning());
+    QCOMPARE(frame->Home()->Clock().intervalMs, kDaySpeedMs);
+}
+
+// Within a menu no two items share a letter, so one press of it chooses.
+void FrameTest::everyMenuLetterIsItsMenusOwn() {
+    FrameFixture f;
+    auto* frame = f.Open();
+    std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
+        QSet<QChar> letters;
+        for (QAction* a : actions) {
+            if (a->isSeparator()) continue;
+            const qsizetype at = a->text().indexOf(QLatin1Char('&'));
+            QVERIFY2(at >= 0 && at + 1 < a->text().size(), qPrintable(a->text()));
+            const QChar letter = a->text().at(at + 1).toUpper();
+            QVERIFY2(!letters.contains(letter), qPrintable(a->text()));
+            letters.insert(letter);
+            if (a->menu()) walk(a->menu()->actions());
+        }
+    };
+    walk(frame->menuBar()->actions());
+}
+
+void FrameTest::menuBarOpensFromTheKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("F10") << int(Qt::Key_F10);
+    QTest::newRow("Alt alone") << int(Qt::Key_Alt);
+}
+
+// F10 opens the first menu; Alt pressed and let go alone highlights it, the
+// arrows then open and walk the menus. Escape leaves either.
+void FrameTest::menuBarOpensFromTheKeyboard() {
+    QFETCH(int, key);
+    FrameFixture f;
+    auto* frame = f.Open();
+    frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+    QMenuBar* bar = frame->menuBar();
+    QTest::keyClick(frame, Qt::Key(key));
+    QTRY_COMPARE(bar->activeAction(), bar->actions().value(0));
+    if (key == Qt::Key_F10) {
+        QTRY_COMPARE(QApplication::activePopupWidget(), bar->actions().value(0)->menu());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : frame, Qt::Key_Escape);
+    QTRY_VERIFY(!bar->activeAction());
 }
 
 // Sizes in logical pixels; decorations of 10 x 30 as a window manager adds.
@@ -332,7 +421,11 @@ void FrameTest::menusOpenWindowsThatExist() {
         {m.WHS, "日付・資金"},         {m.WSS, "試合成績"},              {m.WYotei, "予定"},
         {m.Iver, "バージョン"},        {m.IHP, "ＨＰ"},
     };
-    for (const auto& [action, caption] : captions) QCOMPARE(action->text(), caption);
+    // Each with its letter in brackets after the designed words.
+    for (const auto& [action, caption] : captions) {
+        QCOMPARE(ui::PlainCaption(action->text()), caption);
+        QVERIFY2(action->text().contains(QRegularExpression(QStringLiteral("\\(&[A-Z]\\)$"))), qPrintable(action->text()));
+    }
 
     QVERIFY(m.GShiai->isEnabled());
     QVERIFY(m.Iver->isEnabled());

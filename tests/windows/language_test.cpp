@@ -80,7 +80,7 @@ void LanguageTest::frameAndStatusWindowsInEnglish() {
     QCOMPARE(frame->windowTitle(), QStringLiteral("Team Aoba · Manager Sato · Year 1, April week 1 · Funds ¥30M"));
     for (const QAction* a : frame->menuBar()->findChildren<QAction*>())
         QVERIFY2(!HasJapanese(a->text()), qPrintable(a->text()));
-    QCOMPARE(frame->Menus().FSave->text(), QStringLiteral("Save and quit"));
+    QCOMPARE(frame->Menus().FSave->text(), QStringLiteral("Save and &quit"));
     for (int i = 0; i < ui::kToolbarButtons; ++i) QVERIFY(!HasJapanese(ui::ToolbarLabel(i)));
     for (int n : {ui::kHomeWin, ui::kThisWeekWin}) {
         QVERIFY(frame->OpenChild(n));
@@ -161,7 +161,7 @@ void LanguageTest::settingsChangeTheLanguageAtOnce() {
     ui::AppContext app{f.game, files, f.windows, {}, &prefs};
     ui::MainGameWIn* frame = f.Open();
     const QString japaneseCaption = frame->windowTitle();
-    QCOMPARE(frame->Menus().FSave->text(), QStringLiteral("セーブして終了する"));
+    QCOMPARE(frame->Menus().FSave->text(), QStringLiteral("セーブして終了する(&Q)"));
     QVERIFY(frame->OpenChild(ui::kHomeWin) && frame->OpenChild(ui::kSensyuWin));
     const QPoint detailsAt = frame->ChildFrameOf(ui::kSensyuWin)->pos();
     frame->Home()->SetInterval(kDaySpeedMs);
@@ -175,7 +175,7 @@ void LanguageTest::settingsChangeTheLanguageAtOnce() {
     choose(Language::kEnglish);
     QCOMPARE(ui::ScreenLanguage(), Language::kEnglish);
     QCOMPARE(LanguageFrom(ReadPreferences(PreferencesPath(files.Dir())), Language::kJapanese), Language::kEnglish);
-    QTRY_COMPARE(frame->Menus().FSave->text(), QStringLiteral("Save and quit"));
+    QTRY_COMPARE(frame->Menus().FSave->text(), QStringLiteral("Save and &quit"));
     QVERIFY(!HasJapanese(frame->windowTitle().remove(QStringLiteral("東京")).remove(QStringLiteral("山田"))));
     // The date window puts itself into English and keeps its clock; a window
     // that cannot is built again at its place.
@@ -185,7 +185,7 @@ void LanguageTest::settingsChangeTheLanguageAtOnce() {
     QCOMPARE(frame->ChildFrameOf(ui::kSensyuWin)->pos(), detailsAt);
 
     choose(Language::kJapanese);
-    QTRY_COMPARE(frame->Menus().FSave->text(), QStringLiteral("セーブして終了する"));
+    QTRY_COMPARE(frame->Menus().FSave->text(), QStringLiteral("セーブして終了する(&Q)"));
     QCOMPARE(frame->windowTitle(), japaneseCaption);
     QCOMPARE(frame->ChildFrameOf(ui::kHomeWin)->windowTitle(), QStringLiteral("日付/天気/資金"));
     QCOMPARE(ui::ToolbarLabel(0), QStringLiteral("翌週"));
@@ -205,7 +205,7 @@ void LanguageTest::japaneseUnderTheCAndJapaneseLocales() {
         ui::MainGameWIn* frame = f.Open();
         QCOMPARE(frame->windowTitle().toStdString(),
                  std::string("チーム名 東京\u3000監督名 山田\u3000""1年目 4月 1週\u3000資金 3000万円"));
-        QCOMPARE(frame->Menus().FErase->text(), QStringLiteral("このチームを消す"));
+        QCOMPARE(frame->Menus().FErase->text(), QStringLiteral("このチームを消す(&E)"));
         QCOMPARE(frame->Home()->DateSuchi(0)->text(), QStringLiteral("1年目\n4月1週\n天気 晴れ   朝\u3000"));
     }
     qputenv("LC_ALL", all);

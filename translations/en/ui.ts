@@ -11,116 +11,124 @@
 <context>
     <name>rm::ui::MainGameWIn</name>
     <message>
-        <source>ファイル</source>
-        <translation>File</translation>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
     </message>
     <message>
-        <source>このチームを消す</source>
-        <translation>Erase this team</translation>
+        <source>このチームを消す(&amp;E)</source>
+        <translation>&amp;Erase this team</translation>
     </message>
     <message>
-        <source>セーブして終了する</source>
-        <translation>Save and quit</translation>
+        <source>セーブして終了する(&amp;Q)</source>
+        <translation>Save and &amp;quit</translation>
     </message>
     <message>
-        <source>設定</source>
-        <translation>Settings</translation>
+        <source>設定(&amp;S)</source>
+        <translation>&amp;Settings</translation>
     </message>
     <message>
-        <source>ゲーム</source>
-        <translation>Game</translation>
+        <source>ゲーム(&amp;G)</source>
+        <translation>&amp;Game</translation>
     </message>
     <message>
-        <source>選手</source>
-        <translation>Players</translation>
+        <source>翌週(&amp;N)</source>
+        <translation>&amp;Next week</translation>
     </message>
     <message>
-        <source>選手選択</source>
-        <translation>Player grid</translation>
+        <source>選手(&amp;P)</source>
+        <translation>&amp;Players</translation>
     </message>
     <message>
-        <source>選手詳細</source>
-        <translation>Player details</translation>
+        <source>選手選択(&amp;G)</source>
+        <translation>Player &amp;grid</translation>
     </message>
     <message>
-        <source>選手一覧</source>
-        <translation>Player list</translation>
+        <source>選手詳細(&amp;D)</source>
+        <translation>Player &amp;details</translation>
     </message>
     <message>
-        <source>試合申込み</source>
-        <translation>Match entries</translation>
+        <source>選手一覧(&amp;L)</source>
+        <translation>Player &amp;list</translation>
     </message>
     <message>
-        <source>練習設定</source>
-        <translation>Practice settings</translation>
+        <source>試合申込み(&amp;M)</source>
+        <translation>&amp;Match entries</translation>
     </message>
     <message>
-        <source>アイテム一覧</source>
-        <translation>Items</translation>
+        <source>練習設定(&amp;R)</source>
+        <translation>P&amp;ractice settings</translation>
     </message>
     <message>
-        <source>土地</source>
-        <translation>Land</translation>
+        <source>アイテム一覧(&amp;I)</source>
+        <translation>&amp;Items</translation>
     </message>
     <message>
-        <source>土地詳細</source>
-        <translation>Land details</translation>
+        <source>土地(&amp;L)</source>
+        <translation>&amp;Land</translation>
     </message>
     <message>
-        <source>土地管理</source>
-        <translation>Land management</translation>
+        <source>土地詳細(&amp;D)</source>
+        <translation>Land &amp;details</translation>
     </message>
     <message>
-        <source>土地一覧</source>
-        <translation>Land overview</translation>
+        <source>土地管理(&amp;M)</source>
+        <translation>Land &amp;management</translation>
     </message>
     <message>
-        <source>テナント</source>
-        <translation>Tenants</translation>
+        <source>土地一覧(&amp;O)</source>
+        <translation>Land &amp;overview</translation>
     </message>
     <message>
-        <source>その他</source>
-        <translation>Other</translation>
+        <source>テナント(&amp;T)</source>
+        <translation>&amp;Tenants</translation>
     </message>
     <message>
-        <source>事務</source>
-        <translation>Office</translation>
+        <source>その他(&amp;O)</source>
+        <translation>&amp;Other</translation>
     </message>
     <message>
-        <source>練習報告</source>
-        <translation>Practice report</translation>
+        <source>事務(&amp;O)</source>
+        <translation>&amp;Office</translation>
     </message>
     <message>
-        <source>日付・資金</source>
-        <translation>Date and funds</translation>
+        <source>練習報告(&amp;R)</source>
+        <translation>Practice &amp;report</translation>
     </message>
     <message>
-        <source>試合成績</source>
-        <translation>Match results</translation>
+        <source>日付・資金(&amp;D)</source>
+        <translation>&amp;Date and funds</translation>
     </message>
     <message>
-        <source>年度成績</source>
-        <translation>Season history</translation>
+        <source>試合成績(&amp;M)</source>
+        <translation>&amp;Match results</translation>
     </message>
     <message>
-        <source>予定</source>
-        <translation>This week&apos;s plan</translation>
+        <source>年度成績(&amp;S)</source>
+        <translation>&amp;Season history</translation>
     </message>
     <message>
-        <source>情報</source>
-        <translation>Info</translation>
+        <source>予定(&amp;P)</source>
+        <translation>This week&apos;s &amp;plan</translation>
     </message>
     <message>
-        <source>バージョン</source>
-        <translation>About</translation>
+        <source>情報(&amp;I)</source>
+        <translation>&amp;Info</translation>
     </message>
     <message>
-        <source>ＨＰ</source>
-        <translation>Home page</translation>
+        <source>バージョン(&amp;A)</source>
+        <translation>&amp;About</translation>
     </message>
     <message>
-        <source>ヘルプ</source>
-        <translation>Help</translation>
+        <source>ＨＰ(&amp;P)</source>
+        <translation>Home &amp;page</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
