@@ -15,10 +15,19 @@ namespace rm {
 
 constexpr int kCommandLineError = 2;
 
+// What --help prints, in English and in Japanese, each ending in a newline;
+// both list the same options (a test holds them together), and the manual
+// pages are made from the English one.
 struct ProgramText {
     std::string_view name;   // as typed: "rallymoor-sim"
-    std::string_view usage;  // what --help prints, ending in a newline
+    std::string_view usage;  // English
+    std::string_view usageJapanese;
 };
+
+// The usage in the language of the user's locale: Japanese when LC_ALL,
+// LC_MESSAGES or LANG (the first that is set) names Japanese, English for any
+// other and for none (a terminal in the C locale may not show Japanese).
+std::string_view UsageForLocale(const ProgramText& program);
 
 // "rallymoor-sim 1.14"
 std::string VersionLine(std::string_view program);

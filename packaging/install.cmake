@@ -34,9 +34,37 @@ string(SUBSTRING "${RALLYMOOR_RELEASE_DATE}" 0 4 RALLYMOOR_RELEASE_YEAR)
 execute_process(COMMAND date -u -d "${RALLYMOOR_RELEASE_DATE}" "+%a, %d %b %Y %H:%M:%S +0000"
                 OUTPUT_VARIABLE RALLYMOOR_RELEASE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(gzipped)
-foreach(file man/rallymoor.6 man/rallymoor-save.1 man/rallymoor-sim.1 changelog)
-  get_filename_component(name ${file} NAME)
-  configure_file(${CMAKE_SOURCE_DIR}/packaging/${file}.in ${packaging_out}/${name} @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${packaging_out}/changelog @ONLY)
+# The manual pages are written by help2man from each program's own --help and
+# --version (in English), with the prose of packaging/man/<page>.h2m, so that
+# what a page lists and what the program takes cannot drift apart.
+find_program(HELP2MAN help2man)
+execute_process(COMMAND date -u -d "${RALLYMOOR_RELEASE_DATE}" +%s
+                OUTPUT_VARIABLE RALLYMOOR_RELEASE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(manual_pages)
+foreach(page rallymoor.6:rallymoor:Games rallymoor-save.1:rallymoor-save:User\ Commands
+             rallymoor-sim.1:rallymoor-sim:User\ Commands)
+  string(REPLACE ":" ";" parts "${page}")
+  list(GET parts 0 name)
+  list(GET parts 1 program)
+  list(GET parts 2 manual)
+  if(NOT TARGET ${program})
+    continue()
+  endif()
+  if(NOT HELP2MAN)
+    message(FATAL_ERROR "help2man writes the manual pages: apt-get install help2man (scripts/deps.sh)")
+  endif()
+  string(REGEX REPLACE "^.*\\." "" section "${name}")
+  add_custom_command(OUTPUT ${packaging_out}/${name}
+                     COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 LANG= LC_MESSAGES= SOURCE_DATE_EPOCH=${RALLYMOOR_RELEASE_EPOCH}
+                             ${HELP2MAN} --no-info --section=${section} "--manual=${manual}"
+                             "--source=Rallymoor ${PROJECT_VERSION}"
+                             --include=${CMAKE_SOURCE_DIR}/packaging/man/${name}.h2m
+                             --output=${packaging_out}/${name} $<TARGET_FILE:${program}>
+                     DEPENDS ${program} ${CMAKE_SOURCE_DIR}/packaging/man/${name}.h2m VERBATIM)
+  list(APPEND manual_pages ${name})
+endforeach()
+foreach(name ${manual_pages} changelog)
   add_custom_command(OUTPUT ${packaging_out}/${name}.gz
                      COMMAND sh -c "gzip -9n < '${packaging_out}/${name}' > '${packaging_out}/${name}.gz'"
                      DEPENDS ${packaging_out}/${name} VERBATIM)

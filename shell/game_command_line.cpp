@@ -17,15 +17,40 @@ namespace rm::ui {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: rallymoor [--help | --version] [Qt's options, such as -platform NAME]\n"
+    "Usage: rallymoor [--help | --version] [Qt's options, such as -platform NAME]\n"
     "Rallymoor: a tennis team management game in Japanese and English. You run a\n"
     "tennis team season after season: practice, coaches, matches, money, land and\n"
     "courts. The language follows the system's until one is chosen in the settings.\n"
     "How to play: the help page, from the menu 情報 → ＨＰ (Info → Home page).\n"
-    "The four save slots and the settings are kept in Data/ beside the program\n"
-    "when that folder can be written, otherwise in ~/.local/share/Rallymoor/Data/\n"
-    "(the about box, 情報 → バージョン (Info → About), shows which).\n";
-constexpr ProgramText kProgram{"rallymoor", kUsage};
+    "\n"
+    "Options:\n"
+    "  -h, --help           print this help and exit\n"
+    "      --version        print the version and exit\n"
+    "  -platform NAME       Qt's platform plugin (xcb, wayland, offscreen); Qt's other\n"
+    "                       options (-style, -reverse, -session ...) are taken too\n"
+    "\n"
+    "Files:\n"
+    "  Data/                the four save slots and the settings, beside the program\n"
+    "                       when that folder can be written, otherwise in\n"
+    "                       ~/.local/share/Rallymoor/Data/ (the about box, 情報 →\n"
+    "                       バージョン (Info → About), shows which)\n";
+constexpr const char* kUsageJapanese =
+    "使い方: rallymoor [--help | --version] [Qt のオプション (-platform NAME など)]\n"
+    "Rallymoor: 日本語と英語のテニスチーム経営ゲームです。監督としてチームを\n"
+    "年度ごとに育てます（練習、コーチ、試合、資金、土地、コート）。言語は\n"
+    "設定で選ぶまでシステムの言語に従います。遊び方はヘルプ（情報 → ＨＰ）へ。\n"
+    "\n"
+    "オプション:\n"
+    "  -h, --help           この説明を表示して終了します\n"
+    "      --version        バージョンを表示して終了します\n"
+    "  -platform NAME       Qt のプラットフォーム (xcb, wayland, offscreen)。Qt の\n"
+    "                       ほかのオプション (-style, -reverse, -session ...) も使えます\n"
+    "\n"
+    "ファイル:\n"
+    "  Data/                四つのセーブと設定。プログラムの隣に書き込めればそこに、\n"
+    "                       できなければ ~/.local/share/Rallymoor/Data/ に置きます\n"
+    "                       （どちらかは 情報 → バージョン に表示されます）\n";
+constexpr ProgramText kProgram{"rallymoor", kUsage, kUsageJapanese};
 
 struct HeldMessage {
     QtMsgType type;

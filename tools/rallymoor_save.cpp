@@ -23,13 +23,44 @@ constexpr int kFindings = 1;
 constexpr int kError = 2;
 
 constexpr const char* kUsage =
-    "usage: rallymoor-save dump slot|settings FILE\n"
-    "       rallymoor-save pack [--force] slot|settings JSON FILE\n"
-    "       rallymoor-save check slot FILE\n"
-    "       rallymoor-save --help | --version\n"
-    "JSON may be - for standard input. pack refuses a slot the game would refuse\n"
-    "unless --force is given, and never writes into the Data folder of a running game.\n";
-constexpr rm::ProgramText kProgram{"rallymoor-save", kUsage};
+    "Usage: rallymoor-save dump slot|settings FILE\n"
+    "  or:  rallymoor-save pack [--force] slot|settings JSON FILE\n"
+    "  or:  rallymoor-save check slot FILE\n"
+    "  or:  rallymoor-save --help | --version\n"
+    "Reads and writes the saved games and the settings of the Rallymoor tennis\n"
+    "team management game as JSON, and checks a saved game.\n"
+    "\n"
+    "Commands:\n"
+    "  dump slot|settings FILE         print the record in FILE as JSON\n"
+    "  pack slot|settings JSON FILE    write the record JSON describes into FILE\n"
+    "                                  (JSON may be - for standard input); refuses a\n"
+    "                                  slot the game would refuse, and never writes\n"
+    "                                  into the Data folder of a running game\n"
+    "  check slot FILE                 list what breaks the game's rules in FILE\n"
+    "\n"
+    "Options:\n"
+    "      --force      pack a slot even when the game would refuse it\n"
+    "  -h, --help       print this help and exit\n"
+    "      --version    print the version and exit\n";
+constexpr const char* kUsageJapanese =
+    "使い方: rallymoor-save dump slot|settings FILE\n"
+    "または: rallymoor-save pack [--force] slot|settings JSON FILE\n"
+    "または: rallymoor-save check slot FILE\n"
+    "または: rallymoor-save --help | --version\n"
+    "Rallymoor のセーブデータと設定を JSON で読み書きし、セーブデータを検査します。\n"
+    "\n"
+    "コマンド:\n"
+    "  dump slot|settings FILE         FILE の記録を JSON で表示します\n"
+    "  pack slot|settings JSON FILE    JSON の記録を FILE に書きます (JSON が - なら\n"
+    "                                  標準入力)。ゲームが拒むスロットは書かず、\n"
+    "                                  動いているゲームの Data フォルダには書きません\n"
+    "  check slot FILE                 FILE のゲームの規則に合わない所を示します\n"
+    "\n"
+    "オプション:\n"
+    "      --force      ゲームが拒むスロットでも書きます\n"
+    "  -h, --help       この説明を表示して終了します\n"
+    "      --version    バージョンを表示して終了します\n";
+constexpr rm::ProgramText kProgram{"rallymoor-save", kUsage, kUsageJapanese};
 
 // The one line for arguments that name no command the tool has.
 std::string ArgumentProblem(const std::vector<std::string_view>& args) {

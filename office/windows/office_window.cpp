@@ -68,7 +68,7 @@ ZimuWin::ZimuWin(AppContext& app, QWidget* parent) : PlacedDialog(parent), app_(
     Caption(tr("今期の収支"), 12, 52, 120, balance);
     YS = Value(130, 52, 148, balance);
 
-    // Below the designed frames, so that none of them moves.
+    // Below the office's other frames, so that none of them moves.
     QGroupBox* outlook = Frame(tr("今期末の見通し"), {8, 388, 290, 128}, this);
     Caption(tr("期末の資金"), 12, 24, 120, outlook);
     forecastFunds = Value(110, 24, 168, outlook);

@@ -29,12 +29,24 @@ one_line() {  # pattern: err.txt is that one line and nothing is on standard out
     return 0
 }
 
+options() { grep -oE -- '--[a-z][a-z-]*' "$1" | sort -u; }
 for program in "$game" "$save" "$sim"; do
     name=$(basename "$program")
     for help in --help -h; do
-        run 0 "${headless[@]}" "$program" "$help"
-        head -n 1 out.txt | grep -q "^usage: $name " || fail "$name $help: $(head -n 3 out.txt)"
+        run 0 "${headless[@]}" LC_ALL=C.UTF-8 "$program" "$help"
+        head -n 1 out.txt | grep -q "^Usage: $name " || fail "$name $help: $(head -n 3 out.txt)"
         [ -s err.txt ] && fail "$name $help wrote on stderr: $(cat err.txt)"
+    done
+    # The user's language: Japanese under a Japanese locale, with the same options.
+    mv out.txt english.txt
+    run 0 "${headless[@]}" LC_ALL= LC_MESSAGES= LANG=ja_JP.UTF-8 "$program" --help
+    head -n 1 out.txt | grep -q "^使い方: $name " || fail "$name --help under ja_JP: $(head -n 1 out.txt)"
+    [ "$(options english.txt)" = "$(options out.txt)" ] ||
+        fail "$name: the Japanese --help lists other options: $(diff <(options english.txt) <(options out.txt) | tr '\n' ' ')"
+    # Each option in the English usage has a line of its own in the options
+    # (so the manual page, made from it, lists it).
+    for option in $(options english.txt); do
+        grep -Eq -- "^ +(-[a-z], )?$option( |$)" english.txt || fail "$name --help does not describe $option"
     done
     run 0 "${headless[@]}" "$program" --version
     [ "$(cat out.txt)" = "$name $version" ] || fail "$name --version printed '$(cat out.txt)', not '$name $version'"

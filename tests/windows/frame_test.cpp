@@ -421,7 +421,7 @@ void FrameTest::menusOpenWindowsThatExist() {
         {m.WHS, "日付・資金"},         {m.WSS, "試合成績"},              {m.WYotei, "予定"},
         {m.Iver, "バージョン"},        {m.IHP, "ＨＰ"},
     };
-    // Each with its letter in brackets after the designed words.
+    // Each with its letter in brackets after the menu's own words.
     for (const auto& [action, caption] : captions) {
         QCOMPARE(ui::PlainCaption(action->text()), caption);
         QVERIFY2(action->text().contains(QRegularExpression(QStringLiteral("\\(&[A-Z]\\)$"))), qPrintable(action->text()));
