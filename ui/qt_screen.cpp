@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "core/message_settings.h"
 #include "ui/game_sound.h"
 #include "ui/language.h"
 #include "ui/window_registry.h"
@@ -27,7 +28,10 @@ void QtScreen::ShowMessage(const Text& text, const Text& caption, int fontSize) 
     QWidget* parent = ActiveParent(older);
     if (older) older->reject();
 
-    QPointer<MeSForm> form = new MeSForm(Shown(text), Shown(caption), fontSize, autoCloseMs_, parent);
+    // A player who reads slowly (or through a screen reader) may keep every
+    // message until it is closed.
+    const bool waits = app_ && app_->prefs && MessagesWait(*app_->prefs);
+    QPointer<MeSForm> form = new MeSForm(Shown(text), Shown(caption), fontSize, waits ? 0 : autoCloseMs_, parent);
     showing_ = form;
     PlaySound(SoundCue::kMessageChime);
     form->exec();

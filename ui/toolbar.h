@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "ui/accessibility.h"
+
 namespace rm::ui {
 
 enum class ToolbarFace { Released, Pressed, Disabled };
@@ -30,7 +32,7 @@ class ToolbarSpot;
 
 // ButtonSpase: 40 pixels high, white, keeps what is drawn on it. Over it lie
 // the hot spots BottunSwich(0..7), spot i at (85 i, 5), 70 x 30.
-class ToolbarStrip : public QWidget {
+class ToolbarStrip : public QWidget, public Spoken {
     Q_OBJECT
 
 public:
@@ -42,6 +44,9 @@ public:
     ToolbarFace FaceShown(int button) const { return shown_[static_cast<size_t>(button)]; }
     // Draws the faces shown again, from the sheet of the screen's language.
     void Retranslate();
+
+    QString SpokenName() const override { return tr("ツールバー"); }
+    QAccessible::Role SpokenRole() const override { return QAccessible::ToolBar; }
 
 signals:
     void Pressed(int button);

@@ -111,6 +111,10 @@ GameWindows::GameWindows(AppContext& app, MatchState& m, QWidget* parent)
     };
     panel(kOurPanelX, MyGraph, kOurPosition, kOurServe, kOurStroke, kOurTenacity);
     panel(kTheirPanelX, ComGraph, kTheirPosition, kTheirServe, kTheirStroke, kTheirTenacity);
+    MyGraph->setAccessibleName(tr("自チームの選手の能力"));
+    ComGraph->setAccessibleName(tr("相手の選手の能力"));
+    NameFor(Suchi(kWeServe), tr("自チームのサーブ"));
+    NameFor(Suchi(kTheyServe), tr("相手チームのサーブ"));
 
     // The call, over the stands of the court picture.
     HanteiLab = new QLabel(this);
@@ -230,6 +234,8 @@ void GameWindows::ShowBout(const MatchState& m) {
     Suchi(kTheirName)->setText(Qs(BoutPlayerName(m, 1)));
     Suchi(kOurBouts)->setText(QString::number(BoutsWon(m, 0)));
     Suchi(kTheirBouts)->setText(QString::number(BoutsWon(m, 1)));
+    NameFor(Suchi(kOurBouts), tr("自チームの勝ち：%1").arg(BoutsWon(m, 0)));
+    NameFor(Suchi(kTheirBouts), tr("相手チームの勝ち：%1").arg(BoutsWon(m, 1)));
     struct Side {
         HexaGraph* graph;
         int position, serve, stroke, tenacity;
@@ -259,6 +265,9 @@ void GameWindows::ShowPoints(const MatchState& m) {
     // type rather than lose its first and last letters.
     ShowWithin(Suchi(kOurPoints), Qs(PointCallText(m.Sides[0].Points)), 22, 12);
     ShowWithin(Suchi(kTheirPoints), Qs(PointCallText(m.Sides[1].Points)), 22, 12);
+    NameFor(Suchi(kOurPoints), tr("自チームのポイント：%1").arg(Suchi(kOurPoints)->text()));
+    NameFor(Suchi(kTheirPoints), tr("相手チームのポイント：%1").arg(Suchi(kTheirPoints)->text()));
+    SpokenChanged(this);
 }
 
 void GameWindows::ShowGames(const MatchState& m) {
@@ -266,11 +275,15 @@ void GameWindows::ShowGames(const MatchState& m) {
     Suchi(kTheirGames)->setText(QString::number(m.Sides[1].BoutGames[m.Bout()]));
     Suchi(kWeServe)->setVisible(m.UsServing);
     Suchi(kTheyServe)->setVisible(!m.UsServing);
+    NameFor(Suchi(kOurGames), tr("自チームのゲーム：%1").arg(Suchi(kOurGames)->text()));
+    NameFor(Suchi(kTheirGames), tr("相手チームのゲーム：%1").arg(Suchi(kTheirGames)->text()));
 }
 
 void GameWindows::ShowCall(const Text& text) {
     HanteiLab->setText(ScreenText(text));
     HanteiLab->show();
+    lastCall_ = HanteiLab->text().simplified();
+    SpokenChanged(this);
 }
 
 void GameWindows::HideCall() { HanteiLab->hide(); }
@@ -308,6 +321,21 @@ void GameWindows::PlaySound(SoundCue cue) {
 }
 
 // ---- the window ----
+
+QString GameWindows::SpokenName() const {
+    const QString heading = (Suchi(kCompetition)->text() + QLatin1Char(' ') + Suchi(kRound)->text()).simplified();
+    return heading.isEmpty() ? tr("試合") : tr("試合：%1").arg(heading);
+}
+
+std::vector<SpokenPart> GameWindows::SpokenParts() const {
+    const bool weServe = Suchi(kWeServe)->isVisibleTo(this);
+    const QString server = (weServe ? Suchi(kOurName) : Suchi(kTheirName))->text();
+    QString said = tr("%1のサーブ。ポイント %2－%3、ゲーム %4－%5。")
+                       .arg(server, Suchi(kOurPoints)->text(), Suchi(kTheirPoints)->text(),
+                            Suchi(kOurGames)->text(), Suchi(kTheirGames)->text());
+    if (!lastCall_.isEmpty()) said += tr("最後の判定：%1").arg(lastCall_);
+    return {{kCourtArea, tr("コート：%1").arg(said), {}, QAccessible::Graphic}};
+}
 
 bool GameWindows::MayClose() { return MatchWindowMayClose(app_.game, m_, matchSpeed_); }
 

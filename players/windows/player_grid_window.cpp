@@ -202,7 +202,7 @@ void SensyuShosaiWin::MakePlayerWin() {
         const QPoint o = CellOrigin(i);
         // Clear of the rest mark and of the selection's frame.
         ShowName(NameSection_[k], ScreenText(c.name), kCellWidth - kMarkSize - 4, kBarTop);
-        SetBackground(NameSection_[k], ToQColor(c.background));
+        MarkNameCell(NameSection_[k], c.background == kRegularCellColour);
         Tairyuku_[k]->setVisible(c.occupied);
         ForceT_[k]->setVisible(c.occupied);
         PraOr_[k]->setVisible(c.occupied && c.resting);
@@ -245,7 +245,7 @@ void SensyuShosaiWin::ShowSelection(int i) {
         Elected_[static_cast<size_t>(SelectedPlayer_)]->hide();
         Elected_[static_cast<size_t>(i)]->show();
         SelectedPlayer_ = static_cast<int16_t>(i);
-        for (size_t k = 0; k < Grades_.size(); ++k) ShowGrade(Grades_[k], c.matchGrades[k]);
+        for (size_t k = 0; k < Grades_.size(); ++k) ShowGrade(Grades_[k], c.matchGrades[k], kRatingCaptions[k]);
     }
 }
 

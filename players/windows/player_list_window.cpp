@@ -7,6 +7,7 @@
 #include "players/windows/player_widgets.h"
 #include "ui/click_label.h"
 #include "ui/grade_widgets.h"
+#include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/screen_text.h"
 
@@ -83,6 +84,7 @@ PlayerRows::PlayerRows(const SaveData& s, QWidget* parent) : QWidget(parent), s_
         PEl[static_cast<size_t>(r)] = strip;
     }
     Scr = new QScrollBar(Qt::Vertical, this);
+    NameFor(Scr, tr("選手の一覧のスクロール"));
     Scr->setGeometry(kListWidth + 2, kHeadHeight, kScrollWidth, kPlayerListRows * kRowStep);
     Scr->setPageStep(1);
     connect(Scr, &QScrollBar::valueChanged, this, &PlayerRows::Scrolled);
@@ -109,7 +111,8 @@ void PlayerRows::Scroll() {
         PTyp[r]->setText(ScreenText(row.type));
         SetForeground(PTyp[r], ToQColor(row.typeColour));
         const std::array<QLabel*, 5> grades{PSuta[r], PPow[r], PTec[r], PRap[r], PSB[r]};
-        for (size_t k = 0; k < grades.size(); ++k) ShowGrade(grades[k], row.grades[k]);
+        for (size_t k = 0; k < grades.size(); ++k)
+            ShowGrade(grades[k], row.grades[k], k < 4 ? kAbilityCaptions[k] : kSpecialityCaption);
     }
     PlaceHighlight();
 }

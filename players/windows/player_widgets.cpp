@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QVariant>
 
+#include "core/palette.h"
 #include "ui/fonts.h"
 #include "ui/language.h"
 
@@ -64,6 +65,14 @@ void ShowFitted(QLabel* label, const QString& text, int inkRight, int inkBottom)
 
 void ShowName(QLabel* label, const QString& name, int inkRight, int inkBottom) {
     Fit(label, name, inkRight, inkBottom, true);
+}
+
+void MarkNameCell(QLabel* cell, bool regular) {
+    SetBackground(cell, ToQColor(regular ? palette::kRegularCell : palette::kBenchCell));
+    cell->setFrameStyle(regular ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    cell->setLineWidth(2);
+    SetForeground(cell, regular ? ToQColor(palette::kRegularMark) : QColor(Qt::black));
+    cell->setAccessibleDescription(regular ? Shown(RM_TEXT("players", "レギュラー")) : QString());
 }
 
 QFrame* MakeBlock(QWidget* parent, const QColor& c) {
