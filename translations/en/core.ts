@@ -100,10 +100,10 @@ They will be as they were at the next start.</translation>
         <translation>Study abroad</translation>
     </message>
     <message>
-        <source>この言語の翻訳が見つかりません。<byte value="xd"/>
-言語は元のままです。</source>
-        <translation>The translation for this language cannot be found.
-The language stays as it was.</translation>
+        <source>メッセージの設定を保存できませんでした。<byte value="xd"/>
+次に起動したときは元に戻ります。</source>
+        <translation>The message setting could not be saved.
+It will be as it was at the next start.</translation>
     </message>
 </context>
 </TS>

@@ -330,6 +330,10 @@ The level can go no higher.</translation>
         <source>閉じる</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>%1の絵</source>
+        <translation>Picture of %1</translation>
+    </message>
 </context>
 <context>
     <name>rm::ui::SelectSponWin</name>

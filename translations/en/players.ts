@@ -360,6 +360,10 @@ until next July.</translation>
         <comment>a narrow age column</comment>
         <translation>%1</translation>
     </message>
+    <message>
+        <source>レギュラー</source>
+        <translation>Regular</translation>
+    </message>
 </context>
 <context>
     <name>rm::ui::ChRyugaku</name>
@@ -524,6 +528,10 @@ until next July.</translation>
         <source>敏捷</source>
         <translation>Agil.</translation>
     </message>
+    <message>
+        <source>選手の一覧のスクロール</source>
+        <translation>Scroll the player list</translation>
+    </message>
 </context>
 <context>
     <name>rm::ui::PlayerSetWin</name>
@@ -624,6 +632,10 @@ E</translation>
         <source>ボレー</source>
         <translation>Volley</translation>
     </message>
+    <message>
+        <source>%1の練習メニュー</source>
+        <translation>%1's practice menu</translation>
+    </message>
 </context>
 <context>
     <name>rm::ui::PrahoukokuWin</name>
@@ -708,6 +720,10 @@ E</translation>
     <message>
         <source>閉じる</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1の境目：%2</source>
+        <translation>%1 begins at %2</translation>
     </message>
 </context>
 <context>
