@@ -26,7 +26,7 @@ inline constexpr Rgb kNetPlayerText{0, 0, 255};
 inline constexpr Rgb kBaselinePlayerText{199, 100, 0};
 
 // Name cells: the purple of the legend for a regular player, which also gets
-// a frame and its text in this deep purple, so the colour is not all that
+// a bar down its left edge and its text in this deep purple, so the colour is not all that
 // tells.
 inline constexpr Rgb kRegularCell{203, 192, 255};
 inline constexpr Rgb kBenchCell{255, 192, 192};
@@ -64,5 +64,9 @@ inline constexpr Rgb kSeasonsLost{214, 96, 96};
 inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr Rgb kWindowGrey{239, 239, 239};
 inline constexpr Rgb kLetterChip{32, 40, 64};
+inline constexpr Rgb kMatchGround{232, 238, 226};     // the match window
+inline constexpr Rgb kReportGround{192, 255, 255};    // the practice report's lists
+inline constexpr Rgb kChosenRowFill{224, 255, 255};   // the player list's chosen row
+inline constexpr Rgb kLandInfoGround{192, 255, 192};  // the land information window
 
 }  // namespace rm::palette

@@ -141,6 +141,23 @@ def main(argv):
     if app is None:
         print("no rallymoor on the bus")
         return 2
+    if "--spot" in argv:
+        # The toolbar's face i, found as the strip of eight (named or not).
+        i = int(argv[argv.index("--spot") + 1])
+        for node, _ in nodes(app):
+            try:
+                if node.childCount == 8 and showing(node) and all(
+                        node.getChildAtIndex(k).getRoleName() in ("filler", "push button") for k in range(8)):
+                    e = node.getChildAtIndex(i).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                    import subprocess
+                    subprocess.run(["xdotool", "mousemove", str(e.x + e.width // 2), str(e.y + e.height // 2),
+                                    "click", "1"], check=False)
+                    print("spot", i, "pressed")
+                    return 0
+            except Exception:
+                continue
+        print("no toolbar")
+        return 1
     if "--type" in argv:
         i = argv.index("--type")
         print("type", argv[i + 1], type_into(app, argv[i + 1], argv[i + 2]))

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "core/palette.h"
 #include "core/match_speed.h"
 #include "matches/match_codes.h"
 #include "matches/match_day.h"
@@ -25,7 +26,7 @@ namespace rm::ui {
 
 namespace {
 
-const QColor kGround(232, 238, 226);
+const QColor kGround = ToQColor(palette::kMatchGround);
 const QColor kOurColour(200, 52, 44);
 const QColor kTheirColour(36, 56, 120);
 const QColor kScoreColour(20, 20, 40);

@@ -108,8 +108,8 @@ HuriwakeWin::HuriwakeWin(AppContext& app, QWidget* parent) : PlacedDialog(parent
         ClickLabel* cell = new ClickLabel(this);
         cell->setGeometry(12 + (i / 4) * (kCellW + 4), kGridTop + (i % 4) * kCellStepY, kCellW, kCellH);
         cell->setAlignment(Qt::AlignCenter);
-        ShowName(cell, p.NameNum[0] != 0 ? ScreenText(Text::Value(PlayerName(s, i))) : QString());
         MarkNameCell(cell, p.Regular != 0);
+        ShowName(cell, p.NameNum[0] != 0 ? ScreenText(Text::Value(PlayerName(s, i))) : QString());
         connect(cell, &ClickLabel::clicked, this, [this, i] { SelectSlot(i); });
         NameSection[static_cast<size_t>(i)] = cell;
     }

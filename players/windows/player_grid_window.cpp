@@ -201,8 +201,8 @@ void SensyuShosaiWin::MakePlayerWin() {
         const PlayerCell& c = cells[k];
         const QPoint o = CellOrigin(i);
         // Clear of the rest mark and of the selection's frame.
-        ShowName(NameSection_[k], ScreenText(c.name), kCellWidth - kMarkSize - 4, kBarTop);
         MarkNameCell(NameSection_[k], c.background == kRegularCellColour);
+        ShowName(NameSection_[k], ScreenText(c.name), kCellWidth - kMarkSize - 4, kBarTop);
         Tairyuku_[k]->setVisible(c.occupied);
         ForceT_[k]->setVisible(c.occupied);
         PraOr_[k]->setVisible(c.occupied && c.resting);

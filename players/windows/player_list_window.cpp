@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "core/palette.h"
 #include "players/windows/player_widgets.h"
 #include "ui/click_label.h"
 #include "ui/grade_widgets.h"
@@ -20,7 +21,7 @@ constexpr int kRowStep = 24;  // 360 of 1/1440 inch
 constexpr int kRowHeight = 22;
 // The selection: a pale cyan bar with a frame, pale enough that every grade
 // letter on it reads as well as on the white rows.
-const QColor kHighlight(224, 255, 255);
+const QColor kHighlight = ToQColor(palette::kChosenRowFill);
 const QColor kHighlightFrame(0, 150, 190);
 
 struct Column {

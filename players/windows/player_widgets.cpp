@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QVariant>
 
@@ -69,9 +70,18 @@ void ShowName(QLabel* label, const QString& name, int inkRight, int inkBottom) {
 
 void MarkNameCell(QLabel* cell, bool regular) {
     SetBackground(cell, ToQColor(regular ? palette::kRegularCell : palette::kBenchCell));
-    cell->setFrameStyle(regular ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-    cell->setLineWidth(2);
-    SetForeground(cell, regular ? ToQColor(palette::kRegularMark) : QColor(Qt::black));
+    // A bar down the left edge, beside the centred name.
+    auto* bar = cell->findChild<QFrame*>(QStringLiteral("regularBar"), Qt::FindDirectChildrenOnly);
+    if (!bar && regular) {
+        bar = MakeBlock(cell, ToQColor(palette::kRegularMark));
+        bar->setObjectName(QStringLiteral("regularBar"));
+    }
+    if (bar) {
+        bar->setGeometry(0, 0, kRegularBarWidth, cell->height());
+        bar->setVisible(regular);
+    }
+    if (regular || cell->palette().isBrushSet(QPalette::Active, QPalette::WindowText))
+        SetForeground(cell, regular ? ToQColor(palette::kRegularMark) : QApplication::palette(cell).color(QPalette::WindowText));
     cell->setAccessibleDescription(regular ? Shown(RM_TEXT("players", "レギュラー")) : QString());
 }
 

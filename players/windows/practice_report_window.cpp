@@ -3,6 +3,7 @@
 #include <QScrollArea>
 #include <QStyle>
 
+#include "core/palette.h"
 #include "players/player_info.h"
 #include "ui/accessibility.h"
 #include "ui/fonts.h"
@@ -13,7 +14,7 @@ namespace rm::ui {
 namespace {
 
 constexpr int kWidth = 244, kHeight = 226;
-const QColor kReportCyan(192, 255, 255);
+const QColor kReportCyan = ToQColor(palette::kReportGround);
 
 // Line breaks only between the entries of a list (each ends in its gap),
 // so that no name is split over two lines.
