@@ -55,13 +55,15 @@ def counts(node, role, name, children):
         return None
     if role in USED:
         return name.strip() != ""
-    if role in READ and children == 0 and role not in ("dialog", "frame", "window"):
+    top = role in ("dialog", "frame", "window", "alert") and node.parent is not None and \
+        node.parent.getRoleName() == "application"
+    if role in READ and children == 0 and not top:
         if role == "label":
             if not (name.strip() or text_of(node).strip()):
                 return None
             # A grade letter alone says nothing of what it grades.
             return name.strip() not in ("S", "A", "B", "C", "D", "E", "F")
-        if role in ("filler", "panel", "unknown"):
+        if role in ("filler", "panel", "unknown", "frame"):
             # A plain container with nothing in it shows nothing either,
             # unless it is big enough to be a painted picture.
             try:
@@ -71,7 +73,7 @@ def counts(node, role, name, children):
             except Exception:
                 return None
         return name.strip() != ""
-    if role in ("dialog", "frame", "window", "alert"):
+    if top:
         return name.strip() != ""
     return None
 

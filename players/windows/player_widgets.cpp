@@ -75,6 +75,7 @@ void MarkNameCell(QLabel* cell, bool regular) {
     if (!bar && regular) {
         bar = MakeBlock(cell, ToQColor(palette::kRegularMark));
         bar->setObjectName(QStringLiteral("regularBar"));
+        bar->setAccessibleName(Shown(RM_TEXT("players", "レギュラー")));
     }
     if (bar) {
         bar->setGeometry(0, 0, kRegularBarWidth, cell->height());

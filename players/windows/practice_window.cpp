@@ -81,6 +81,7 @@ void PracMenuWin::BuildTop() {
     frame->setGeometry(370, 4, 152, 64);
     auto* coach = new QLabel(tr("コーチ"), this);
     coach->setGeometry(376, 8, 40, 22);
+    frame->setAccessibleName(coach->text());
     Personal = new QLabel(this);
     Personal->setGeometry(418, 8, 100, 22);
     Personal->setFont(DisplayFaceFont(10));

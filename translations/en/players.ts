@@ -634,7 +634,7 @@ E</translation>
     </message>
     <message>
         <source>%1の練習メニュー</source>
-        <translation>%1's practice menu</translation>
+        <translation>%1&apos;s practice menu</translation>
     </message>
 </context>
 <context>
@@ -693,6 +693,22 @@ E</translation>
     <message>
         <source>選手一覧</source>
         <translation>Player list</translation>
+    </message>
+    <message>
+        <source>%1の体力：%2／%3</source>
+        <translation>%1's strength: %2 of %3</translation>
+    </message>
+    <message>
+        <source>%1の体力の最大：%2</source>
+        <translation>%1's greatest strength: %2</translation>
+    </message>
+    <message>
+        <source>%1は練習休み</source>
+        <translation>%1 rests from practice</translation>
+    </message>
+    <message>
+        <source>選択中：%1</source>
+        <translation>Chosen: %1</translation>
     </message>
 </context>
 <context>
