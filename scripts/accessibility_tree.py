@@ -93,12 +93,14 @@ def text_of(node):
         return ""
 
 
-def press(app, name):
+def press(app, name, roles=None):
     """Presses the showing control of that name (or a label of that text):
     by its action when it has one, else by a click at its middle."""
     for node, _ in nodes(app):
         try:
             if not showing(node) or name not in (node.name, text_of(node)):
+                continue
+            if roles and node.getRoleName() not in roles:
                 continue
             try:
                 action = node.queryAction()
@@ -164,6 +166,19 @@ def main(argv):
         i = argv.index("--type")
         print("type", argv[i + 1], type_into(app, argv[i + 1], argv[i + 2]))
         return 0
+    if "--button" in argv:
+        name = argv[argv.index("--button") + 1]
+        print("button", name, press(app, name, ("push button", "toggle button")))
+        return 0
+    if "--has" in argv:
+        # Whether a showing window of that name (or starting so) is there.
+        name = argv[argv.index("--has") + 1]
+        for i in range(app.childCount):
+            w = app.getChildAtIndex(i)
+            if w is not None and showing(w) and (w.name or "").startswith(name):
+                print("has", w.name)
+                return 0
+        return 1
     if "--click" in argv:
         for name in argv[argv.index("--click") + 1:]:
             if name.startswith("--"):
