@@ -34,6 +34,7 @@
 #include "ui/accessibility.h"
 #include "ui/click_label.h"
 #include "ui/main_window.h"
+#include "ui/radar_chart_widget.h"
 #include "ui/message_windows.h"
 #include "ui/window_registry.h"
 #include "way_out.h"
@@ -176,6 +177,21 @@ class AccessibilityWalkTest : public QObject {
 
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    // A painted chart says what it draws: the six levels at the edges of
+    // each grade.
+    void chartSaysItsLevels() {
+        HexaGraph chart;
+        chart.MakeGraph(250, 201, 151, 121, 81, 50);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&chart);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Chart);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("能力チャート"));
+        QCOMPARE(iface->text(QAccessible::Description),
+                 QStringLiteral("スタミナ 250 (S)、パワー 201 (A)、技術 151 (B)、敏捷 121 (C)、ショット 81 (D)、ボレー 50 (F)"));
+        chart.setAccessibleName(QStringLiteral("自チーム"));
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("自チーム"));
+    }
 
     void everyControlIsNamed() {
         dir_ = std::make_unique<QTemporaryDir>();
