@@ -30,9 +30,9 @@ OverviewBar OverviewConditionBar(const SaveData& s, int plot) {
     int length = Nearest(c.CoatCondi / 10.0);
     length = length < 0 ? 0 : (length > 100 ? 100 : length);
     b.bar = {b.back.x, b.back.y, length, 10};
-    if (c.CoatCondi < 200) b.colour = {255, 0, 0};
-    else if (c.CoatCondi < 300) b.colour = {255, 128, 128};
-    else b.colour = {128, 255, 255};
+    if (c.CoatCondi < 200) b.colour = palette::kOverviewWorn;
+    else if (c.CoatCondi < 300) b.colour = palette::kOverviewFair;
+    else b.colour = palette::kOverviewGood;
     return b;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/palette.h"
 #include "core/records.h"
 #include "core/refusal.h"
 #include "core/rgb.h"
@@ -37,7 +38,7 @@ struct OverviewBar {
     PixelRect bar;
     Rgb colour{0, 0, 0};
 };
-constexpr Rgb kOverviewBarBack{224, 224, 224};
+constexpr Rgb kOverviewBarBack = palette::kOverviewField;
 OverviewBar OverviewConditionBar(const SaveData& s, int plot);
 
 // The click area Elected(i) over a plot.

@@ -15,7 +15,7 @@ ConditionBar PlotConditionBar(const SaveData& s, int plot) {
         // A damaged record can hold any condition; the bar stays inside its frame.
         const int condi = c.CoatCondi < 0 ? 0 : (c.CoatCondi > kNewCondition ? kNewCondition : c.CoatCondi);
         bar.fraction = condi / 1000.0;
-        if (c.CoatCondi < 200) bar.colour = {255, 0, 0};
+        if (c.CoatCondi < 200) bar.colour = palette::kConditionWorn;
     }
     return bar;
 }
@@ -47,7 +47,7 @@ CourtCountTexts CourtCounts(const SaveData& s) {
 }
 
 DayNightMarks DayNightMarkColours(int hour) {
-    if (IsDaytime(hour)) return {{255, 128, 0}, {192, 192, 192}};
+    if (IsDaytime(hour)) return {palette::kDayMark, {192, 192, 192}};
     return {{255, 192, 128}, {0, 0, 255}};
 }
 

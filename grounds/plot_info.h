@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/palette.h"
 #include "core/records.h"
 #include "core/rgb.h"
 #include "core/text.h"
@@ -14,7 +15,7 @@ namespace rm {
 // The condition bar: the part of the full bar it fills, and its colour.
 struct ConditionBar {
     double fraction = 1.0;
-    Rgb colour{255, 192, 128};
+    Rgb colour = palette::kConditionGood;
     bool operator==(const ConditionBar&) const = default;
 };
 ConditionBar PlotConditionBar(const SaveData& s, int plot);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/palette.h"
 #include "core/records.h"
 #include "core/refusal.h"
 #include "core/text.h"
@@ -19,8 +20,8 @@ namespace rm {
 
 constexpr int kGridSlots = 20;  // cells of the player grid, slots 0..19
 
-constexpr Rgb kRegularCellColour{203, 192, 255};  // the purple of the legend
-constexpr Rgb kBenchCellColour{255, 192, 192};
+constexpr Rgb kRegularCellColour = palette::kRegularCell;  // the purple of the legend
+constexpr Rgb kBenchCellColour = palette::kBenchCell;
 constexpr Rgb kStrengthLowColour{255, 0, 0};
 constexpr Rgb kStrengthColour{255, 128, 0};
 constexpr int16_t kStrengthLowBelow = 31;

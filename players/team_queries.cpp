@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/calendar.h"
+#include "core/palette.h"
 #include "players/name_catalogue.h"
 
 namespace rm {
@@ -40,7 +41,7 @@ int16_t PlayerAge(const SaveData& s, const TennisPlayer& p) {
 
 Text PositionName(int p) { return p == kNetPlayer ? RM_TEXT("players", "前衛") : RM_TEXT("players", "後衛"); }
 
-Rgb PositionColour(int p) { return p == kNetPlayer ? Rgb{0, 0, 255} : Rgb{255, 128, 0}; }
+Rgb PositionColour(int p) { return p == kNetPlayer ? palette::kNetPlayerText : palette::kBaselinePlayerText; }
 
 int16_t PlayerRating(const TennisPlayer& pl, int kind) {
     const auto& P = pl.Point;
@@ -71,14 +72,14 @@ std::string SkillGrade(int v) {
 Rgb GradeColor(const std::string& caption) {
     char last = caption.empty() ? '\0' : caption.back();
     switch (last) {
-        case 'S': return {255, 0, 255};
-        case 'A': return {0, 255, 255};
-        case 'B': return {255, 0, 0};
-        case 'C': return {255, 128, 0};
-        case 'D': return {0, 192, 0};
-        case 'E': return {0, 0, 128};
-        case 'F': return {128, 128, 128};
-        default: return {0, 0, 0};
+        case 'S': return palette::kGradeS;
+        case 'A': return palette::kGradeA;
+        case 'B': return palette::kGradeB;
+        case 'C': return palette::kGradeC;
+        case 'D': return palette::kGradeD;
+        case 'E': return palette::kGradeE;
+        case 'F': return palette::kGradeF;
+        default: return palette::kNoGrade;
     }
 }
 

@@ -27,6 +27,8 @@ NewGameWin::NewGameWin(Shell& shell) : PlacedDialog(nullptr), shell_(shell) {
         NameText[i] = new QLineEdit;
         NameText[i]->setFont(DisplayFont(12));
         NameText[i]->setMinimumWidth(240);
+        Label1[i]->setBuddy(NameText[i]);
+        NameText[i]->setAccessibleName(captions[i]);
         fields->addWidget(Label1[i], i, 0);
         fields->addWidget(NameText[i], i, 1);
     }

@@ -1,11 +1,18 @@
 #include "ui/child_window.h"
 
+#include <QEvent>
+
 #include <QAbstractButton>
 #include <QMdiSubWindow>
 
 namespace rm::ui {
 
 ChildWindow::ChildWindow(AppContext& app, ChildHost& frame) : app_(app), frame_(frame) {}
+
+void ChildWindow::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowTitleChange) setAccessibleName(windowTitle());
+}
 
 void ChildWindow::CloseByUser() {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();

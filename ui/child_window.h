@@ -79,6 +79,8 @@ public:
     void CloseByUser();
 
 protected:
+    // The window inside its frame is named by its caption, as the frame is.
+    void changeEvent(QEvent* e) override;
     // A button that opens a modal window of the game: enabled while the game
     // has that window, and the frame re-reads the game when it closes.
     void OfferModal(QAbstractButton* button, WindowId id);

@@ -12,7 +12,9 @@
 #include "core/calendar.h"
 #include "core/day_names.h"
 #include "core/money.h"
+#include "core/palette.h"
 #include "ui/fonts.h"
+#include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/screen_text.h"
 #include "ui/toolbar.h"
@@ -133,8 +135,15 @@ void HomeWin::Refill() {
     // Sums of 100億 and more take a smaller size rather than a wider window.
     ShowWithin(DateSuchi_[kFundsBox], ScreenText(FundsText(s)), 14.25, 10);
     QPalette pal = DateSuchi_[kFundsBox]->palette();
-    pal.setColor(QPalette::WindowText, s.Shikin < 0 ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    pal.setColor(QPalette::WindowText, s.Shikin < 0 ? ToQColor(palette::kDeficitText) : QColor(0, 0, 0));
     DateSuchi_[kFundsBox]->setPalette(pal);
+    SpokenChanged(this);
+}
+
+std::vector<SpokenPart> HomeWin::SpokenParts() const {
+    const SaveData& s = app_.game.Saves;
+    const QString day = Shown(Text::Value(Date{s.Wilds.DateData, DateForm::kPlain}));
+    return {{faceRect_, tr("時計：%1 %2時").arg(day).arg(s.Wilds.TimesDate), {}, QAccessible::Clock}};
 }
 
 void HomeWin::SetInterval(int ms) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "season/clock.h"
+#include "ui/accessibility.h"
 #include "ui/child_window.h"
 
 namespace rm::ui {
@@ -25,7 +26,8 @@ const QImage& ClockFace();
 // The same face for a screen of `scale` device pixels a pixel.
 const QImage& ClockFace(int scale);
 
-class HomeWin : public ChildWindow {
+// A screen reader finds the clock face among its parts, with the day and hour.
+class HomeWin : public ChildWindow, public Spoken {
     Q_OBJECT
 
 public:
@@ -46,6 +48,8 @@ public:
     bool TimerActive() const { return timer_.isActive(); }
     const ClockState& Clock() const { return clock_; }
     HandEnds Hands() const { return hands_; }
+
+    std::vector<SpokenPart> SpokenParts() const override;
 
     const QLabel* DateSuchi(int i) const { return DateSuchi_[static_cast<size_t>(i)]; }
 

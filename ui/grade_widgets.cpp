@@ -7,6 +7,9 @@
 #include <QStyle>
 #include <cmath>
 
+#include "ui/accessibility.h"
+#include "ui/language.h"
+
 namespace rm::ui {
 
 namespace {
@@ -49,6 +52,11 @@ public:
 bool IsLightLetterColour(QColor c) {
     const double luminance = 0.2126 * Linear(c.red()) + 0.7152 * Linear(c.green()) + 0.0722 * Linear(c.blue());
     return luminance > kLightLetter;
+}
+
+void ShowGrade(QLabel* label, const std::string& grade, TextKey what) {
+    ShowGrade(label, grade);
+    NameFor(label, grade.empty() ? QString() : Shown(Text(RM_TEXT("ui", "%1：%2"), what, Verbatim{grade})));
 }
 
 void SetLetterColour(QLabel* label, QColor colour) {

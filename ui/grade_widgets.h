@@ -55,4 +55,12 @@ inline void ShowGrade(QLabel* label, const std::string& grade) {
     SetLetterColour(label, ToQColor(GradeColor(grade)));
 }
 
+// The same, named for a screen reader by what it grades ("Stamina: grade B"),
+// since the letter alone says nothing.
+void ShowGrade(QLabel* label, const std::string& grade, TextKey what);
+// What a coach's grade letter grades.
+inline constexpr TextKey kCoachAbility = RM_TEXT("ui", "コーチの能力");
+// The player list's last column: the position's speciality.
+inline constexpr TextKey kSpecialityCaption = RM_TEXT("ui", "ショット/ボレー");
+
 }  // namespace rm::ui

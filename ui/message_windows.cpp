@@ -46,6 +46,17 @@ MessageLook::MessageLook(const QString& text, const QString& caption, int fontSi
     Comment->setPalette(tp);
 }
 
+// The caption when there is one, and the text: most messages have no caption.
+QString MessageLook::SpokenName() const {
+    QString said = ScreenText(text_).simplified();
+    return windowTitle().isEmpty() ? said : windowTitle() + QStringLiteral(": ") + said;
+}
+
+void MessageLook::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    AnnounceAlert(this);
+}
+
 void MessageLook::Finish(const QList<QPushButton*>& buttons) {
     auto* frame = new QFrame;
     frame->setFrameShape(QFrame::Box);
@@ -85,7 +96,7 @@ void MessageLook::Finish(const QList<QPushButton*>& buttons) {
 }
 
 MeSForm::MeSForm(const QString& text, const QString& caption, int fontSize, int autoCloseMs, QWidget* parent)
-    : MessageLook(text, caption, fontSize, parent) {
+    : MessageLook(text, caption, fontSize, parent), autoCloseMs_(autoCloseMs) {
     Command1 = new QPushButton(tr("閉じる"));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
@@ -98,7 +109,7 @@ MeSForm::MeSForm(const QString& text, const QString& caption, int fontSize, int 
 
 void MeSForm::showEvent(QShowEvent* e) {
     MessageLook::showEvent(e);
-    if (autoClose_.interval() > 0) autoClose_.start();
+    if (ClosesByItself()) autoClose_.start();
 }
 
 MesQWin::MesQWin(const QString& text, const QString& caption, int fontSize, QWidget* parent, Default answer)

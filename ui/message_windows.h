@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QTimer>
 
+#include "ui/accessibility.h"
+
 class QLabel;
 class QPushButton;
 
@@ -13,7 +15,8 @@ namespace rm::ui {
 constexpr int kMessageAutoCloseMs = 10000;
 
 // The common look: white, a framed text in dark blue bold Gothic, buttons below.
-class MessageLook : public QDialog {
+// A screen reader hears it as an alert named by its text when it opens.
+class MessageLook : public QDialog, public Spoken {
     Q_OBJECT
 
 public:
@@ -23,7 +26,11 @@ public:
     // The text as given, CR LF and all.
     const QString& Text() const { return text_; }
 
+    QString SpokenName() const override;
+    QAccessible::Role SpokenRole() const override { return QAccessible::AlertMessage; }
+
 protected:
+    void showEvent(QShowEvent* e) override;
     // Lays the window out round its buttons and centres it on the screen.
     void Finish(const QList<QPushButton*>& buttons);
 
@@ -35,8 +42,9 @@ class MeSForm : public MessageLook {
     Q_OBJECT
 
 public:
-    // An autoCloseMs of 0 keeps the message until it is closed.
+    // An autoCloseMs of 0 keeps the message open until it is closed.
     MeSForm(const QString& text, const QString& caption, int fontSize, int autoCloseMs, QWidget* parent);
+    bool ClosesByItself() const { return autoCloseMs_ > 0; }
 
     QPushButton* Command1 = nullptr;  // "閉じる"
 
@@ -44,6 +52,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    int autoCloseMs_;
     QTimer autoClose_;
 };
 

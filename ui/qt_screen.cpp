@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "core/message_settings.h"
 #include "ui/game_sound.h"
 #include "ui/language.h"
 #include "ui/window_registry.h"
@@ -35,7 +36,10 @@ void QtScreen::Show(const Text& text, const Text& caption, int fontSize, int aut
     QWidget* parent = ActiveParent(older);
     if (older) older->reject();
 
-    QPointer<MeSForm> form = new MeSForm(Shown(text), Shown(caption), fontSize, autoCloseMs, parent);
+    // A player who reads slowly (or through a screen reader) may keep every
+    // message until it is closed.
+    const bool waits = app_ && app_->prefs && MessagesWait(*app_->prefs);
+    QPointer<MeSForm> form = new MeSForm(Shown(text), Shown(caption), fontSize, waits ? 0 : autoCloseMs, parent);
     showing_ = form;
     PlaySound(SoundCue::kMessageChime);
     form->exec();

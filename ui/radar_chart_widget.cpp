@@ -33,7 +33,20 @@ void HexaGraph::MakeGraph(int16_t stamina, int16_t power, int16_t technique, int
 
 void HexaGraph::MakeGraph(const AbilityLevels& levels) {
     corners_ = RadarCorners(levels);
+    levels_ = levels;
     update();
+    SpokenChanged(this);
+}
+
+// The chart's own name unless its window gave it one (whose player it shows).
+QString HexaGraph::SpokenName() const { return accessibleName().isEmpty() ? tr("能力チャート") : accessibleName(); }
+
+QString HexaGraph::SpokenDescription() const {
+    if (!levels_) return {};
+    const AbilityLevels& l = *levels_;
+    auto level = [](int16_t v) { return QStringLiteral("%1 (%2)").arg(v).arg(QString::fromStdString(SkillGrade(v))); };
+    return tr("スタミナ %1、パワー %2、技術 %3、敏捷 %4、ショット %5、ボレー %6")
+        .arg(level(l[0]), level(l[1]), level(l[2]), level(l[3]), level(l[4]), level(l[5]));
 }
 
 void HexaGraph::paintEvent(QPaintEvent*) {

@@ -4,14 +4,17 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <QWidget>
 
 #include "players/radar_chart.h"
+#include "ui/accessibility.h"
 
 namespace rm::ui {
 
-class HexaGraph : public QWidget {
+// A screen reader hears the six levels it draws, with their grades.
+class HexaGraph : public QWidget, public Spoken {
     Q_OBJECT
 
 public:
@@ -27,11 +30,16 @@ public:
 
     QSize sizeHint() const override { return {160, 160}; }
 
+    QString SpokenName() const override;
+    QString SpokenDescription() const override;
+    QAccessible::Role SpokenRole() const override { return QAccessible::Chart; }
+
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     std::array<RadarPoint, 6> corners_;
+    std::optional<AbilityLevels> levels_;
 };
 
 }  // namespace rm::ui

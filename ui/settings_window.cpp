@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/match_speed.h"
+#include "core/message_settings.h"
 #include "ui/fonts.h"
 #include "ui/game_sound.h"
 #include "ui/language.h"
@@ -53,6 +54,7 @@ SetWIn::SetWIn(SystemData& sys, AppContext* app, QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, [this] {
         if (!SetMatchSpeed(sys_, pending_)) return;
         ConfirmSound();
+        ConfirmMessages();
         accept();
         ConfirmLanguage();
     });
@@ -69,6 +71,7 @@ SetWIn::SetWIn(SystemData& sys, AppContext* app, QWidget* parent)
     layout->addLayout(options);
     if (app_) {
         layout->addLayout(SoundRow());
+        layout->addLayout(MessagesRow());
         layout->addLayout(LanguageRow());
     }
     layout->addLayout(buttons);
@@ -110,6 +113,9 @@ QLayout* SetWIn::SoundRow() {
         if (on) preview();
     });
 
+    heading->setBuddy(Volume);
+    Volume->setAccessibleName(heading->text());
+
     auto* row = new QHBoxLayout;
     row->addWidget(SoundOn);
     row->addSpacing(12);
@@ -146,7 +152,24 @@ QLayout* SetWIn::LanguageRow() {
         row->addWidget(b);
     }
     row->addStretch();
+    heading->setBuddy(languages_[pendingLanguage_]);
     return row;
+}
+
+QLayout* SetWIn::MessagesRow() {
+    MessagesWait = new QCheckBox(tr("メッセージを閉じるまで表示する"));
+    MessagesWait->setFont(DisplayFont(10));
+    MessagesWait->setChecked(app_->prefs && rm::MessagesWait(*app_->prefs));
+    auto* row = new QHBoxLayout;
+    row->addWidget(MessagesWait);
+    row->addStretch();
+    return row;
+}
+
+void SetWIn::ConfirmMessages() {
+    if (!app_ || !MessagesWait || !app_->prefs) return;
+    if (SaveMessagesWait(*app_->prefs, app_->files.Dir(), MessagesWait->isChecked()))
+        app_->game.ShowMessage(kMessagesWaitNotSaved);
 }
 
 QPushButton* SetWIn::LanguageOption(Language l) const {

@@ -34,6 +34,8 @@ public:
     // Shown when opened from the game.
     QCheckBox* SoundOn = nullptr;
     QSlider* Volume = nullptr;
+    // Messages stay until closed instead of closing after their time.
+    QCheckBox* MessagesWait = nullptr;
     // Each language in its own words: 日本語, English.
     QPushButton* LanguageOption(Language l) const;
 
@@ -46,6 +48,8 @@ private:
     QLayout* SoundRow();
     QLayout* LanguageRow();
     void ConfirmSound();
+    QLayout* MessagesRow();
+    void ConfirmMessages();
     void ConfirmLanguage();
 
     SystemData& sys_;

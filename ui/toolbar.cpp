@@ -14,12 +14,19 @@
 
 namespace rm::ui {
 
-class ToolbarSpot : public QWidget {
+// A screen reader hears each spot as the button its face shows.
+class ToolbarSpot : public QWidget, public Spoken {
 public:
     ToolbarSpot(ToolbarStrip* strip, int button) : QWidget(strip), strip_(strip), button_(button) {
         setAttribute(Qt::WA_NoSystemBackground);
         setCursor(Qt::PointingHandCursor);
     }
+
+    QString SpokenName() const override { return ToolbarLabel(button_); }
+    QString SpokenDescription() const override {
+        return strip_->FaceShown(button_) == ToolbarFace::Disabled ? ToolbarStrip::tr("今は使えません") : QString();
+    }
+    QAccessible::Role SpokenRole() const override { return QAccessible::Button; }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override {
@@ -172,6 +179,7 @@ void ToolbarStrip::DrawButton(int button, ToolbarFace face) {
     p.drawImage(QRectF(to, from.size()), ToolbarSheet(scale_),
                 QRectF(from.topLeft() * scale_, from.size() * scale_));
     update(QRect(to, from.size()));
+    SpokenChanged(spots_[static_cast<size_t>(button)]);
 }
 
 void ToolbarStrip::Retranslate() {

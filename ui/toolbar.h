@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "ui/accessibility.h"
+
 class QAction;
 
 namespace rm::ui {
@@ -32,7 +34,7 @@ class ToolbarSpot;
 
 // ButtonSpase: 40 pixels high, white, keeps what is drawn on it. Over it lie
 // the hot spots BottunSwich(0..7), spot i at (85 i, 5), 70 x 30.
-class ToolbarStrip : public QWidget {
+class ToolbarStrip : public QWidget, public Spoken {
     Q_OBJECT
 
 public:
@@ -46,6 +48,9 @@ public:
     void Retranslate();
     // The action each button is: its tip is the button's.
     void SetActions(const std::array<QAction*, kToolbarButtons>& actions);
+
+    QString SpokenName() const override { return tr("ツールバー"); }
+    QAccessible::Role SpokenRole() const override { return QAccessible::ToolBar; }
 
 signals:
     void Pressed(int button);

@@ -9,7 +9,9 @@
 #include "grounds/court_catalogue.h"
 #include "grounds/windows/grounds_artwork.h"
 #include "grounds/windows/land_widgets.h"
+#include "ui/accessibility.h"
 #include "ui/fonts.h"
+#include "ui/language.h"
 #include "ui/screen_text.h"
 #include "grounds/windows/land_selection.h"
 
@@ -78,6 +80,7 @@ void BoughtTochiWin::ShowState() {
     Suchi->setText(ScreenText(BuildCostText(state_.kind)));
     Kouzis->setText(ScreenText(BuildTimeText(state_.kind)));
     Picture->setPixmap(QPixmap::fromImage(BuildingPicture(state_.kind)));
+    NameFor(Picture, tr("%1の絵").arg(Shown(CNames(state_.kind))));
     Checks->setEnabled(Offered(CanToggleLights(s, state_)));
     Checks->setChecked(state_.lights);
     Command2->setEnabled(Offered(CanCloseBuildWindow(state_)));

@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 
+#include "core/palette.h"
 #include "grounds/plot_info.h"
 #include "ui/fonts.h"
 #include "ui/text_width.h"
@@ -16,7 +17,7 @@ using namespace land;
 
 namespace {
 constexpr int kWidth = 236, kHeight = 172;
-const QColor kBackground(192, 255, 192);
+const QColor kBackground = ToQColor(palette::kLandInfoGround);
 }  // namespace
 
 TochiInfoWin::TochiInfoWin(AppContext& app, ChildHost& frame) : ChildWindow(app, frame) {

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "core/palette.h"
 #include "core/refusal.h"
 #include "grounds/building.h"
 #include "grounds/plot_info.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr int kButtonW = 56, kButtonH = 42, kStepX = 64, kStepY = 50, kLeft = 14, kTop = 14;
 constexpr int kInfoLeft = 220, kInfoWidth = 212;
-const QColor kHighlight(255, 255, 128);
+const QColor kHighlight = ToQColor(palette::kChosenPlotFrame);
 
 }  // namespace
 

@@ -3,12 +3,14 @@
 #include <QAbstractButton>
 #include <QMouseEvent>
 
+#include "core/palette.h"
 #include "ui/fonts.h"
+#include "ui/screen_text.h"
 
 namespace rm::ui::land {
 
 namespace {
-const QColor kBarBack(192, 192, 192);
+const QColor kBarBack = ToQColor(palette::kConditionField);
 }  // namespace
 
 void SetButtonColour(QAbstractButton* b, const QColor& c) {

@@ -6,8 +6,11 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "grounds/plot_info.h"
 #include "grounds/windows/grounds_artwork.h"
 #include "ui/key_chooser.h"
+#include "ui/language.h"
+#include "ui/screen_text.h"
 #include "ui/window_registry.h"
 #include "grounds/windows/land_selection.h"
 
@@ -26,6 +29,8 @@ VisualWindow::VisualWindow(AppContext& app, ChildHost& frame)
 
     Yoko = new QScrollBar(Qt::Horizontal, this);
     Tate = new QScrollBar(Qt::Vertical, this);
+    NameFor(Yoko, tr("横スクロール"));
+    NameFor(Tate, tr("縦スクロール"));
     Hashi = new QWidget(this);
     Hashi->setAutoFillBackground(true);
     for (QScrollBar* bar : {Yoko, Tate}) {
@@ -112,6 +117,7 @@ void VisualWindow::Refill() {
     const SaveData& s = app_.game.Saves;
     DrawGroundsMap(surface_, s, Yoko->value(), Tate->value());
     DrawTenants(surface_, s, Yoko->value(), Tate->value());
+    SpokenChanged(this);
     update();
 }
 
@@ -155,6 +161,23 @@ void VisualWindow::OpenTenantsAside() {
     // Beside the frame, not over it: the frame stays usable meanwhile.
     tenants_ = app_.windows.Show(WindowId::TennantBuilt, app_, frame_.FrameWidget());
     if (tenants_) connect(tenants_, &QDialog::finished, frame_.FrameWidget(), [f = &frame_] { f->RefreshAll(); });
+}
+
+std::vector<SpokenPart> VisualWindow::SpokenParts() const {
+    const SaveData& s = app_.game.Saves;
+    const int chosen = app_.land ? app_.land->SelectedPlot : -1;
+    std::vector<SpokenPart> parts;
+    for (int plot = 0; plot < kPlots; ++plot) {
+        const PlotInfo info = DescribePlot(s, plot);
+        const QRect place(kTileWidth * (plot % 3) - Yoko->value(), kTileHeight * (plot / 3) - Tate->value(),
+                          kTileWidth, kTileHeight);
+        QString name = tr("区画 %1：%2（%3）").arg(plot + 1).arg(Shown(info.name), Shown(info.usable));
+        if (plot == chosen) name = tr("%1、選択中").arg(name);
+        parts.push_back({place, name, ScreenText(info.comment).simplified(), QAccessible::Graphic});
+    }
+    parts.push_back({QRect(kTenantColumnX - Yoko->value(), -Tate->value(), kMapWidth - kTenantColumnX, kMapHeight),
+                     tr("テナント"), {}, QAccessible::Button});
+    return parts;
 }
 
 }  // namespace rm::ui

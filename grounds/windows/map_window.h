@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "grounds/grounds_map.h"
+#include "ui/accessibility.h"
 #include "ui/child_window.h"
 
 class QDialog;
@@ -15,7 +16,9 @@ class QScrollBar;
 
 namespace rm::ui {
 
-class VisualWindow : public ChildWindow {
+// A screen reader finds each plot among its parts: what stands there and its
+// state, and which one is chosen.
+class VisualWindow : public ChildWindow, public Spoken {
     Q_OBJECT
 
 public:
@@ -29,6 +32,8 @@ public:
     const QImage& Surface() const { return surface_; }
     // The tenant window opened from the tenant column, while it is open.
     QDialog* TenantsAside() const { return tenants_.data(); }
+
+    std::vector<SpokenPart> SpokenParts() const override;
 
     QScrollBar* Yoko = nullptr;  // horizontal, H
     QScrollBar* Tate = nullptr;  // vertical, V

@@ -8,6 +8,7 @@
 #include "grounds/tenants.h"
 #include "grounds/windows/grounds_artwork.h"
 #include "grounds/windows/land_widgets.h"
+#include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/screen_text.h"
 #include "ui/window_places.h"
@@ -94,6 +95,7 @@ void TennantBuilt::ShowKind(int k) {
     const TenantView v = DescribeTenant(k);
     TenantsPic->setPixmap(QPixmap::fromImage(TenantPicture(k)));
     IName->setText(ScreenText(v.IName));
+    NameFor(TenantsPic, tr("%1の絵").arg(IName->text().simplified()));
     Gaku->setText(ScreenText(v.Gaku));
     Come->setText(ScreenText(v.Come));
     Command3->setEnabled(Offered(CanAttractTenant(app_.game.Saves, k)));

@@ -213,7 +213,7 @@ void RegurarSetWin::ShowDetails(Details& d, const LineUpDetails* shown) {
     d.labels[kType]->setText(Qs(shown->type));
     d.labels[kCondition]->setText(Qs(shown->condition));
     const int grades[] = {kServe, kStroke, kTenacity};
-    for (size_t k = 0; k < 3; ++k) ShowGrade(d.labels[static_cast<size_t>(grades[k])], shown->grades[k]);
+    for (size_t k = 0; k < 3; ++k) ShowGrade(d.labels[static_cast<size_t>(grades[k])], shown->grades[k], kRatingCaptions[k]);
 }
 
 void RegurarSetWin::ShowBoard() {

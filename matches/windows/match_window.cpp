@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "core/palette.h"
 #include "core/match_speed.h"
 #include "matches/match_codes.h"
 #include "matches/match_day.h"
@@ -24,7 +25,7 @@ namespace rm::ui {
 
 namespace {
 
-const QColor kGround(232, 238, 226);
+const QColor kGround = ToQColor(palette::kMatchGround);
 const QColor kOurColour(200, 52, 44);
 const QColor kTheirColour(36, 56, 120);
 const QColor kScoreColour(20, 20, 40);
@@ -123,6 +124,10 @@ GameWindows::GameWindows(AppContext& app, MatchState& m, QWidget* parent)
     };
     panel(kOurPanelX, MyGraph, kOurPosition, kOurServe, kOurStroke, kOurTenacity);
     panel(kTheirPanelX, ComGraph, kTheirPosition, kTheirServe, kTheirStroke, kTheirTenacity);
+    MyGraph->setAccessibleName(tr("自チームの選手の能力"));
+    ComGraph->setAccessibleName(tr("相手の選手の能力"));
+    NameFor(Suchi(kWeServe), tr("自チームのサーブ"));
+    NameFor(Suchi(kTheyServe), tr("相手チームのサーブ"));
 
     // The call, over the stands of the court picture.
     HanteiLab = new QLabel(this);
@@ -248,6 +253,8 @@ void GameWindows::ShowBout(const MatchState& m) {
     Suchi(kTheirName)->setText(Qs(BoutPlayerName(m, 1)));
     Suchi(kOurBouts)->setText(QString::number(BoutsWon(m, 0)));
     Suchi(kTheirBouts)->setText(QString::number(BoutsWon(m, 1)));
+    NameFor(Suchi(kOurBouts), tr("自チームの勝ち：%1").arg(BoutsWon(m, 0)));
+    NameFor(Suchi(kTheirBouts), tr("相手チームの勝ち：%1").arg(BoutsWon(m, 1)));
     struct Side {
         HexaGraph* graph;
         int position, serve, stroke, tenacity;
@@ -278,6 +285,9 @@ void GameWindows::ShowPoints(const MatchState& m) {
     const PointCalls calls = PointCallsOf(m);
     ShowWithin(Suchi(kOurPoints), Qs(calls.ours), 22, 12);
     ShowWithin(Suchi(kTheirPoints), Qs(calls.theirs), 22, 12);
+    NameFor(Suchi(kOurPoints), tr("自チームのポイント：%1").arg(Suchi(kOurPoints)->text()));
+    NameFor(Suchi(kTheirPoints), tr("相手チームのポイント：%1").arg(Suchi(kTheirPoints)->text()));
+    SpokenChanged(this);
 }
 
 void GameWindows::ShowGames(const MatchState& m) {
@@ -285,11 +295,15 @@ void GameWindows::ShowGames(const MatchState& m) {
     Suchi(kTheirGames)->setText(QString::number(m.Sides[1].BoutGames[m.Bout()]));
     Suchi(kWeServe)->setVisible(m.UsServing);
     Suchi(kTheyServe)->setVisible(!m.UsServing);
+    NameFor(Suchi(kOurGames), tr("自チームのゲーム：%1").arg(Suchi(kOurGames)->text()));
+    NameFor(Suchi(kTheirGames), tr("相手チームのゲーム：%1").arg(Suchi(kTheirGames)->text()));
 }
 
 void GameWindows::ShowCall(const Text& text) {
     HanteiLab->setText(ScreenText(text));
     HanteiLab->show();
+    lastCall_ = HanteiLab->text().simplified();
+    SpokenChanged(this);
 }
 
 void GameWindows::HideCall() { HanteiLab->hide(); }
@@ -327,6 +341,21 @@ void GameWindows::PlaySound(SoundCue cue) {
 }
 
 // ---- the window ----
+
+QString GameWindows::SpokenName() const {
+    const QString heading = (Suchi(kCompetition)->text() + QLatin1Char(' ') + Suchi(kRound)->text()).simplified();
+    return heading.isEmpty() ? tr("試合") : tr("試合：%1").arg(heading);
+}
+
+std::vector<SpokenPart> GameWindows::SpokenParts() const {
+    const bool weServe = Suchi(kWeServe)->isVisibleTo(this);
+    const QString server = (weServe ? Suchi(kOurName) : Suchi(kTheirName))->text();
+    QString said = tr("%1のサーブ。ポイント %2－%3、ゲーム %4－%5。")
+                       .arg(server, Suchi(kOurPoints)->text(), Suchi(kTheirPoints)->text(),
+                            Suchi(kOurGames)->text(), Suchi(kTheirGames)->text());
+    if (!lastCall_.isEmpty()) said += tr("最後の判定：%1").arg(lastCall_);
+    return {{kCourtArea, tr("コート：%1").arg(said), {}, QAccessible::Graphic}};
+}
 
 bool GameWindows::MayClose() { return MatchWindowMayClose(app_.game, m_, matchSpeed_); }
 

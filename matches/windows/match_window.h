@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "matches/match_state.h"
+#include "ui/accessibility.h"
 #include "ui/app_context.h"
 #include "ui/placed_dialog.h"
 
@@ -21,7 +22,9 @@ namespace rm::ui {
 
 class HexaGraph;
 
-class GameWindows : public PlacedDialog, public MatchView {
+// Its caption is its size, so a screen reader hears the match by name, and the
+// court as a part: who serves, the score and the last call.
+class GameWindows : public PlacedDialog, public MatchView, public Spoken {
     Q_OBJECT
 
 public:
@@ -73,6 +76,9 @@ public:
     void Close() override;
     void PlaySound(SoundCue cue) override;
 
+    QString SpokenName() const override;
+    std::vector<SpokenPart> SpokenParts() const override;
+
     static constexpr int kWidth = 600;
     static constexpr int kHeight = 514;
 
@@ -93,6 +99,7 @@ private:
     std::array<QLabel*, kSuchiCount> suchi_{};
     QButtonGroup* speeds_ = nullptr;
     QImage surface_;
+    QString lastCall_;
     int16_t matchSpeed_ = 0;
     int64_t ticksRun_ = 0;
     QElapsedTimer paceSince_;

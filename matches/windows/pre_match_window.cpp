@@ -38,6 +38,8 @@ BeforeGame::BeforeGame(AppContext& app, QWidget* parent)
     Pro->setFont(DisplayFont(18));
     Pro->setAlignment(Qt::AlignCenter);
     SetForeground(Pro, QColor(36, 56, 120));
+    // It has no caption: a screen reader hears the match it announces.
+    setAccessibleName((GameKind->text() + QLatin1Char(' ') + Pro->text()).simplified());
 
     Timer1.setSingleShot(true);
     Timer1.setInterval(kShownMs);

@@ -6,6 +6,7 @@
 
 #include "office/item_shop.h"
 #include "office/windows/item_artwork.h"
+#include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/screen_text.h"
 
@@ -58,6 +59,7 @@ void ItemsWin::ShowItem(int item) {
     const ItemPage p = MakeItemPage(app_.game.Saves, item);
     Items->setPixmap(QPixmap::fromImage(ItemPicture(item)));
     IName->setText(ScreenText(p.name));
+    NameFor(Items, tr("%1の絵").arg(IName->text().simplified()));
     Gaku->setText(ScreenText(p.price));
     Come->setText(ScreenText(p.description));
     HaveOr->setText(ScreenText(p.owned));

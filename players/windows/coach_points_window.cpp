@@ -109,8 +109,8 @@ HuriwakeWin::HuriwakeWin(AppContext& app, QWidget* parent) : PlacedDialog(parent
         ClickLabel* cell = new ClickLabel(this);
         cell->setGeometry(12 + (i / 4) * (kCellW + 4), kGridTop + (i % 4) * kCellStepY, kCellW, kCellH);
         cell->setAlignment(Qt::AlignCenter);
+        MarkNameCell(cell, p.Regular != 0);
         ShowName(cell, p.NameNum[0] != 0 ? ScreenText(Text::Value(PlayerName(s, i))) : QString());
-        SetBackground(cell, ToQColor(NameCellColour(p)));
         connect(cell, &ClickLabel::clicked, this, [this, i] { SelectSlot(i); });
         NameSection[static_cast<size_t>(i)] = cell;
     }
@@ -144,7 +144,7 @@ void HuriwakeWin::SelectSlot(int i) {
     Force[card::kAge]->setText(ScreenText(c.age));
     for (int j = kFirstAbility; j <= kLastAbility; ++j) {
         const size_t k = static_cast<size_t>(RowOf(j));
-        ShowGrade(Force[static_cast<size_t>(card::Grade(j))], c.grades[k]);
+        ShowGrade(Force[static_cast<size_t>(card::Grade(j))], c.grades[k], kAbilityCaptions[k]);
         Force[static_cast<size_t>(card::Level(j))]->setText(QString::number(c.levels[k]));
         UpPrice[static_cast<size_t>(j)] = LevelPrice(c.levels[k]);
         QPushButton* up = UpButtons[static_cast<size_t>(j)];
@@ -153,7 +153,8 @@ void HuriwakeWin::SelectSlot(int i) {
     }
     Bars->SetLevels(c.levels);
     for (int m = kRatingServe; m <= kRatingTenacity; ++m)
-        ShowGrade(Force[static_cast<size_t>(card::MatchGrade(m))], c.matchGrades[static_cast<size_t>(m - kRatingServe)]);
+        ShowGrade(Force[static_cast<size_t>(card::MatchGrade(m))], c.matchGrades[static_cast<size_t>(m - kRatingServe)],
+                  kRatingCaptions[static_cast<size_t>(m - kRatingServe)]);
     Force[card::kCoachPoints]->setText(ScreenText(CoachPointText(s)));
     const QRect cell = NameSection[static_cast<size_t>(i)]->geometry();
     Elected->setGeometry(cell.adjusted(-2, -2, 2, 2));

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/palette.h"
 #include "players/windows/player_widgets.h"
 #include "ui/click_label.h"
 #include "ui/grade_widgets.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr int kCellWidth = 240;
 constexpr int kRowHeight = 26;
 constexpr int kHeadHeight = 20;
-const QColor kHighlight(255, 128, 128);
+const QColor kHighlight = ToQColor(palette::kChosenCoachFill);
 
 }  // namespace
 
@@ -41,6 +42,9 @@ CoachList::CoachList(QWidget* parent) : QWidget(parent) {
         CoachNamePre[c] = new QLabel(this);
         CoachNamePre[c]->setGeometry(x, y + 1, kCellWidth, kRowHeight - 2);
         SetBackground(CoachNamePre[c], kHighlight);
+        CoachNamePre[c]->setFrameStyle(QFrame::Box | QFrame::Plain);
+        CoachNamePre[c]->setLineWidth(2);
+        SetForeground(CoachNamePre[c], ToQColor(palette::kChosenCoachFrame));
         CoachNamePre[c]->hide();
         CName[c] = new QLabel(this);
         CName[c]->setGeometry(x + 4, y, 116, kRowHeight);
@@ -70,7 +74,7 @@ void CoachList::MakeList(const SaveData& s) {
     for (int c = 0; c < kCoachCells; ++c) {
         coachOfCell_[c] = cells[c].coach;
         ShowName(CName[c], ScreenText(cells[c].name));
-        ShowGrade(CRank[c], cells[c].grade);
+        ShowGrade(CRank[c], cells[c].grade, kCoachAbility);
         CSala[c]->setText(ScreenText(cells[c].salary));
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 
+#include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/screen_text.h"
 
@@ -91,6 +92,7 @@ void SensyuWin::BuildAbilities() {
         QLabel* letter = NewLabel(-1, x - 8, kAbilityTop - 20, 16, 16, 8);
         letter->setAlignment(Qt::AlignCenter);
         letter->setText(QString::fromUtf8(kGradeMarkLetters[m]));
+        NameFor(letter, tr("%1の境目：%2").arg(letter->text()).arg(kGradeMarks[m]));
         auto* mark = new QFrame(this);
         mark->setFrameShape(QFrame::VLine);
         mark->setStyleSheet(QStringLiteral("border: none; border-left: 1px dotted rgb(96, 96, 96);"));
@@ -159,7 +161,7 @@ void SensyuWin::Syousai() {
 
     for (int j = kFirstAbility; j <= kLastAbility; ++j) {
         const size_t k = static_cast<size_t>(j - kFirstAbility);
-        ShowGrade(Force_[static_cast<size_t>(card::Grade(j))], c.grades[k]);
+        ShowGrade(Force_[static_cast<size_t>(card::Grade(j))], c.grades[k], kAbilityCaptions[static_cast<size_t>(j - kFirstAbility)]);
         Force_[static_cast<size_t>(card::Level(j))]->setText(QString::number(c.levels[k]));
         QLabel* bar = Force_[static_cast<size_t>(card::Bar(j))];
         const int width = std::clamp<int>(c.levels[k], 0, kAbilityFieldWidth);
@@ -167,7 +169,8 @@ void SensyuWin::Syousai() {
         bar->setVisible(width > 0);
     }
     for (int m = kRatingServe; m <= kRatingTenacity; ++m)
-        ShowGrade(Force_[static_cast<size_t>(card::MatchGrade(m))], c.matchGrades[static_cast<size_t>(m - kRatingServe)]);
+        ShowGrade(Force_[static_cast<size_t>(card::MatchGrade(m))], c.matchGrades[static_cast<size_t>(m - kRatingServe)],
+                  kRatingCaptions[static_cast<size_t>(m - kRatingServe)]);
 
     Command4_->setText(ScreenText(d.restCaption));
     Command4_->setEnabled(!CanToggleRest(s, d.slot));

@@ -11,6 +11,7 @@
 
 #include "players/windows/player_details_window.h"
 #include "ui/focus_ring.h"
+#include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/language.h"
 #include "ui/screen_text.h"
@@ -219,7 +220,7 @@ void SensyuShosaiWin::MakePlayerWin() {
         const QPoint o = CellOrigin(i);
         // Clear of the rest mark and of the selection's frame.
         ShowName(NameSection_[k], ScreenText(c.name), kCellWidth - kMarkSize - 4, kBarTop);
-        SetBackground(NameSection_[k], ToQColor(c.background));
+        MarkNameCell(NameSection_[k], c.background == kRegularCellColour);
         Tairyuku_[k]->setVisible(c.occupied);
         ForceT_[k]->setVisible(c.occupied);
         PraOr_[k]->setVisible(c.occupied && c.resting);
@@ -227,6 +228,12 @@ void SensyuShosaiWin::MakePlayerWin() {
         Tairyuku_[k]->setGeometry(o.x() + kBarLeft, o.y() + kBarTop, BarPixels(c.maxStrengthWidth), kBarHeight);
         ForceT_[k]->setGeometry(o.x() + kBarLeft, o.y() + kBarTop, BarPixels(c.strengthWidth), kBarHeight);
         SetBackground(ForceT_[k], ToQColor(c.strengthColour));
+        // The bars are what a screen reader cannot see: their levels in words.
+        const QString name = NameSection_[k]->text().simplified();
+        NameFor(ForceT_[k], tr("%1の体力：%2／%3").arg(name).arg(c.strengthWidth / 5).arg(c.maxStrengthWidth / 5));
+        NameFor(Tairyuku_[k], tr("%1の体力の最大：%2").arg(name).arg(c.maxStrengthWidth / 5));
+        NameFor(PraOr_[k], tr("%1は練習休み").arg(name));
+        NameFor(Elected_[k], tr("選択中：%1").arg(name));
     }
     // One size for every name of the grid: the smallest any of them needed.
     qreal size = NameSection_[0]->font().pointSizeF();
@@ -262,7 +269,7 @@ void SensyuShosaiWin::ShowSelection(int i) {
         Elected_[static_cast<size_t>(SelectedPlayer_)]->hide();
         Elected_[static_cast<size_t>(i)]->show();
         SelectedPlayer_ = static_cast<int16_t>(i);
-        for (size_t k = 0; k < Grades_.size(); ++k) ShowGrade(Grades_[k], c.matchGrades[k]);
+        for (size_t k = 0; k < Grades_.size(); ++k) ShowGrade(Grades_[k], c.matchGrades[k], kRatingCaptions[k]);
     }
 }
 

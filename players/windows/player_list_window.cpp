@@ -4,10 +4,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "core/palette.h"
 #include "players/windows/player_widgets.h"
 #include "ui/click_label.h"
 #include "ui/grade_widgets.h"
 #include "ui/key_chooser.h"
+#include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/screen_text.h"
 
@@ -20,7 +22,7 @@ constexpr int kRowStep = 24;  // 360 of 1/1440 inch
 constexpr int kRowHeight = 22;
 // The selection: a pale cyan bar with a frame, pale enough that every grade
 // letter on it reads as well as on the white rows.
-const QColor kHighlight(224, 255, 255);
+const QColor kHighlight = ToQColor(palette::kChosenRowFill);
 const QColor kHighlightFrame(0, 150, 190);
 
 struct Column {
@@ -84,6 +86,7 @@ PlayerRows::PlayerRows(const SaveData& s, QWidget* parent) : QWidget(parent), s_
         PEl[static_cast<size_t>(r)] = strip;
     }
     Scr = new QScrollBar(Qt::Vertical, this);
+    NameFor(Scr, tr("選手の一覧のスクロール"));
     Scr->setGeometry(kListWidth + 2, kHeadHeight, kScrollWidth, kPlayerListRows * kRowStep);
     Scr->setPageStep(1);
     connect(Scr, &QScrollBar::valueChanged, this, &PlayerRows::Scrolled);
@@ -120,7 +123,8 @@ void PlayerRows::Scroll() {
         PTyp[r]->setText(ScreenText(row.type));
         SetForeground(PTyp[r], ToQColor(row.typeColour));
         const std::array<QLabel*, 5> grades{PSuta[r], PPow[r], PTec[r], PRap[r], PSB[r]};
-        for (size_t k = 0; k < grades.size(); ++k) ShowGrade(grades[k], row.grades[k]);
+        for (size_t k = 0; k < grades.size(); ++k)
+            ShowGrade(grades[k], row.grades[k], k < 4 ? kAbilityCaptions[k] : kSpecialityCaption);
     }
     PlaceHighlight();
 }

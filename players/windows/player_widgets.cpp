@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QVariant>
 
+#include "core/palette.h"
 #include "ui/fonts.h"
 #include "ui/language.h"
 
@@ -64,6 +66,24 @@ void ShowFitted(QLabel* label, const QString& text, int inkRight, int inkBottom)
 
 void ShowName(QLabel* label, const QString& name, int inkRight, int inkBottom) {
     Fit(label, name, inkRight, inkBottom, true);
+}
+
+void MarkNameCell(QLabel* cell, bool regular) {
+    SetBackground(cell, ToQColor(regular ? palette::kRegularCell : palette::kBenchCell));
+    // A bar down the left edge, beside the centred name.
+    auto* bar = cell->findChild<QFrame*>(QStringLiteral("regularBar"), Qt::FindDirectChildrenOnly);
+    if (!bar && regular) {
+        bar = MakeBlock(cell, ToQColor(palette::kRegularMark));
+        bar->setObjectName(QStringLiteral("regularBar"));
+        bar->setAccessibleName(Shown(RM_TEXT("players", "レギュラー")));
+    }
+    if (bar) {
+        bar->setGeometry(0, 0, kRegularBarWidth, cell->height());
+        bar->setVisible(regular);
+    }
+    if (regular || cell->palette().isBrushSet(QPalette::Active, QPalette::WindowText))
+        SetForeground(cell, regular ? ToQColor(palette::kRegularMark) : QApplication::palette(cell).color(QPalette::WindowText));
+    cell->setAccessibleDescription(regular ? Shown(RM_TEXT("players", "レギュラー")) : QString());
 }
 
 QFrame* MakeBlock(QWidget* parent, const QColor& c) {

@@ -24,6 +24,11 @@ void ShowFitted(QLabel* label, const QString& text, int inkRight = -1, int inkBo
 // The same for a label that holds only a name: a reading that does not fit
 // even so has its given name cut to an initial ("T. Kobayashi").
 void ShowName(QLabel* label, const QString& name, int inkRight = -1, int inkBottom = -1);
+// A name cell in the purple of a regular player or the pink of the bench; a
+// regular's cell has a bar down its left edge and its name deep purple too, and a screen reader
+// hears "regular", so the colour is not all that tells.
+void MarkNameCell(QLabel* cell, bool regular);
+constexpr int kRegularBarWidth = 4;
 // A plain filled rectangle (bars and marks) that lets clicks through.
 QFrame* MakeBlock(QWidget* parent, const QColor& c);
 

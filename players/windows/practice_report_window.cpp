@@ -3,8 +3,10 @@
 #include <QScrollArea>
 #include <QStyle>
 
+#include "core/palette.h"
 #include "players/player_info.h"
 #include "players/training_camp.h"
+#include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/line_breaks.h"
 #include "ui/screen_text.h"
@@ -14,7 +16,7 @@ namespace rm::ui {
 namespace {
 
 constexpr int kWidth = 244, kHeight = 226;
-const QColor kReportCyan(192, 255, 255);
+const QColor kReportCyan = ToQColor(palette::kReportGround);
 
 // Line breaks only between the entries of a list (each ends in its gap),
 // so that no name is split over two lines.
@@ -51,15 +53,16 @@ PrahoukokuWin::PrahoukokuWin(AppContext& app, ChildHost& frame) : ChildWindow(ap
     PlacedLabel(this, tr("コーチポイント"), {66, 26, 86, 20}, 9);
     CoachPoint_ = PlacedLabel(this, {}, {152, 26, kWidth - 158, 20}, 10);
 
-    PlacedLabel(this, tr("怪我をした/している選手　()内は完治日数"), {6, 50, kWidth - 8, 18}, 8.25);
-    Yotei3_ = NewReportBox(68, 64);
-    PlacedLabel(this, tr("能力が成長した選手"), {6, 136, kWidth - 8, 18}, 8.25);
-    Yotei0_ = NewReportBox(154, 66);
+    QLabel* hurt = PlacedLabel(this, tr("怪我をした/している選手　()内は完治日数"), {6, 50, kWidth - 8, 18}, 8.25);
+    Yotei3_ = NewReportBox(68, 64, hurt->text());
+    QLabel* grown = PlacedLabel(this, tr("能力が成長した選手"), {6, 136, kWidth - 8, 18}, 8.25);
+    Yotei0_ = NewReportBox(154, 66, grown->text());
 }
 
 // A framed box for a list of names; long lists scroll rather than vanish.
-QLabel* PrahoukokuWin::NewReportBox(int y, int h) {
+QLabel* PrahoukokuWin::NewReportBox(int y, int h, const QString& heading) {
     auto* scroll = new QScrollArea(this);
+    NameFor(scroll, heading);
     scroll->setGeometry(6, y, kWidth - 12, h);
     scroll->setFrameShape(QFrame::Box);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -89,7 +92,7 @@ void PrahoukokuWin::Refill() {
         box->adjustSize();  // at once, so a longer list scrolls from the start
     }
     ShowName(Personal_, ScreenText(r.coachName));
-    ShowGrade(F_, r.coachGrade);
+    ShowGrade(F_, r.coachGrade, kCoachAbility);
     CoachPoint_->setText(ScreenText(r.coachPoints));
 }
 

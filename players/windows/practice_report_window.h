@@ -30,7 +30,7 @@ public:
     QPushButton* Command1() const { return Command1_; }
 
 private:
-    QLabel* NewReportBox(int y, int h);
+    QLabel* NewReportBox(int y, int h, const QString& heading);
 
     QLabel* Personal_ = nullptr;
     QLabel* F_ = nullptr;

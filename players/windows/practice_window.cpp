@@ -12,6 +12,7 @@
 #include "players/team_queries.h"
 #include "players/windows/player_widgets.h"
 #include "ui/grade_widgets.h"
+#include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/screen_text.h"
 #include "ui/window_places.h"
@@ -80,6 +81,7 @@ void PracMenuWin::BuildTop() {
     frame->setGeometry(370, 4, 152, 64);
     auto* coach = new QLabel(tr("コーチ"), this);
     coach->setGeometry(376, 8, 40, 22);
+    frame->setAccessibleName(coach->text());
     Personal = new QLabel(this);
     Personal->setGeometry(418, 8, 100, 22);
     Personal->setFont(DisplayFaceFont(10));
@@ -139,6 +141,7 @@ void PracMenuWin::BuildRows() {
         PlayerDataAge[i]->setAlignment(Qt::AlignCenter);
         PlayerDataAge[i]->hide();
         MenuSelect[i] = new QComboBox(this);
+        // Named by its player when its row is filled.
         MenuSelect[i]->setGeometry(kMenu.x, y, kMenu.w, kRowStep - 2);
         MenuSelect[i]->hide();
         connect(MenuSelect[i], &QComboBox::activated, this, [this, i](int index) {
@@ -158,13 +161,14 @@ void PracMenuWin::Fill() {
         const PracticeRowTexts row = PracticeRow(s, i);
         ShowName(PlayerDataLab[PlayerDataIndex(i, kNameColumn)], ScreenText(row.name));
         for (int j = kFirstAbility; j <= kLastAbility; ++j)
-            ShowGrade(PlayerDataLab[PlayerDataIndex(i, j)], row.grades[j - kFirstAbility]);
+            ShowGrade(PlayerDataLab[PlayerDataIndex(i, j)], row.grades[j - kFirstAbility], kAbilityCaptions[j - kFirstAbility]);
         PlayerDataLab[PlayerDataIndex(i, kPositionColumn)]->setText(ScreenText(row.position));
         PlayerDataLab[PlayerDataIndex(i, kRegularColumn)]->setText(ScreenText(row.regular));
         PlayerDataAge[i]->setText(ScreenText(row.age));
         for (int k = 0; k < kPlayerDataColumns; ++k) PlayerDataLab[PlayerDataIndex(i, k)]->show();
         PlayerDataAge[i]->show();
         MenuSelect[i]->clear();
+        NameFor(MenuSelect[i], tr("%1の練習メニュー").arg(PlayerDataLab[PlayerDataIndex(i, kNameColumn)]->text().simplified()));
         for (int code = 0; code < OfferedMenuCount(s); ++code) MenuSelect[i]->addItem(ScreenText(PracMenuName(code)));
         MenuSelect[i]->show();
     }
@@ -181,7 +185,7 @@ void PracMenuWin::ShowChoices() {
 void PracMenuWin::ShowCoach() {
     const SaveData& s = app_.game.Saves;
     ShowName(Personal, ScreenText(CoachAreaName(s)));
-    ShowGrade(F, CoachAreaGrade(s));
+    ShowGrade(F, CoachAreaGrade(s), kCoachAbility);
 }
 
 void PracMenuWin::Confirm() {

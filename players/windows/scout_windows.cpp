@@ -184,7 +184,7 @@ void SkList::Prev() {
         PlType[i]->setText(ScreenText(row.type));
         SetForeground(PlType[i], ToQColor(row.typeColour));
         const std::array<QLabel*, kAbilityCount> grades{PlSta[i], PlPow[i], PlTec[i], PlBin[i], PlSho[i], PlVol[i]};
-        for (size_t k = 0; k < grades.size(); ++k) ShowGrade(grades[k], row.grades[k]);
+        for (size_t k = 0; k < grades.size(); ++k) ShowGrade(grades[k], row.grades[k], kAbilityCaptions[k]);
     }
 }
 

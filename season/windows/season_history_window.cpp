@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/palette.h"
 #include "season/season_history.h"
 #include "ui/fonts.h"
 #include "ui/screen_text.h"
@@ -31,8 +32,8 @@ constexpr int kTableHeight = 300;
 
 const QColor kMoneyColour(0, 110, 200);
 const QColor kLevelColour(220, 110, 0);
-const QColor kWinColour(40, 150, 60);
-const QColor kLossColour(200, 60, 60);
+const QColor kWinColour = ToQColor(palette::kSeasonsWon);
+const QColor kLossColour = ToQColor(palette::kSeasonsLost);
 
 // Amounts of 万円 on the money axis in a unit that keeps the labels short.
 struct MoneyUnit {
@@ -223,6 +224,9 @@ void SeasonHistoryWindow::Display() {
     auto* wins = new QBarSet(tr("勝"));
     auto* losses = new QBarSet(tr("敗"));
     wins->setColor(kWinColour);
+    // Lost seasons are hatched as well as lighter, so they part from the
+    // won ones without their hue.
+    losses->setBrush(QBrush(kLossColour, Qt::BDiagPattern));
     losses->setColor(kLossColour);
     // Ninety-nine bars are a few pixels wide: an outline would hide them.
     wins->setPen(Qt::NoPen);
@@ -260,6 +264,13 @@ void SeasonHistoryWindow::Display() {
     QChart* oldMatches = MatchChart->chart();
     MoneyChart->setChart(money);
     MatchChart->setChart(matches);
+    // A screen reader hears each chart by its title; the table below holds
+    // the same numbers row by row.
+    for (QChartView* view : {MoneyChart, MatchChart}) {
+        view->setAccessibleName(view->chart()->title());
+        view->viewport()->setAccessibleName(view->chart()->title());
+        view->setAccessibleDescription(tr("同じ数字は下の表にあります"));
+    }
     delete oldMoney;
     delete oldMatches;
 }

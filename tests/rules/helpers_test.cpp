@@ -122,7 +122,7 @@ TEST(Ratings, GradesAndDerivedRatings) {
     EXPECT_EQ(SkillGrade(81), "D");
     EXPECT_EQ(SkillGrade(51), "E");
     EXPECT_EQ(SkillGrade(50), "F");
-    EXPECT_EQ(GradeColor("体力 C"), (Rgb{255, 128, 0}));
+    EXPECT_EQ(GradeColor("体力 C"), (Rgb{199, 100, 0}));
     EXPECT_EQ(GradeColor(""), (Rgb{0, 0, 0}));
 
     TennisPlayer p;

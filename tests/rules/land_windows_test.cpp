@@ -86,12 +86,12 @@ TEST(LandOverview, ButtonsFollowTheMarks) {
 TEST(LandOverview, ConditionBarsUnderTheCourts) {
     struct Case { int16_t kind, condi; bool shown; int length; Rgb colour; };
     const Case cases[] = {
-        {kIndoorCourt, 150, true, 15, {255, 0, 0}},
-        {kOutdoorCourt, 199, true, 20, {255, 0, 0}},
-        {kOutdoorCourt, 200, true, 20, {255, 128, 128}},
-        {kLitOutdoorCourt, 299, true, 30, {255, 128, 128}},
-        {kLitOutdoorCourt, 300, true, 30, {128, 255, 255}},
-        {kIndoorCourt, 1000, true, 100, {128, 255, 255}},
+        {kIndoorCourt, 150, true, 15, {200, 0, 0}},
+        {kOutdoorCourt, 199, true, 20, {200, 0, 0}},
+        {kOutdoorCourt, 200, true, 20, {200, 72, 72}},
+        {kLitOutdoorCourt, 299, true, 30, {200, 72, 72}},
+        {kLitOutdoorCourt, 300, true, 30, {0, 128, 128}},
+        {kIndoorCourt, 1000, true, 100, {0, 128, 128}},
         {kTrainingRoom, 1000, false, 0, {0, 0, 0}},
         {kBuildingSite, 21, false, 0, {0, 0, 0}},
     };
@@ -124,14 +124,14 @@ TEST(LandWindows, PlotTextsAndBar) {
     EXPECT_EQ(indoor.name, "室内コート");
     EXPECT_EQ(indoor.comment, "屋内のコートです。夜も雨の日も使えます。");
     EXPECT_EQ(indoor.upkeep, "維持費 20万円/月");
-    EXPECT_EQ(indoor.bar, (ConditionBar{0.15, {255, 0, 0}}));
+    EXPECT_EQ(indoor.bar, (ConditionBar{0.15, {170, 0, 0}}));
 
     EXPECT_EQ(DescribePlot(s, 0).usable, "使用不可");  // no lights at hour 20
-    EXPECT_EQ(DescribePlot(s, 0).bar, (ConditionBar{1.0, {255, 192, 128}}));
-    EXPECT_EQ(DescribePlot(s, 2).bar, (ConditionBar{1.0, {255, 192, 128}}));  // not a court: full
+    EXPECT_EQ(DescribePlot(s, 0).bar, (ConditionBar{1.0, {160, 80, 0}}));
+    EXPECT_EQ(DescribePlot(s, 2).bar, (ConditionBar{1.0, {160, 80, 0}}));  // not a court: full
     EXPECT_EQ(DescribePlot(s, 1).upkeep, "維持費 0円/月");
     s.CoatData[4].CoatCondi = 200;
-    EXPECT_EQ(DescribePlot(s, 4).bar.colour, (Rgb{255, 192, 128}));
+    EXPECT_EQ(DescribePlot(s, 4).bar.colour, (Rgb{160, 80, 0}));
 
     EXPECT_EQ(PlotButtonColour(kOffice), (Rgb{192, 192, 192}));
     EXPECT_EQ(PlotButtonColour(kTrainingRoom), (Rgb{192, 192, 192}));
@@ -153,7 +153,7 @@ TEST(LandWindows, InformationCountsAndDayNightMarks) {
     EXPECT_EQ(n.DCanUse, "2");
     EXPECT_EQ(n.YCanUse, "1");
 
-    const DayNightMarks day{{255, 128, 0}, {192, 192, 192}};
+    const DayNightMarks day{{199, 100, 0}, {192, 192, 192}};
     const DayNightMarks night{{255, 192, 128}, {0, 0, 255}};
     EXPECT_EQ(DayNightMarkColours(5), night);
     EXPECT_EQ(DayNightMarkColours(6), day);

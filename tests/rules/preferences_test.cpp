@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/message_settings.h"
 #include "core/file_io.h"
 #include "core/language.h"
 #include "core/preferences.h"
@@ -72,6 +73,13 @@ TEST(Preferences, SoundSettingsReadOnlyFromValuesThatMakeSense) {
     EXPECT_EQ(p.Text(), "language=ja\nsound=off\nvolume=35\n");
 }
 
+TEST(Preferences, MessagesWaitOnlyWhenTurnedOn) {
+    EXPECT_FALSE(MessagesWait(Preferences{}));
+    EXPECT_TRUE(MessagesWait(Preferences::Parse("messages_wait=on")));
+    for (const char* unread : {"messages_wait=off", "messages_wait=yes", "messages_wait=1", "messages_wait="})
+        EXPECT_FALSE(MessagesWait(Preferences::Parse(unread))) << unread;
+}
+
 class PreferencesFileTest : public ::testing::Test {
 protected:
     fs::path dir;
@@ -114,6 +122,17 @@ TEST_F(PreferencesFileTest, AFileThatIsNotOursGivesTheDefaults) {
     fs::remove(File());
     std::ofstream(File()) << "volume=30\n" << std::string(Preferences::kLargestFile, '#');
     EXPECT_EQ(ReadPreferences(File()).Size(), 0u);  // too large to be ours
+}
+
+TEST_F(PreferencesFileTest, MessagesWaitIsWrittenOnlyWhenItChanges) {
+    Preferences p = Preferences::Parse("volume=35\nfuture_key=x\n");
+    EXPECT_FALSE(SaveMessagesWait(p, dir, false));  // as it reads already: no file
+    EXPECT_FALSE(fs::exists(File()));
+    EXPECT_FALSE(SaveMessagesWait(p, dir, true));
+    EXPECT_TRUE(MessagesWait(ReadPreferences(File())));
+    EXPECT_EQ(p.Text(), "volume=35\nfuture_key=x\nmessages_wait=on\n");
+    EXPECT_FALSE(SaveMessagesWait(p, dir, false));
+    EXPECT_FALSE(MessagesWait(ReadPreferences(File())));
 }
 
 }  // namespace

@@ -335,7 +335,7 @@ TEST_F(ScoutTest, PositionChangeSwapsTheShownStroke) {
     EXPECT_EQ(screen.questions[1].text, PlayerFullName(s, 2) + "さんの\r\nポジションを変更しますか？");
     const auto row = PlayerListRows(s, list)[2];
     EXPECT_EQ(row.type, "後衛");
-    EXPECT_EQ(row.typeColour, (Rgb{255, 128, 0}));
+    EXPECT_EQ(row.typeColour, (Rgb{199, 100, 0}));
     EXPECT_EQ(row.grades[4], "F");
     EXPECT_EQ(s.Players[2].Point[kVolley], 230);  // abilities keep their values
     s.Players[2].Point[kPosition] = 7;             // reads as a baseline player

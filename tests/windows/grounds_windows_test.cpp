@@ -257,7 +257,7 @@ void GroundsWindowsTest::informationWindowMarksAndCounts() {
     s.Wilds.TimesDate = 12;
     f.Open();
     TochiInfoWin* info = f.Info();
-    QCOMPARE(Fore(info->Day), QColor(255, 128, 0));
+    QCOMPARE(Fore(info->Day), QColor(199, 100, 0));
     QCOMPARE(Fore(info->Night), QColor(192, 192, 192));
     QCOMPARE(info->NotUse->text(), QStringLiteral("1"));
     QCOMPARE(info->DCanUse->text(), QStringLiteral("2"));  // lit 150, outdoor 1000
@@ -275,11 +275,11 @@ void GroundsWindowsTest::informationWindowMarksAndCounts() {
     QCOMPARE(info->Suchi[suchi::kUsability]->text(), QStringLiteral("使用可"));
     QCOMPARE(info->Suchi[suchi::kUpkeep]->text(), QStringLiteral("維持費 8万円/月"));
     QCOMPARE(info->Suchi[suchi::kBar]->width(), qRound(info->Suchi[suchi::kBarBack]->width() * 0.15));
-    QCOMPARE(info->Suchi[suchi::kBar]->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QCOMPARE(info->Suchi[suchi::kBar]->palette().color(QPalette::Window), QColor(170, 0, 0));
     Land(f.app).SelectedPlot = 5;
     info->Refill();
     QCOMPARE(info->Suchi[suchi::kBar]->width(), info->Suchi[suchi::kBarBack]->width());
-    QCOMPARE(info->Suchi[suchi::kBar]->palette().color(QPalette::Window), QColor(255, 192, 128));
+    QCOMPARE(info->Suchi[suchi::kBar]->palette().color(QPalette::Window), QColor(160, 80, 0));
 }
 
 void GroundsWindowsTest::landManagementButtonsFollowThePlot() {
@@ -389,10 +389,10 @@ void GroundsWindowsTest::overviewCountsTenantsAndMarks() {
     // Bars under the courts only, one pixel per ten points.
     QVERIFY(w.BarBack[0]->isVisibleTo(&w) && !w.BarBack[1]->isVisibleTo(&w) && !w.BarBack[5]->isVisibleTo(&w));
     QCOMPARE(w.ConditionBar[0]->geometry(), QRect(10, 90, 15, 10));
-    QCOMPARE(w.ConditionBar[0]->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QCOMPARE(w.ConditionBar[0]->palette().color(QPalette::Window), QColor(200, 0, 0));
     QCOMPARE(w.ConditionBar[4]->geometry(), QRect(130, 190, 25, 10));
-    QCOMPARE(w.ConditionBar[4]->palette().color(QPalette::Window), QColor(255, 128, 128));
-    QCOMPARE(w.ConditionBar[2]->palette().color(QPalette::Window), QColor(128, 255, 255));
+    QCOMPARE(w.ConditionBar[4]->palette().color(QPalette::Window), QColor(200, 72, 72));
+    QCOMPARE(w.ConditionBar[2]->palette().color(QPalette::Window), QColor(0, 128, 128));
 
     struct Step {
         int flip;
@@ -427,7 +427,7 @@ void GroundsWindowsTest::overviewCountsTenantsAndMarks() {
     };
     w.Command1->click();
     QCOMPARE(w.ConditionBar[0]->width(), 60);
-    QCOMPARE(w.ConditionBar[0]->palette().color(QPalette::Window), QColor(128, 255, 255));
+    QCOMPARE(w.ConditionBar[0]->palette().color(QPalette::Window), QColor(0, 128, 128));
     QVERIFY(!w.Command1->isEnabled());
 
     QTest::mouseClick(w.Elected[3], Qt::LeftButton);

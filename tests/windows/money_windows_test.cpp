@@ -419,7 +419,7 @@ private slots:
         QCOMPARE(list.PlNenpous[1]->text(), U("2000万円"));
         QCOMPARE(list.PlAge[0]->text(), U("18歳"));
         QCOMPARE(list.PlType[0]->text(), U("後衛"));
-        QCOMPARE(Fore(list.PlType[0]), QColor(255, 128, 0));
+        QCOMPARE(Fore(list.PlType[0]), QColor(199, 100, 0));
         QCOMPARE(list.PlSta[0]->text(), U("A"));  // 210
         QCOMPARE(list.PlVol[0]->text(), U("F"));  // 40
         QCOMPARE(Fore(list.PlSta[0]), QColor(GradeColor("A").r, GradeColor("A").g, GradeColor("A").b));

@@ -383,7 +383,7 @@ void PlayerWindowsTest::detailsArrowsAndRestToggle() {
     QCOMPARE(w->Force(21)->text(), QStringLiteral("100"));
     QCOMPARE(w->Force(36)->width(), 200);
     QCOMPARE(w->Force(4)->text(), QStringLiteral("B"));
-    QCOMPARE(w->Force(4)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(w->Force(4)->palette().color(QPalette::WindowText), QColor(194, 0, 0));
 
     for (int i = 0; i < 5; ++i) QTest::mouseClick(w->Command1(), Qt::LeftButton);
     QCOMPARE(w->PlayerIndNum(), int16_t(5));

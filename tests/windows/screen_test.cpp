@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QAccessible>
 #include <QtTest>
 
 #include "../rules/scripted_screen.h"
@@ -68,6 +69,63 @@ private slots:
         t.start();
         patient.ShowMessage("Escape で閉じる", "", 12);
         QVERIFY(t.elapsed() < 4000);
+    }
+
+    // A player who turned it on in the settings keeps every message until
+    // closing it; the setting is read from the preferences at each message.
+    void messagesWaitWhenThePlayerAsks() {
+        SilentScreen quiet;
+        Game game(quiet, 1);
+        SaveFiles files(QDir::tempPath().toStdString() + "/rm_screen_test");
+        WindowRegistry windows(WindowCatalogue());
+        Preferences prefs = Preferences::Parse("messages_wait=on");
+        AppContext app{game, files, windows, {}, &prefs};
+        QtScreen screen(100);
+        screen.SetApp(&app);
+        bool stayed = false;
+        QTimer::singleShot(600, [&] {
+            MeSForm* form = screen.ShowingMessage();
+            stayed = form && form->isVisible() && !form->ClosesByItself();
+            if (form) form->Command1->click();
+        });
+        screen.ShowMessage("待つ", "", 12);
+        QVERIFY(stayed);
+
+        prefs = Preferences::Parse("messages_wait=off");
+        QElapsedTimer t;
+        t.start();
+        ModalReplies nobody;
+        screen.ShowMessage("閉じる", "", 12);
+        QVERIFY(t.elapsed() < 500);
+    }
+
+    // A screen reader is told of a message or a question as it opens, named
+    // by its text.
+    void messagesAndQuestionsAreAlerts() {
+        QtScreen screen(5000);
+        QString messageName, questionName;
+        QAccessible::Role messageRole = QAccessible::NoRole, questionRole = QAccessible::NoRole;
+        QTimer::singleShot(0, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            messageName = iface->text(QAccessible::Name);
+            messageRole = iface->role();
+            qobject_cast<MeSForm*>(w)->Command1->click();
+        });
+        screen.ShowMessage("一行目\r\n二行目", "", 12);
+        QCOMPARE(messageRole, QAccessible::AlertMessage);
+        QCOMPARE(messageName, QStringLiteral("一行目 二行目"));
+
+        QTimer::singleShot(0, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            questionName = iface->text(QAccessible::Name);
+            questionRole = iface->role();
+            qobject_cast<MesQWin*>(w)->No->click();
+        });
+        QVERIFY(!screen.AskYesNo("消しますか？", "確認", 12));
+        QCOMPARE(questionRole, QAccessible::AlertMessage);
+        QCOMPARE(questionName, QStringLiteral("確認: 消しますか？"));
     }
 
     void newMessageReplacesTheShowingOne() {

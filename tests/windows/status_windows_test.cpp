@@ -84,7 +84,7 @@ void StatusWindowsTest::fundsTurnRedBelowZero_data() {
     QTest::addColumn<int>("funds");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("debt") << -1 << "資金 -1万円" << QColor(255, 0, 0);
+    QTest::newRow("debt") << -1 << "資金 -1万円" << QColor(194, 0, 0);
     QTest::newRow("nothing") << 0 << "資金 0円" << QColor(0, 0, 0);
     QTest::newRow("rich") << 123456 << "資金 12億3456万円" << QColor(0, 0, 0);
 }

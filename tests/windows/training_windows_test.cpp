@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(grid.ElectedCoach(), int16_t(5));
         QVERIFY(grid.CoachNamePre[3]->isVisibleTo(&w));
         QVERIFY(!grid.CoachNamePre[0]->isVisibleTo(&w));
-        QCOMPARE(Back(grid.CoachNamePre[3]), QColor(255, 128, 128));
+        QCOMPARE(Back(grid.CoachNamePre[3]), QColor(255, 224, 224));
 
         w.show();
         screen->answers = {false};

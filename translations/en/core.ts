@@ -103,7 +103,13 @@ They will be as they were at the next start.</translation>
         <source>%1を払うと資金は%2になります。<byte value="xd"/>
 年度末に資金がマイナスだと破産です。</source>
         <translation>Paying %1 leaves %2 in funds.
-Funds below zero at the season's end mean bankruptcy.</translation>
+Funds below zero at the season&apos;s end mean bankruptcy.</translation>
+    </message>
+    <message>
+        <source>メッセージの設定を保存できませんでした。<byte value="xd"/>
+次に起動したときは元に戻ります。</source>
+        <translation>The message setting could not be saved.
+It will be as it was at the next start.</translation>
     </message>
 </context>
 </TS>

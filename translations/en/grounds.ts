@@ -397,6 +397,10 @@ can be brought in a year.</translation>
         <source>閉じる</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>%1の絵</source>
+        <translation>Picture of %1</translation>
+    </message>
 </context>
 <context>
     <name>rm::ui::SeibiWin</name>
@@ -441,6 +445,10 @@ can be brought in a year.</translation>
     <message>
         <source>閉じる</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1の絵</source>
+        <translation>Picture of %1</translation>
     </message>
 </context>
 <context>
@@ -506,6 +514,26 @@ can be brought in a year.</translation>
     <message>
         <source>コート・テナント</source>
         <translation>Courts and tenants</translation>
+    </message>
+    <message>
+        <source>横スクロール</source>
+        <translation>Horizontal scroll</translation>
+    </message>
+    <message>
+        <source>縦スクロール</source>
+        <translation>Vertical scroll</translation>
+    </message>
+    <message>
+        <source>区画 %1：%2（%3）</source>
+        <translation>Plot %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1、選択中</source>
+        <translation>%1, chosen</translation>
+    </message>
+    <message>
+        <source>テナント</source>
+        <translation>Tenants</translation>
     </message>
 </context>
 <context>

@@ -472,6 +472,66 @@ Lost…</translation>
         <source>%1&#x3000;%2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>自チームの選手の能力</source>
+        <translation>Our player's abilities</translation>
+    </message>
+    <message>
+        <source>相手の選手の能力</source>
+        <translation>Opponent's abilities</translation>
+    </message>
+    <message>
+        <source>自チームのサーブ</source>
+        <translation>We serve</translation>
+    </message>
+    <message>
+        <source>相手チームのサーブ</source>
+        <translation>They serve</translation>
+    </message>
+    <message>
+        <source>自チームの勝ち：%1</source>
+        <translation>Bouts we won: %1</translation>
+    </message>
+    <message>
+        <source>相手チームの勝ち：%1</source>
+        <translation>Bouts they won: %1</translation>
+    </message>
+    <message>
+        <source>自チームのポイント：%1</source>
+        <translation>Our points: %1</translation>
+    </message>
+    <message>
+        <source>相手チームのポイント：%1</source>
+        <translation>Their points: %1</translation>
+    </message>
+    <message>
+        <source>自チームのゲーム：%1</source>
+        <translation>Our games: %1</translation>
+    </message>
+    <message>
+        <source>相手チームのゲーム：%1</source>
+        <translation>Their games: %1</translation>
+    </message>
+    <message>
+        <source>試合</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>試合：%1</source>
+        <translation>Match: %1</translation>
+    </message>
+    <message>
+        <source>%1のサーブ。ポイント %2－%3、ゲーム %4－%5。</source>
+        <translation>%1 serves. Points %2–%3, games %4–%5.</translation>
+    </message>
+    <message>
+        <source>最後の判定：%1</source>
+        <translation>Last call: %1</translation>
+    </message>
+    <message>
+        <source>コート：%1</source>
+        <translation>Court: %1</translation>
+    </message>
 </context>
 <context>
     <name>rm::ui::RegurarSetWin</name>

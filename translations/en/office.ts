@@ -346,6 +346,10 @@ at the season&apos;s end.</translation>
         <source>閉じる</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>%1の絵</source>
+        <translation>Picture of %1</translation>
+    </message>
 </context>
 <context>
     <name>rm::ui::SelectSponWin</name>

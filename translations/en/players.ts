@@ -370,6 +370,10 @@ Are you sure?</translation>
         <source>合宿で練習の効果が%1％上がりました。</source>
         <translation>The camp made practice %1% more effective.</translation>
     </message>
+    <message>
+        <source>レギュラー</source>
+        <translation>Regular</translation>
+    </message>
 </context>
 <context>
     <name>rm::ui::ChRyugaku</name>
@@ -534,6 +538,10 @@ Are you sure?</translation>
         <source>敏捷</source>
         <translation>Agil.</translation>
     </message>
+    <message>
+        <source>選手の一覧のスクロール</source>
+        <translation>Scroll the player list</translation>
+    </message>
 </context>
 <context>
     <name>rm::ui::PlayerSetWin</name>
@@ -634,6 +642,10 @@ E</translation>
         <source>ボレー</source>
         <translation>Volley</translation>
     </message>
+    <message>
+        <source>%1の練習メニュー</source>
+        <translation>%1&apos;s practice menu</translation>
+    </message>
 </context>
 <context>
     <name>rm::ui::PrahoukokuWin</name>
@@ -692,6 +704,22 @@ E</translation>
         <source>選手一覧</source>
         <translation>Player list</translation>
     </message>
+    <message>
+        <source>%1の体力：%2／%3</source>
+        <translation>%1's strength: %2 of %3</translation>
+    </message>
+    <message>
+        <source>%1の体力の最大：%2</source>
+        <translation>%1's greatest strength: %2</translation>
+    </message>
+    <message>
+        <source>%1は練習休み</source>
+        <translation>%1 rests from practice</translation>
+    </message>
+    <message>
+        <source>選択中：%1</source>
+        <translation>Chosen: %1</translation>
+    </message>
 </context>
 <context>
     <name>rm::ui::SensyuWin</name>
@@ -718,6 +746,10 @@ E</translation>
     <message>
         <source>閉じる</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1の境目：%2</source>
+        <translation>%1 begins at %2</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
         <source>試合</source>
         <translation>Matches</translation>
     </message>
+    <message>
+        <source>同じ数字は下の表にあります</source>
+        <translation>The table below holds the same numbers</translation>
+    </message>
 </context>
 <context>
     <name>season</name>

@@ -2,10 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>rm::ui::HexaGraph</name>
+    <message>
+        <source>能力チャート</source>
+        <translation>Ability chart</translation>
+    </message>
+    <message>
+        <source>スタミナ %1、パワー %2、技術 %3、敏捷 %4、ショット %5、ボレー %6</source>
+        <translation>Stamina %1, power %2, technique %3, agility %4, shot %5, volley %6</translation>
+    </message>
+</context>
+<context>
     <name>rm::ui::HomeWin</name>
     <message>
         <source>日付/天気/資金</source>
         <translation>Date/Weather/Funds</translation>
+    </message>
+    <message>
+        <source>時計：%1 %2時</source>
+        <translation>Clock: %1, %2 o'clock</translation>
     </message>
 </context>
 <context>
@@ -171,6 +186,10 @@
         <source>言語</source>
         <translation>Language</translation>
     </message>
+    <message>
+        <source>メッセージを閉じるまで表示する</source>
+        <translation>Keep messages until closed</translation>
+    </message>
 </context>
 <context>
     <name>rm::ui::ThisWeekWin</name>
@@ -185,6 +204,17 @@
     <message>
         <source>行事</source>
         <translation>Event</translation>
+    </message>
+</context>
+<context>
+    <name>rm::ui::ToolbarStrip</name>
+    <message>
+        <source>ツールバー</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>今は使えません</source>
+        <translation>Not available now</translation>
     </message>
 </context>
 <context>
@@ -341,6 +371,18 @@ Please open this address in a browser:
 言語は元のままです。</source>
         <translation>The translation for this language cannot be found.
 The language stays as it was.</translation>
+    </message>
+    <message>
+        <source>コーチの能力</source>
+        <translation>Coach's ability</translation>
+    </message>
+    <message>
+        <source>ショット/ボレー</source>
+        <translation>Shot/Volley</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: grade %2</translation>
     </message>
 </context>
 </TS>
