@@ -34,6 +34,16 @@ bool LeaveGame(Game& g, const SaveFiles& files, bool clockRunning) {
     return true;
 }
 
+bool SaveUnasked(Game& g, const SaveFiles& files, bool inPlay) {
+    const bool settings = files.WriteSettings(g.SystemSaves);
+    if (!inPlay) return settings;
+    if (g.slotWriter) {
+        g.slotWriter->Settle();
+        g.slotWriter->TakeFinished();
+    }
+    return files.WriteSlot(g.SystemSaves.GameNumber, g.Saves) && settings;
+}
+
 bool EraseTeam(Game& g) {
     if (!g.AskBeforeDestroying(kEraseTeamQuestion, {}, 12)) return false;
     g.Saves.TeamName.clear();

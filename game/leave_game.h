@@ -25,6 +25,12 @@ Verdict CanLeaveGame(const SaveData& s, bool clockRunning);
 // (refused, answered no, or the game could not be written and would be lost).
 bool LeaveGame(Game& g, const SaveFiles& files, bool clockRunning);
 
+// The desktop is going away (a logout, a shutdown, a signal): the settings
+// and, with a game in play, its slot are saved as the close saves them, but
+// without a question and without a message, since no one is left to answer
+// one. True when everything asked for was written.
+bool SaveUnasked(Game& g, const SaveFiles& files, bool inPlay);
+
 // "このチームを消す": asks; on yes the team name is emptied, so that the close
 // that follows saves the slot as free. True when erased.
 bool EraseTeam(Game& g);

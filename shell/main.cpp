@@ -10,6 +10,7 @@
 #include "core/preferences.h"
 #include "game/data_location.h"
 #include "game/start_up.h"
+#include "shell/desktop_session.h"
 #include "shell/game_command_line.h"
 #include "shell/shell.h"
 #include "ui/app_icon.h"
@@ -44,6 +45,10 @@ int main(int argc, char** argv) {
                      qPrintable(rm::ui::BuiltInCatalogues()));
         rm::ui::UseLanguage(rm::Language::kJapanese);
     }
+    // A second start for the same data folder brings the running copy
+    // forward and goes, saying nothing; the lock below is the guard when
+    // that copy cannot be reached.
+    if (rm::ui::HandOverToRunningCopy(data.dir)) return 0;
     // One copy of the game per data folder, held until the program ends.
     rm::ui::QtScreen startScreen;
     const std::optional<rm::DataFolderLock> lock = rm::ClaimDataFolder(data, startScreen);
@@ -52,6 +57,9 @@ int main(int argc, char** argv) {
 
     // The game's random source is seeded from the clock once, here.
     rm::ui::Shell shell(dataDir, rm::ui::kMessageAutoCloseMs, rm::Random::ClockSeed(), /*soundDevice=*/true);
+    const rm::ui::RunningCopyDoor door(dataDir, [&shell] { shell.BringToFront(); });
+    // A logout, a shutdown or a signal keeps the game as the close would.
+    const rm::ui::ShutdownWatch watch(shell);
     shell.ShowTitle();
     return QApplication::exec();
 }

@@ -1,5 +1,8 @@
 #include "shell/shell.h"
 
+#include <QApplication>
+
+#include "game/leave_game.h"
 #include "game/rules_wiring.h"
 #include "game/settings_write.h"
 #include "game/title_rules.h"
@@ -65,6 +68,25 @@ void Shell::RefreshAll() {
 BeginForm* Shell::TitleWindow() const { return title_; }
 NewGameWin* Shell::NewGameWindow() const { return newGame_; }
 MainGameWIn* Shell::FrameWindow() const { return frame_; }
+
+bool Shell::SaveUnasked() {
+    if (frame_) return frame_->SaveUnasked();
+    return ::rm::SaveUnasked(game_, files_, /*inPlay=*/false);
+}
+
+void Shell::BringToFront() {
+    QWidget* front = frame_ ? static_cast<QWidget*>(frame_.data())
+                     : newGame_ ? static_cast<QWidget*>(newGame_.data())
+                                : static_cast<QWidget*>(title_.data());
+    QWidget* modal = QApplication::activeModalWidget();
+    for (QWidget* w : {front, modal}) {
+        if (!w) continue;
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+}
 
 void Shell::WriteSettings() { ::rm::WriteSettings(game_, files_); }
 

@@ -53,6 +53,15 @@ public:
     // The settings as the title's quit writes them (a failure is told once).
     void WriteSettings();
 
+    // The desktop is going away: what the close of whatever shows would save
+    // (settings, and the slot of a game in play) is saved without a question.
+    // True when it was all written.
+    bool SaveUnasked();
+    // Brings whichever of the frame, the new-game window and the title is
+    // showing to the front and gives it the keyboard (or the window open
+    // over it).
+    void BringToFront();
+
     BeginForm* TitleWindow() const;
     NewGameWin* NewGameWindow() const;
     MainGameWIn* FrameWindow() const;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "sound/loudness.h"
+
 namespace rm {
 
 namespace {
@@ -217,12 +219,25 @@ double Peak(const Track& t) {
     return p;
 }
 
-// Scales to the cue's loudness, closes the tail without a click and rounds to 16 bits.
-SoundSamples Finish(Track t, double peak) {
+// A crowd dying away: the last `seconds` of the track are brought down
+// smoothly to 60 dB below where they began, so the sound has ended before
+// the last few milliseconds close it.
+void RingOut(Track& t, double seconds) {
+    const size_t n = std::min(t.size(), SampleAt(seconds));
+    const double k = std::log(1000.0);
+    for (size_t j = 0; j < n; ++j) {
+        const double x = static_cast<double>(j) / static_cast<double>(n);
+        t[t.size() - n + j] *= std::exp(-k * x * x);
+    }
+}
+
+// Scales to the cue's loudness in the mix, closes the tail without a click
+// and rounds to 16 bits.
+SoundSamples Finish(SoundCue cue, Track t) {
     const size_t fade = std::min(t.size(), SampleAt(0.008));
     for (size_t k = 0; k < fade; ++k) t[t.size() - 1 - k] *= static_cast<double>(k) / static_cast<double>(fade);
-    const double p = Peak(t);
-    const double scale = p > 0 ? peak / p : 0;
+    const double measured = IntegratedLoudness(t);
+    const double scale = measured > kSilenceLufs ? std::pow(10.0, (MixLoudness(cue) - measured) / 20) : 0;
     SoundSamples out(t.size());
     for (size_t i = 0; i < t.size(); ++i) out[i] = static_cast<int16_t>(std::lround(std::clamp(t[i] * scale, -1.0, 1.0) * 32767));
     return out;
@@ -233,14 +248,14 @@ SoundSamples Finish(Track t, double peak) {
 struct RacketRecipe {
     double body, bodyEnd, bodyTau, thump, thumpTau, thumpAmp, click, clickTau, ring, ringAmp;
 };
-SoundSamples Racket(SoundCue cue, const RacketRecipe& r, double peak, uint32_t seed) {
+SoundSamples Racket(SoundCue cue, const RacketRecipe& r, uint32_t seed) {
     Track t = Blank(SoundLengthMs(cue));
     Noise noise(seed);
     AddBurst(t, noise, 0, r.click, 1.0, 0.0003, r.clickTau, 0.9);
     AddPing(t, 0, r.body, r.bodyEnd, 0.02, r.bodyTau, 1.0);
     AddPing(t, 0, r.thump, r.thump, 1, r.thumpTau, r.thumpAmp);
     AddPing(t, 0.001, r.ring, r.ring, 1, 0.5 * r.bodyTau, r.ringAmp);
-    return Finish(std::move(t), peak);
+    return Finish(cue, std::move(t));
 }
 
 }  // namespace
@@ -255,10 +270,10 @@ int SoundLengthMs(SoundCue cue) {
         case SoundCue::kFault: return 420;
         case SoundCue::kApplause: return 1600;
         case SoundCue::kAceApplause: return 2600;
-        case SoundCue::kGameEnd: return 700;
+        case SoundCue::kGameEnd: return 1000;
         case SoundCue::kMatchWon: return 2400;
         case SoundCue::kMatchLost: return 1800;
-        case SoundCue::kWeekChime: return 1000;
+        case SoundCue::kWeekChime: return 1400;
         case SoundCue::kMessageChime: return 600;
     }
     return 0;
@@ -267,18 +282,18 @@ int SoundLengthMs(SoundCue cue) {
 SoundSamples RenderSound(SoundCue cue) {
     switch (cue) {
         case SoundCue::kServe:
-            return Racket(cue, {470, 400, 0.034, 140, 0.040, 0.6, 2300, 0.005, 1100, 0.3}, 0.80, 11);
+            return Racket(cue, {470, 400, 0.034, 140, 0.040, 0.6, 2300, 0.005, 1100, 0.3}, 11);
         case SoundCue::kStroke:
-            return Racket(cue, {520, 450, 0.028, 160, 0.032, 0.45, 2500, 0.004, 1200, 0.25}, 0.72, 12);
+            return Racket(cue, {520, 450, 0.028, 160, 0.032, 0.45, 2500, 0.004, 1200, 0.25}, 12);
         case SoundCue::kVolley:
-            return Racket(cue, {640, 580, 0.014, 200, 0.016, 0.3, 3000, 0.003, 1400, 0.12}, 0.62, 13);
+            return Racket(cue, {640, 580, 0.014, 200, 0.016, 0.3, 3000, 0.003, 1400, 0.12}, 13);
         case SoundCue::kBounce: {
             Track t = Blank(SoundLengthMs(cue));
             Noise noise(21);
             AddPing(t, 0, 260, 170, 0.01, 0.018, 1.0);
             AddPing(t, 0, 120, 120, 1, 0.030, 0.4);
             AddBurst(t, noise, 0, 1800, 0.7, 0.0003, 0.002, 0.5);
-            return Finish(std::move(t), 0.55);
+            return Finish(cue, std::move(t));
         }
         case SoundCue::kNet: {
             Track t = Blank(SoundLengthMs(cue));
@@ -289,21 +304,21 @@ SoundSamples RenderSound(SoundCue cue) {
             AddBurst(rustle, noise, 0.004, 2800, 0.8, 0.008, 0.060, 1.2);
             for (size_t i = 0; i < t.size(); ++i)
                 t[i] += rustle[i] * (0.6 + 0.4 * std::sin(kTwoPi * 30 * static_cast<double>(i) / kSoundRate));
-            return Finish(std::move(t), 0.5);
+            return Finish(cue, std::move(t));
         }
         case SoundCue::kFault: {
             // The electronic line call: a high beep, then a lower, longer one.
             Track t = Blank(SoundLengthMs(cue));
             AddNote(t, 0, 0.12, 880, {1, 0, 0.15}, 0.004, 0.01, 1.0);
             AddNote(t, 0.16, 0.20, 660, {1, 0, 0.15}, 0.004, 0.012, 1.0);
-            return Finish(std::move(t), 0.30);
+            return Finish(cue, std::move(t));
         }
         case SoundCue::kApplause: {
             Track t = Blank(SoundLengthMs(cue));
             Noise noise(41);
             AddClapping(t, noise, 0, 220, 1.0);
             Tame(t, 3);
-            return Finish(std::move(t), 0.45);
+            return Finish(cue, std::move(t));
         }
         case SoundCue::kAceApplause: {
             Track t = Blank(SoundLengthMs(cue));
@@ -311,13 +326,15 @@ SoundSamples RenderSound(SoundCue cue) {
             AddClapping(t, noise, 0, 420, 1.0);
             AddCheer(t, noise, 0, 0.3, 0.5, 0.5);
             Tame(t, 3);
-            return Finish(std::move(t), 0.70);
+            RingOut(t, 0.9);
+            return Finish(cue, std::move(t));
         }
         case SoundCue::kGameEnd: {
             Track t = Blank(SoundLengthMs(cue));
-            AddBell(t, 0, 784, 0.18, 1.0);      // G
-            AddBell(t, 0.14, 1047, 0.18, 1.0);  // C above
-            return Finish(std::move(t), 0.5);
+            // Rung out within the buffer, not cut off by its end.
+            AddBell(t, 0, 784, 0.15, 1.0);      // G
+            AddBell(t, 0.14, 1047, 0.15, 1.0);  // C above
+            return Finish(cue, std::move(t));
         }
         case SoundCue::kMatchWon: {
             // A short fanfare rising to a held note, the crowd joining in.
@@ -335,7 +352,7 @@ SoundSamples RenderSound(SoundCue cue) {
             Tame(crowd, 3);
             const double level = 0.35 * Peak(t) / std::max(1e-9, Peak(crowd));
             for (size_t i = 0; i < t.size(); ++i) t[i] += level * crowd[i];
-            return Finish(std::move(t), 0.80);
+            return Finish(cue, std::move(t));
         }
         case SoundCue::kMatchLost: {
             // Three falling notes, soft and round.
@@ -344,18 +361,18 @@ SoundSamples RenderSound(SoundCue cue) {
             AddNote(t, 0.00, 0.32, 392, mellow, 0.03, 0.06, 1.0);  // G
             AddNote(t, 0.38, 0.32, 311, mellow, 0.03, 0.06, 1.0);  // E flat
             AddNote(t, 0.76, 0.70, 262, mellow, 0.03, 0.08, 1.0);  // C
-            return Finish(std::move(t), 0.45);
+            return Finish(cue, std::move(t));
         }
         case SoundCue::kWeekChime: {
             Track t = Blank(SoundLengthMs(cue));
-            AddBell(t, 0, 1319, 0.25, 1.0);    // E
-            AddBell(t, 0.28, 988, 0.25, 1.0);  // B below
-            return Finish(std::move(t), 0.35);
+            AddBell(t, 0, 1319, 0.2, 1.0);    // E
+            AddBell(t, 0.28, 988, 0.2, 1.0);  // B below
+            return Finish(cue, std::move(t));
         }
         case SoundCue::kMessageChime: {
             Track t = Blank(SoundLengthMs(cue));
             AddBell(t, 0, 880, 0.14, 1.0);  // A
-            return Finish(std::move(t), 0.35);
+            return Finish(cue, std::move(t));
         }
     }
     return {};

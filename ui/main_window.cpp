@@ -523,16 +523,28 @@ void MainGameWIn::closeEvent(QCloseEvent* e) {
     CloseStep();
 }
 
-void MainGameWIn::CloseStep() {
-    closed_ = true;
-    qApp->removeEventFilter(this);
-    if (HomeWin* home = Home()) home->SetInterval(kClockStopped);
+void MainGameWIn::StoreChildPlaces() {
     // The status windows go with the frame: their places are kept, their open
     // flags stay as they are.
     SystemData& sys = app_.game.SystemSaves;
     for (const auto& [number, sub] : children_)
         if (sub) StoreFormPosition(sub, sys, number);
+}
+
+void MainGameWIn::CloseStep() {
+    closed_ = true;
+    qApp->removeEventFilter(this);
+    if (HomeWin* home = Home()) home->SetInterval(kClockStopped);
+    StoreChildPlaces();
     if (showTitle_) showTitle_();
+}
+
+bool MainGameWIn::SaveUnasked() {
+    // A frame that has closed has saved already; the title is in front.
+    if (closed_) return ::rm::SaveUnasked(app_.game, app_.files, /*inPlay=*/false);
+    StoreFrameSize();
+    StoreChildPlaces();
+    return ::rm::SaveUnasked(app_.game, app_.files, /*inPlay=*/true);
 }
 
 void MainGameWIn::EraseTeam() {

@@ -106,6 +106,10 @@ public:
     // Not paused by another window of the game in front of the frame.
     bool ClockEnabled() const { return clockEnabled_; }
     bool IsClosing() const { return closed_; }
+    // The desktop is going away: the frame's size and the status windows'
+    // places go into the settings as a close would put them, and the game is
+    // saved without a question. The frame stays as it is. True when written.
+    bool SaveUnasked();
 
     const GameMenus& Menus() const { return menus_; }
     // The menu item each toolbar button is, left to right.
@@ -138,6 +142,7 @@ private:
     void UpdateMenuStates();
     void PlaceOnScreen();
     void StoreFrameSize();
+    void StoreChildPlaces();
     void CloseStep();
     void EraseTeam();
     void ShowChild(int number);

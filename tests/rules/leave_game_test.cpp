@@ -115,6 +115,26 @@ TEST_F(LeaveGameTest, SlotThatCannotBeWrittenKeepsTheGameOpen) {
     EXPECT_TRUE(LeaveGame(g, files, false));
 }
 
+// The desktop going away: nothing is asked or told, even with the clock
+// running; a game in play is saved with the settings, the title's only the
+// settings; a failure is only returned.
+TEST_F(LeaveGameTest, SavedUnaskedAtTheDesktopsEnd) {
+    EXPECT_TRUE(SaveUnasked(g, files, /*inPlay=*/true));
+    EXPECT_EQ(files.ReadSlot(2).TeamName, "東京");
+    EXPECT_EQ(files.ReadSettings().FormSize[0], 9000);
+
+    g.Saves.TeamName = "大阪";
+    g.SystemSaves.FormSize[0] = 9600;
+    EXPECT_TRUE(SaveUnasked(g, files, /*inPlay=*/false));
+    EXPECT_EQ(files.ReadSlot(2).TeamName, "東京");
+    EXPECT_EQ(files.ReadSettings().FormSize[0], 9600);
+
+    BlockSlot();
+    EXPECT_FALSE(SaveUnasked(g, files, /*inPlay=*/true));
+    EXPECT_TRUE(screen.questions.empty());
+    EXPECT_TRUE(screen.messages.empty());
+}
+
 TEST_F(LeaveGameTest, SettingsThatCannotBeWrittenAreToldOncePerRun) {
     SaveFiles nowhere(dir / "missing" / "Data");
     EXPECT_FALSE(WriteSettings(g, nowhere));

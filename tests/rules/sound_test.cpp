@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "sound/loudness.h"
 #include "sound/sound_mixer.h"
 #include "sound/sound_synth.h"
 
@@ -33,8 +34,8 @@ TEST(SoundSynth, EverySoundIsHeardUnclippedAndOfItsLength) {
     const Case cases[] = {  // 44100 a second
         {SoundCue::kServe, 8820},      {SoundCue::kStroke, 7056},      {SoundCue::kVolley, 3969},
         {SoundCue::kBounce, 4851},     {SoundCue::kNet, 12348},        {SoundCue::kFault, 18522},
-        {SoundCue::kApplause, 70560},  {SoundCue::kAceApplause, 114660}, {SoundCue::kGameEnd, 30870},
-        {SoundCue::kMatchWon, 105840}, {SoundCue::kMatchLost, 79380},  {SoundCue::kWeekChime, 44100},
+        {SoundCue::kApplause, 70560},  {SoundCue::kAceApplause, 114660}, {SoundCue::kGameEnd, 44100},
+        {SoundCue::kMatchWon, 105840}, {SoundCue::kMatchLost, 79380},  {SoundCue::kWeekChime, 61740},
         {SoundCue::kMessageChime, 26460},
     };
     static_assert(std::size(cases) == kSoundCueCount);
@@ -63,6 +64,52 @@ TEST(SoundSynth, AVolleyIsShorterThanAStrokeAndAnAceIsCheeredLouder) {
     EXPECT_LT(RenderSound(SoundCue::kVolley).size(), RenderSound(SoundCue::kStroke).size());
     EXPECT_GT(RmsOf(RenderSound(SoundCue::kAceApplause)), 1.3 * RmsOf(RenderSound(SoundCue::kApplause)));
     EXPECT_GT(RenderSound(SoundCue::kAceApplause).size(), RenderSound(SoundCue::kApplause).size());
+}
+
+// The loudness measure against what BS.1770 says of a tone: a 997 Hz sine at
+// full scale reads -3.01 LUFS, so one at a tenth of it -23.01; a tenth of a
+// second of it in a block of 400 ms a quarter of that energy, 6.02 LU less.
+TEST(Loudness, ToneSilenceAndASoundShorterThanABlock) {
+    auto tone = [](double seconds) {
+        std::vector<double> x(static_cast<size_t>(seconds * kSoundRate));
+        for (size_t i = 0; i < x.size(); ++i) x[i] = 0.1 * std::sin(2 * 3.14159265358979 * 997 * i / kSoundRate);
+        return x;
+    };
+    EXPECT_NEAR(IntegratedLoudness(tone(2.0)), -23.01, 0.1);
+    EXPECT_NEAR(IntegratedLoudness(tone(0.1)), -29.03, 0.1);
+    EXPECT_EQ(IntegratedLoudness(std::vector<double>(44100, 0.0)), kSilenceLufs);
+    EXPECT_EQ(IntegratedLoudness(std::vector<int16_t>{}), kSilenceLufs);
+    // The gate leaves out the silence after a sound: two seconds of tone then
+    // eight of nothing give the 17 blocks wholly in the tone and the three
+    // that hold 3/4, 1/2 and 1/4 of it, 18.5 blocks' energy over 20: 0.34 LU
+    // under the tone alone.
+    std::vector<double> gap = tone(2.0);
+    gap.resize(gap.size() * 5, 0.0);
+    EXPECT_NEAR(IntegratedLoudness(gap), -23.35, 0.05);
+}
+
+// The mix as heard: each cue's loudness in LUFS, the ball struck in a rally
+// at -23 and the crowd under it, within 1 LU. The bells and the ace's cheer
+// have rung out (50 dB under their peak) before the last 8 ms close them.
+TEST(SoundSynth, EachCueIsHeardAtItsPlaceInTheMix) {
+    struct Case { SoundCue cue; double lufs; };
+    const Case cases[] = {
+        {SoundCue::kServe, -22},       {SoundCue::kStroke, -23},     {SoundCue::kVolley, -24},
+        {SoundCue::kBounce, -26},      {SoundCue::kNet, -26},        {SoundCue::kFault, -22},
+        {SoundCue::kApplause, -27},    {SoundCue::kAceApplause, -24}, {SoundCue::kGameEnd, -25},
+        {SoundCue::kMatchWon, -22},    {SoundCue::kMatchLost, -24},  {SoundCue::kWeekChime, -26},
+        {SoundCue::kMessageChime, -27},
+    };
+    static_assert(std::size(cases) == kSoundCueCount);
+    for (const Case& c : cases) EXPECT_NEAR(IntegratedLoudness(RenderSound(c.cue)), c.lufs, 1.0) << SoundCueName(c.cue);
+
+    for (SoundCue cue : {SoundCue::kWeekChime, SoundCue::kGameEnd, SoundCue::kAceApplause}) {
+        const SoundSamples s = RenderSound(cue);
+        const size_t fade = 353;  // 8 ms
+        int tail = 0;
+        for (size_t i = s.size() - fade - 441; i < s.size() - fade; ++i) tail = std::max(tail, std::abs(int{s[i]}));
+        EXPECT_LE(tail * 316.2, PeakOf(s)) << SoundCueName(cue) << ": " << tail << " in the 10 ms before the fade";
+    }
 }
 
 TEST(SoundSynth, WavFileOfSixteenBitMono) {

@@ -222,6 +222,28 @@ TEST_F(WeekSaveTest, TheClosesSaveComesAfterAWeeksSaveStillUnderWay) {
     EXPECT_EQ(files.ReadSlot(1).Wilds.DateData, Week(1, 6, 2));
 }
 
+// The same for the save made when the desktop goes away.
+TEST_F(WeekSaveTest, TheUnaskedSaveComesAfterAWeeksSaveStillUnderWay) {
+    GatedWrites w;
+    w.then = [this](int slot, const SaveData& s) { return files.WriteSlot(slot, s); };
+    SlotWriter slow(w.Write());
+    g.slotWriter = &slow;
+
+    g.Saves.Wilds.DateData = Week(1, 6, 1);
+    SaveTheWeek(g);
+    w.entered.get_future().wait();
+    g.Saves.Wilds.DateData = Week(1, 6, 2);
+    std::thread late([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        w.open.set_value();
+    });
+    EXPECT_TRUE(SaveUnasked(g, files, /*inPlay=*/true));
+    late.join();
+    slow.Settle();
+    EXPECT_EQ(files.ReadSlot(1).Wilds.DateData, Week(1, 6, 2));
+    EXPECT_TRUE(screen.questions.empty());
+}
+
 TEST_F(WeekSaveTest, TheClosesSaveStandsForTheWeeksBeforeIt) {
     // A week's failure not yet told when the close saves: the close's save
     // answers for it, and the next game has nothing to tell.
