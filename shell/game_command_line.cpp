@@ -1,6 +1,8 @@
 #include "shell/game_command_line.h"
 
 #include <QByteArray>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
@@ -77,6 +79,10 @@ struct QtOption {
     std::string_view name;
     bool takesValue;
 };
+constexpr char kWaylandThenX[] = "wayland;xcb";
+// Marks the platform as the game's choice, for the second start too.
+constexpr char kPlatformChosen[] = "RALLYMOOR_PLATFORM_CHOSEN";
+
 constexpr QtOption kQtOptions[] = {
     {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
     {"qmljsdebugger", true}, {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true},
@@ -103,7 +109,34 @@ std::optional<std::string_view> FirstArgumentNotQts(const std::vector<std::strin
     return std::nullopt;
 }
 
+bool PlatformGiven(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "-platform" || a == "--platform" || a.substr(0, 10) == "-platform=" || a.substr(0, 11) == "--platform=")
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool PreferWaylandThenX(int argc, char** argv) {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+        PlatformGiven(argc, argv))
+        return false;
+    const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/");
+    const bool wayland = QFileInfo::exists(plugins + QStringLiteral("libqwayland-generic.so")) ||
+                         QFileInfo::exists(plugins + QStringLiteral("libqwayland-egl.so"));
+    qputenv("QT_QPA_PLATFORM", wayland ? QByteArray(kWaylandThenX) : QByteArray("xcb"));
+    qputenv(kPlatformChosen, "1");
+    return true;
+}
+
+void ForgetPlatformChoice() {
+    if (!qEnvironmentVariableIsSet(kPlatformChosen)) return;
+    qunsetenv("QT_QPA_PLATFORM");
+    qunsetenv(kPlatformChosen);
+}
 
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
