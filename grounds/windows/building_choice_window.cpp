@@ -12,6 +12,7 @@
 #include "ui/fonts.h"
 #include "ui/screen_text.h"
 #include "grounds/windows/land_selection.h"
+#include "ui/sprite_copy.h"
 
 namespace rm::ui {
 
@@ -77,7 +78,7 @@ void BoughtTochiWin::ShowState() {
     }
     Suchi->setText(ScreenText(BuildCostText(state_.kind)));
     Kouzis->setText(ScreenText(BuildTimeText(state_.kind)));
-    Picture->setPixmap(QPixmap::fromImage(BuildingPicture(state_.kind)));
+    Picture->setPixmap(QPixmap::fromImage(BuildingPicture(state_.kind, SheetRatio(this))));
     Checks->setEnabled(Offered(CanToggleLights(s, state_)));
     Checks->setChecked(state_.lights);
     Command2->setEnabled(Offered(CanCloseBuildWindow(state_)));

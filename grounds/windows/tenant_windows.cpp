@@ -11,6 +11,7 @@
 #include "ui/fonts.h"
 #include "ui/screen_text.h"
 #include "ui/window_places.h"
+#include "ui/sprite_copy.h"
 
 namespace rm::ui {
 
@@ -92,7 +93,7 @@ TennantBuilt::TennantBuilt(AppContext& app, QWidget* parent) : PlacedDialog(pare
 void TennantBuilt::ShowKind(int k) {
     kind_ = k;
     const TenantView v = DescribeTenant(k);
-    TenantsPic->setPixmap(QPixmap::fromImage(TenantPicture(k)));
+    TenantsPic->setPixmap(QPixmap::fromImage(TenantPicture(k, SheetRatio(this))));
     IName->setText(ScreenText(v.IName));
     Gaku->setText(ScreenText(v.Gaku));
     Come->setText(ScreenText(v.Come));
