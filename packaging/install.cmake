@@ -3,7 +3,7 @@
 #   bin/                      rallymoor-save, rallymoor-sim
 #   share/applications/       the launcher, named by the game's id
 #   share/metainfo/           the AppStream metainfo, for software centres
-#   share/icons/hicolor/      the icon at the theme's sizes
+#   share/icons/hicolor/      the icon at the theme's sizes and scalable
 #   share/rallymoor/help/     the help page in Japanese (index.html) and English (index.en.html) and
 #                             their pictures (the game finds them from games/../share)
 #   share/man/man6, man1      the manual pages
