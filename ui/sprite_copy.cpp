@@ -20,9 +20,13 @@ QPoint DevicePoint(QPoint logical, double ratio) {
 }
 
 QRect DeviceRect(const QRect& logical, double ratio) {
-    return {DevicePoint(logical.topLeft(), ratio),
-            QSize(static_cast<int>(std::lround(logical.width() * ratio)),
-                  static_cast<int>(std::lround(logical.height() * ratio)))};
+    const QPoint topLeft = DevicePoint(logical.topLeft(), ratio);
+    const QPoint end = DevicePoint(logical.topLeft() + QPoint(logical.width(), logical.height()), ratio);
+    return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
+}
+
+QSize MaskedSize(const QRect& picture, const QRect& mask, double ratio) {
+    return DeviceRect(picture, ratio).size().boundedTo(DeviceRect(mask, ratio).size());
 }
 
 QImage DenseImage(QSize logical, double ratio, QImage::Format format) {

@@ -29,9 +29,13 @@ double SheetRatio(const QWidget* w);
 // The ratio as a cache's index: 4 at 1, 5 at 1.25 ... 16 at 4.
 int SheetStep(double ratio);
 QPoint DevicePoint(QPoint logical, double ratio);
-// Its corner by DevicePoint, its size rounded on its own, so a picture and
-// its mask, wherever they lie on the sheet, keep one size.
+// Its edges by DevicePoint, so places that meet meet in device pixels too,
+// with neither a gap nor a row in common.
 QRect DeviceRect(const QRect& logical, double ratio);
+// The one size a picture and its mask keep on a dense sheet and in every
+// copy: the smaller of the two, which both places hold (90 rows at 1.25 are
+// 112 or 113 device rows, as the rounding falls).
+QSize MaskedSize(const QRect& picture, const QRect& mask, double ratio);
 // An image of `logical` size times the ratio, with that device pixel ratio:
 // a painter on it draws in logical pixels.
 QImage DenseImage(QSize logical, double ratio, QImage::Format format);

@@ -181,8 +181,11 @@ QImage RoadPiece(double ratio) {
 }
 
 // CHECK in a frame, red with a dark rim so it reads over any plot.
+QSize PlotMarkSize(double ratio) { return MaskedSize(ToQRect(kPlotMark), ToQRect(kPlotMarkMask), ratio); }
+
 Sprite CheckMark(double ratio) {
-    QImage drawn = DenseImage(QSize(kPlotMark.w, kPlotMark.h), ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage drawn(PlotMarkSize(ratio), QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(ratio);
     drawn.fill(Qt::transparent);
     QPainter p(&drawn);
     Smooth(p);
@@ -247,10 +250,12 @@ void Apply(QPainter& p, const TileCopy& c, double ratio) {
     QRect from = DeviceRect(ToQRect(c.from), ratio);
     const QRect to = DeviceRect(QRect(c.x, c.y, c.w, c.h), ratio);
     if (c.w == c.from.w && c.h == c.from.h) from.setSize(to.size());
+    // The mark and its mask keep the one size they were cut at.
+    const QRect masked(from.topLeft(), from.size().boundedTo(PlotMarkSize(ratio)));
     switch (c.mode) {
     case CopyMode::Plain: CopyPlain(p, to, sheet, from); break;
-    case CopyMode::AndMask: AndCopy(p, to.topLeft(), sheet, from); break;
-    case CopyMode::OrImage: OrCopy(p, to.topLeft(), sheet, from); break;
+    case CopyMode::AndMask: AndCopy(p, to.topLeft(), sheet, masked); break;
+    case CopyMode::OrImage: OrCopy(p, to.topLeft(), sheet, masked); break;
     }
 }
 

@@ -376,7 +376,9 @@ void PutBall(QImage& sheet) {
 // The ball on a denser screen, as the five pixels show it: lit from the upper
 // left, darker to the lower right.
 Sprite DenseBall(double ratio) {
-    QImage drawn = DenseImage(kBallPicture.size(), ratio, QImage::Format_ARGB32_Premultiplied);
+    const QSize size = MaskedSize(kBallPicture, kBallMask, ratio);
+    QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(ratio);
     drawn.fill(Qt::transparent);
     QPainter p(&drawn);
     Smooth(p);
@@ -386,7 +388,7 @@ Sprite DenseBall(double ratio) {
     g.setColorAt(1, Shade(kBall, 0.72));
     p.setPen(Qt::NoPen);
     p.setBrush(g);
-    p.drawEllipse(QRectF(0, 0, 5, 5));
+    p.drawEllipse(QRectF(0, 0, size.width() / ratio, size.height() / ratio));
     p.end();
     return CutSprite(drawn);
 }
@@ -447,13 +449,16 @@ void DrawMatchCourt(QImage& surface) {
 void DrawPlayerSprite(QImage& surface, int row, bool nearNet, bool leftSide, bool secondPose) {
     const double r = SheetRatio(surface.devicePixelRatio());
     const FigurePlace f = PlayerSpritePlace(row, nearNet, leftSide, secondPose);
-    CopyMasked(surface, DevicePoint(f.at, r), MatchSheet(r), DeviceRect(f.picture, r), DeviceRect(f.mask, r));
+    const QSize size = MaskedSize(f.picture, f.mask, r);
+    CopyMasked(surface, DevicePoint(f.at, r), MatchSheet(r), QRect(DevicePoint(f.picture.topLeft(), r), size),
+               QRect(DevicePoint(f.mask.topLeft(), r), size));
 }
 
 void DrawBall(QImage& surface, int x, int y) {
     const double r = SheetRatio(surface.devicePixelRatio());
-    CopyMasked(surface, DevicePoint(kBallCentreAt + QPoint(x, y), r), MatchSheet(r), DeviceRect(kBallPicture, r),
-               DeviceRect(kBallMask, r));
+    const QSize size = MaskedSize(kBallPicture, kBallMask, r);
+    CopyMasked(surface, DevicePoint(kBallCentreAt + QPoint(x, y), r), MatchSheet(r),
+               QRect(DevicePoint(kBallPicture.topLeft(), r), size), QRect(DevicePoint(kBallMask.topLeft(), r), size));
 }
 
 }  // namespace rm::ui

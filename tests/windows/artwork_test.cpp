@@ -346,8 +346,10 @@ private slots:
         QVERIFY2(ShowsSpriteAt(before, surface, sheet, {338, 390}, {540, 0, 60, 90}, {600, 0, 60, 90}, &why),
                  qPrintable(why));
         surface = before;
-        DrawBall(surface, 140, 60);  // (437, 367); the ball is 5 pixels, 8 at 1.5
-        QVERIFY2(ShowsSpriteAt(before, surface, sheet, {656, 551}, {0, 405, 8, 8}, {8, 405, 8, 8}, &why),
+        // (437, 367); the ball's picture is columns 0 to 7.5 (8), its mask 7.5
+        // to 15 (7): both keep 7 x 8.
+        DrawBall(surface, 140, 60);
+        QVERIFY2(ShowsSpriteAt(before, surface, sheet, {656, 551}, {0, 405, 7, 8}, {8, 405, 7, 8}, &why),
                  qPrintable(why));
 
         SaveData s;
@@ -357,15 +359,60 @@ private slots:
         s.Wilds.TimesDate = 20;
         s.Wilds.WeatherData = kFine;
         const int H = 30, V = 50;
-        QImage map = DenseImage({684, 360}, r, QImage::Format_RGB32);
-        map.fill(Qt::magenta);
-        DrawGroundsMap(map, s, H, V);
-        DrawTenants(map, s, H, V);
-        // Plot 4 at (130, 70) after the scroll: scene 18, (160, 840) on the sheet.
-        QCOMPARE(map.copy(195, 105, 240, 180), CourtSheet(r).copy(240, 1260, 240, 180));
-        for (int y = 0; y < map.height() - qRound(V * r); ++y)
-            for (int x = 0; x < map.width() - qRound(H * r); ++x)
-                QVERIFY2(map.pixel(x, y) != QColor(Qt::magenta).rgb(), qPrintable(QStringLiteral("%1 %2").arg(x).arg(y)));
+        // Plot 4 at (130, 70) after the scroll shows scene 18, (160, 840) on
+        // the sheet; the road's second piece at (450, 94) is the piece at
+        // (320, 780), whose first row lies right under the repair mark's mask.
+        const struct {
+            double ratio;
+            QRect plot, scene, road, piece;
+        } maps[] = {
+            {1.25, {163, 88, 200, 150}, {200, 1050, 200, 150}, {563, 118, 55, 180}, {400, 975, 55, 180}},
+            {1.5, {195, 105, 240, 180}, {240, 1260, 240, 180}, {675, 141, 66, 216}, {480, 1170, 66, 216}},
+        };
+        for (const auto& m : maps) {
+            QImage map = DenseImage({684, 360}, m.ratio, QImage::Format_RGB32);
+            map.fill(Qt::magenta);
+            DrawGroundsMap(map, s, H, V);
+            DrawTenants(map, s, H, V);
+            QCOMPARE(map.copy(m.plot), CourtSheet(m.ratio).copy(m.scene));
+            QCOMPARE(map.copy(m.road), CourtSheet(m.ratio).copy(m.piece));
+            for (int y = 0; y < map.height() - qRound(V * m.ratio); ++y)
+                for (int x = 0; x < map.width() - qRound(H * m.ratio); ++x)
+                    QVERIFY2(map.pixel(x, y) != QColor(Qt::magenta).rgb(), qPrintable(QStringLiteral("%1 %2").arg(x).arg(y)));
+        }
+    }
+
+    // The masks keep to the rule on the dense sheets too: at 1.25 the repair
+    // mark (120 x 90 at (320, 600), its mask at (320, 690)) keeps 150 x 112,
+    // the ball 6 x 6.
+    void denseMasksKeepToTheRule() {
+        const struct {
+            const char* what;
+            QImage sheet;
+            QRect picture;
+            QPoint mask;
+        } sprites[] = {
+            {"repair mark", CourtSheet(1.25), {400, 750, 150, 112}, {400, 863}},
+            {"ball", MatchSheet(1.25), {0, 338, 6, 6}, {6, 338}},
+            {"figure", MatchSheet(1.25), {450, 375, 50, 75}, {500, 375}},
+        };
+        for (const auto& sp : sprites) {
+            int covered = 0;
+            for (int y = 0; y < sp.picture.height(); ++y)
+                for (int x = 0; x < sp.picture.width(); ++x) {
+                    const QRgb m = sp.sheet.pixel(sp.mask + QPoint(x, y)) & 0xffffff;
+                    QVERIFY2(m == 0 || m == 0xffffff, sp.what);
+                    if (m == 0xffffff)
+                        QVERIFY2((sp.sheet.pixel(sp.picture.topLeft() + QPoint(x, y)) & 0xffffff) == 0, sp.what);
+                    else
+                        ++covered;
+                }
+            QVERIFY2(covered > sp.picture.width() * sp.picture.height() / 8, sp.what);
+        }
+        // The road piece's first row, (320, 780) times 1.25, lies right under
+        // the mark's mask and is still the road's: asphalt and kerbs, no white.
+        const QImage& court = CourtSheet(1.25);
+        for (int x = 0; x < 55; ++x) QVERIFY2(court.pixel(400 + x, 975) != qRgb(255, 255, 255), qPrintable(QString::number(x)));
     }
 };
 
