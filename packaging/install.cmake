@@ -3,7 +3,7 @@
 #   bin/                      rallymoor-save, rallymoor-sim
 #   share/applications/       the launcher, named by the game's id
 #   share/metainfo/           the AppStream metainfo, for software centres
-#   share/icons/hicolor/      the icon at the theme's sizes
+#   share/icons/hicolor/      the icon at the theme's sizes and scalable
 #   share/rallymoor/help/     the help page in Japanese (index.html) and English (index.en.html) and
 #                             their pictures (the game finds them from games/../share)
 #   share/man/man6, man1      the manual pages
@@ -124,9 +124,10 @@ set(CPACK_DEBIAN_GAME_PACKAGE_NAME rallymoor)
 set(CPACK_DEBIAN_GAME_PACKAGE_SECTION games)
 # The Japanese texts (and names typed in Japanese) need a CJK face, without
 # which they show as boxes. Qt finds its display (xcb, wayland) through the
-# platform plugins.
+# platform plugins; on a Wayland session the game runs on Wayland itself
+# when qt6-wayland is there, else through XWayland.
 set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "fonts-noto-cjk, qt6-qpa-plugins")
-set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
+set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland, xdg-utils")
 set(CPACK_DEBIAN_GAME_DESCRIPTION "tennis team management game in Japanese and English
 You are the manager of a tennis team and run it season after season: choose
 each player's practice menu, hire a coach, rest tired players, scout and sign

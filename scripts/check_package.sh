@@ -26,6 +26,13 @@ present() {  # tool: true when it is installed, otherwise says it is skipped
     echo "package: $1 is not installed, its check is skipped"
     return 1
 }
+# The icon at each size the theme looks for, and as one scalable drawing.
+icons="$tree/game/usr/share/icons/hicolor"
+for size in 16 22 24 32 48 64 128 256; do
+    [ -s "$icons/${size}x${size}/apps/rallymoor.png" ] || { echo "package: no ${size}x${size} icon" >&2; exit 1; }
+done
+grep -q '<svg' "$icons/scalable/apps/rallymoor.svg" 2> /dev/null || { echo "package: no scalable icon" >&2; exit 1; }
+echo "package: the icon at every size of the theme and scalable"
 if present desktop-file-validate; then
     desktop-file-validate "$tree"/game/usr/share/applications/*.desktop
     echo "package: the launcher is valid"

@@ -15,7 +15,7 @@
 set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
 pkgs=(build-essential cmake ninja-build pkg-config help2man
-      qt6-base-dev qt6-charts-dev qt6-multimedia-dev libqt6opengl6-dev qt6-translations-l10n libgl-dev fonts-noto-cjk
+      qt6-base-dev qt6-charts-dev qt6-multimedia-dev qt6-svg-dev libqt6opengl6-dev qt6-translations-l10n libgl-dev fonts-noto-cjk
       qt6-tools-dev qt6-l10n-tools
       libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev)
 for group in "$@"; do

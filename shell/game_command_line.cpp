@@ -1,6 +1,9 @@
 #include "shell/game_command_line.h"
 
 #include <QByteArray>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
@@ -58,6 +61,19 @@ struct HeldMessage {
     QString text;
 };
 std::vector<HeldMessage> held;
+
+constexpr char kWaylandThenX[] = "wayland;xcb";
+// Marks the platform as the game's choice, for the second start too.
+constexpr char kPlatformChosen[] = "RALLYMOOR_PLATFORM_CHOSEN";
+// The game asked for Wayland first, with X to fall back on.
+bool waylandFirst = false;
+
+// Qt's remarks on a Wayland it could not reach, once X has answered: the
+// game chose to try it, the player did not.
+bool OnTheWaylandTried(const HeldMessage& m) {
+    return m.category.startsWith("qt.qpa.plugin") || m.category.startsWith("qt.qpa.wayland") ||
+           m.text.contains(QLatin1String("wl_display")) || m.text.contains(QLatin1String("wayland"), Qt::CaseInsensitive);
+}
 QtMessageHandler passedOn = nullptr;
 
 // The line for a platform that could not start. Qt names the display it
@@ -86,8 +102,12 @@ void HoldDuringStart(QtMsgType type, const QMessageLogContext& context, const QS
 
 void LetHeldMessagesThrough() {
     qInstallMessageHandler(passedOn);
+    const bool fellBackToX = waylandFirst && QGuiApplication::platformName() != QLatin1String("wayland");
     for (const HeldMessage& m : held) {
-        const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
+        if (fellBackToX && OnTheWaylandTried(m)) continue;
+        // A message without a category is Qt's "default" one, which the
+        // message pattern leaves unnamed.
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.isEmpty() ? "default" : m.category.constData());
         if (passedOn)
             passedOn(m.type, context, m.text);
         else
@@ -128,7 +148,39 @@ std::optional<std::string_view> FirstArgumentNotQts(const std::vector<std::strin
     return std::nullopt;
 }
 
+bool PlatformGiven(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "-platform" || a == "--platform" || a.substr(0, 10) == "-platform=" || a.substr(0, 11) == "--platform=")
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool PreferWaylandThenX(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet(kPlatformChosen)) {  // the second start: the first chose
+        waylandFirst = qgetenv("QT_QPA_PLATFORM") == kWaylandThenX;
+        return true;
+    }
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+        PlatformGiven(argc, argv))
+        return false;
+    const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/");
+    const bool wayland = QFileInfo::exists(plugins + QStringLiteral("libqwayland-generic.so")) ||
+                         QFileInfo::exists(plugins + QStringLiteral("libqwayland-egl.so"));
+    qputenv("QT_QPA_PLATFORM", wayland ? QByteArray(kWaylandThenX) : QByteArray("xcb"));
+    waylandFirst = wayland;
+    qputenv(kPlatformChosen, "1");
+    return true;
+}
+
+void ForgetPlatformChoice() {
+    if (!qEnvironmentVariableIsSet(kPlatformChosen)) return;
+    qunsetenv("QT_QPA_PLATFORM");
+    qunsetenv(kPlatformChosen);
+}
 
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);

@@ -17,4 +17,13 @@ namespace rm::ui {
 std::optional<int> AnswerCommandLine(int argc, char** argv);
 std::optional<int> FinishCommandLine(int argc, char** argv);
 
+// On a Wayland session, unless the player chose a platform: Wayland itself
+// when Qt's plugin for it is installed, falling back to X through XWayland,
+// else X alone. Qt left to itself warns on either (a plugin it cannot find;
+// a GNOME session it declines). Before QApplication; true when it chose.
+bool PreferWaylandThenX(int argc, char** argv);
+// Clears the game's choice (not the player's) again once Qt has started, so that programs the game
+// opens choose for themselves.
+void ForgetPlatformChoice();
+
 }  // namespace rm::ui

@@ -20,9 +20,11 @@
 
 int main(int argc, char** argv) {
     if (const std::optional<int> done = rm::ui::AnswerCommandLine(argc, argv)) return *done;
-    // At the desktop's whole factor, or the largest at which the frame fits,
-    // with fonts as at 96 dots per inch times that factor.
+    rm::ui::PreferWaylandThenX(argc, argv);
+    // At the desktop's factor in quarter steps, or the largest at which the
+    // frame fits, with fonts as at 96 dots per inch times that factor.
     const std::unique_ptr<QApplication> app = rm::ui::StartApplication(argc, argv);
+    rm::ui::ForgetPlatformChoice();
     if (const std::optional<int> refused = rm::ui::FinishCommandLine(argc, argv)) return *refused;
     QApplication::setApplicationName(QStringLiteral("Rallymoor"));
     QApplication::setWindowIcon(rm::ui::AppIcon());

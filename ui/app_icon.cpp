@@ -8,11 +8,7 @@
 
 namespace rm::ui {
 
-QImage DrawAppIcon(int size) {
-    QImage img = art::Transparent(size, size);
-    QPainter p(&img);
-    art::Smooth(p);
-    p.scale(size / 256.0, size / 256.0);
+void PaintAppIcon(QPainter& p) {
 
     // The tile: court blue on its green apron, rounded like other launcher icons.
     const QRectF tile(8, 8, 240, 240);
@@ -58,12 +54,20 @@ QImage DrawAppIcon(int size) {
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(ball.left() - 46, ball.top() + 6, 80, 80), -50 * 16, 100 * 16);
     p.drawArc(QRectF(ball.right() - 34, ball.top() + 6, 80, 80), 130 * 16, 100 * 16);
+}
+
+QImage DrawAppIcon(int size) {
+    QImage img = art::Transparent(size, size);
+    QPainter p(&img);
+    art::Smooth(p);
+    p.scale(size / 256.0, size / 256.0);
+    PaintAppIcon(p);
     return img;
 }
 
 QIcon AppIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(QPixmap::fromImage(DrawAppIcon(size)));
+    for (int size : kAppIconSizes) icon.addPixmap(QPixmap::fromImage(DrawAppIcon(size)));
     return icon;
 }
 

@@ -17,6 +17,7 @@
 #include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/screen_text.h"
+#include "ui/sprite_copy.h"
 #include "ui/toolbar.h"
 
 namespace rm::ui {
@@ -28,9 +29,8 @@ constexpr int kHeight = 187;
 constexpr int kFaceTop = 4;
 constexpr double kCentre = 41;
 
-QImage MakeClockFace(int scale) {
-    QImage face(81 * scale, 80 * scale, QImage::Format_ARGB32_Premultiplied);
-    face.setDevicePixelRatio(scale);
+QImage MakeClockFace(double ratio) {
+    QImage face = DenseImage(QSize(81, 80), ratio, QImage::Format_ARGB32_Premultiplied);
     face.fill(Qt::white);
     QPainter p(&face);
     p.setRenderHint(QPainter::Antialiasing);
@@ -79,11 +79,11 @@ Text FundsText(const SaveData& s) { return Text(RM_TEXT("ui", "資金 %1"), Mone
 
 const QImage& ClockFace() { return ClockFace(1); }
 
-const QImage& ClockFace(int scale) {
-    static std::array<QImage, kMostSheetScale + 1> faces;
-    scale = std::clamp(scale, 1, kMostSheetScale);
-    QImage& face = faces[static_cast<size_t>(scale)];
-    if (face.isNull()) face = MakeClockFace(scale);
+const QImage& ClockFace(double ratio) {
+    static std::array<QImage, kSheetSteps> faces;
+    const int step = SheetStep(ratio);
+    QImage& face = faces[static_cast<size_t>(step)];
+    if (face.isNull()) face = MakeClockFace(step / 4.0);
     return face;
 }
 
@@ -216,7 +216,7 @@ void HomeWin::closeEvent(QCloseEvent* e) {
 
 void HomeWin::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(faceRect_.topLeft(), ClockFace(SheetScale(this)));
+    p.drawImage(faceRect_.topLeft(), ClockFace(SheetRatio(this)));
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(faceRect_.topLeft());
     const QPointF c(kCentre, kCentre);

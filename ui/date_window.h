@@ -23,8 +23,8 @@ Text FundsText(const SaveData& s);
 
 // The clock face without hands, 81 x 80, centre (41, 41).
 const QImage& ClockFace();
-// The same face for a screen of `scale` device pixels a pixel.
-const QImage& ClockFace(int scale);
+// The same face drawn for a screen of `ratio` device pixels a pixel.
+const QImage& ClockFace(double ratio);
 
 // A screen reader finds the clock face among its parts, with the day and hour.
 class HomeWin : public ChildWindow, public Spoken {

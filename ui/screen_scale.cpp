@@ -29,9 +29,14 @@ QSize RoomForFrame() {
     return {MainGameWIn::kDefaultWidth + kBorders, MainGameWIn::kDefaultHeight + kCaption};
 }
 
-int FittingScale(int desktopScale, QSize available, QSize needed) {
-    for (int f = desktopScale; f > 1; --f)
+double FittingScale(double desktopScale, QSize available, QSize needed) {
+    // A desktop at 1.3 is a step of 1.25; the small allowance keeps 1.2499...
+    // from a density of 119.99 dots per inch at 1.25.
+    const int steps = static_cast<int>(std::floor(desktopScale / kScaleStep + 0.01));
+    for (int n = steps; n * kScaleStep > 1; --n) {
+        const double f = n * kScaleStep;
         if (needed.width() * f <= available.width() && needed.height() * f <= available.height()) return f;
+    }
     return 1;
 }
 
@@ -44,9 +49,10 @@ bool ScaleSetByUser() {
 }
 
 ScaleChoice ChooseScale(double ratio, double logicalDpi, QSize available) {
-    const int desktop = std::max(1, static_cast<int>(std::lround(ratio)));
+    // Qt rounds the desktop's factor and keeps the rest in the font density.
+    const double desktop = ratio * logicalDpi / 96;
     ScaleChoice c;
-    c.factor = FittingScale(desktop, available * ratio, RoomForFrame());
+    c.factor = FittingScale(desktop, (QSizeF(available) * ratio).toSize(), RoomForFrame());
     c.startAgain = std::abs(ratio - c.factor) > 0.01 || std::lround(logicalDpi) != 96;
     return c;
 }

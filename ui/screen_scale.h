@@ -1,10 +1,11 @@
-// The scale the game draws at. The windows are laid out in pixels and the
-// drawn sheets grow by whole pixels, so the game runs at a whole factor, with
-// fonts and the style's measures as at 96 dots per inch times that factor:
-// the desktop's own factor, rounded, unless the frame would then not fit the
-// screen, in which case the largest that fits (at least 1). A text therefore
-// takes the same room in its control on every desktop, and a frame too
-// large for the screen is never squeezed.
+// The scale the game draws at. The windows are laid out in pixels, so the
+// game runs at one factor for everything, with fonts and the style's
+// measures as at 96 dots per inch times that factor: the desktop's own, in
+// steps of a quarter, unless the frame would then not fit the screen, in
+// which case the largest quarter step that fits (at least 1). A text
+// therefore takes the same room in its control on every desktop, and a frame
+// too large for the screen is never squeezed. The artwork is drawn at the
+// factor, not scaled up from a picture at 1, so any quarter step stays sharp.
 #pragma once
 
 #include <QSize>
@@ -18,16 +19,19 @@ namespace rm::ui {
 // borders, in logical pixels.
 QSize RoomForFrame();
 
-// The largest whole factor from 1 up to desktopScale at which `needed`
-// logical pixels fit `available` device pixels; 1 when none does.
-int FittingScale(int desktopScale, QSize available, QSize needed);
+// The steps the factor takes.
+constexpr double kScaleStep = 0.25;
+
+// The largest factor in quarter steps from 1 up to desktopScale at which
+// `needed` logical pixels fit `available` device pixels; 1 when none does.
+double FittingScale(double desktopScale, QSize available, QSize needed);
 
 // The player has set Qt's own scaling or font density (QT_SCALE_FACTOR,
 // QT_FONT_DPI and their kin); the game then leaves Qt as the player set it.
 bool ScaleSetByUser();
 
 struct ScaleChoice {
-    int factor = 1;
+    double factor = 1;
     // Qt runs at another factor or font density now and must start again.
     bool startAgain = false;
 };
@@ -35,7 +39,8 @@ struct ScaleChoice {
 // dots per inch, available area in logical pixels) and what the game wants.
 ScaleChoice ChooseScale(double ratio, double logicalDpi, QSize available);
 
-// Starts Qt for the game: as the desktop asks (whole factors, rounded), and
+// Starts Qt for the game: as the desktop asks (Qt rounds it to a whole
+// factor and makes up the rest with the font density), and
 // when that is not what ChooseScale wants, the program starts itself again
 // at 96 dots per inch and the chosen factor (QT_FONT_DPI, QT_SCALE_FACTOR).
 // Qt fixes both before any window, from a screen it only shows once started,

@@ -11,6 +11,7 @@
 
 #include "ui/fonts.h"
 #include "ui/language.h"
+#include "ui/sprite_copy.h"
 
 namespace rm::ui {
 
@@ -118,9 +119,8 @@ void DrawFace(QPainter& p, QRect r, const ButtonArt& art, const QString& label, 
     p.drawText(text, Qt::AlignCenter, label);
 }
 
-QImage MakeSheet(int scale) {
-    QImage sheet(kSheetWidth * scale, kSheetHeight * scale, QImage::Format_RGB32);
-    sheet.setDevicePixelRatio(scale);
+QImage MakeSheet(double ratio) {
+    QImage sheet = DenseImage(QSize(kSheetWidth, kSheetHeight), ratio, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter p(&sheet);
     p.setRenderHint(QPainter::Antialiasing);
@@ -139,16 +139,14 @@ QString ToolbarLabel(int button) {
 
 const QImage& ToolbarSheet() { return ToolbarSheet(1); }
 
-const QImage& ToolbarSheet(int scale) {
-    // One sheet per language and scale, drawn the first time it is asked for.
-    static std::array<std::array<QImage, kMostSheetScale + 1>, 2> sheets;
-    scale = std::clamp(scale, 1, kMostSheetScale);
-    QImage& sheet = sheets[ScreenLanguage() == Language::kEnglish ? 1 : 0][static_cast<size_t>(scale)];
-    if (sheet.isNull()) sheet = MakeSheet(scale);
+const QImage& ToolbarSheet(double ratio) {
+    // One sheet per language and ratio, drawn the first time it is asked for.
+    static std::array<std::array<QImage, kSheetSteps>, 2> sheets;
+    const int step = SheetStep(ratio);
+    QImage& sheet = sheets[ScreenLanguage() == Language::kEnglish ? 1 : 0][static_cast<size_t>(step)];
+    if (sheet.isNull()) sheet = MakeSheet(step / 4.0);
     return sheet;
 }
-
-int SheetScale(const QWidget* w) { return std::clamp(qRound(w->devicePixelRatioF()), 1, kMostSheetScale); }
 
 QRect ToolbarFaceRect(int button, ToolbarFace face) {
     const int row = face == ToolbarFace::Released ? 0 : face == ToolbarFace::Pressed ? 35 : 70;
@@ -157,9 +155,8 @@ QRect ToolbarFaceRect(int button, ToolbarFace face) {
 
 ToolbarStrip::ToolbarStrip(QWidget* parent)
     : QWidget(parent),
-      scale_(SheetScale(this)),
-      canvas_(kSpotPitch * kToolbarButtons * scale_, kStripHeight * scale_, QImage::Format_RGB32) {
-    canvas_.setDevicePixelRatio(scale_);
+      ratio_(SheetRatio(this)),
+      canvas_(DenseImage(QSize(kSpotPitch * kToolbarButtons, kStripHeight), ratio_, QImage::Format_RGB32)) {
     setFixedHeight(kStripHeight);
     canvas_.fill(Qt::white);
     shown_.fill(ToolbarFace::Released);
@@ -172,12 +169,14 @@ ToolbarStrip::ToolbarStrip(QWidget* parent)
 void ToolbarStrip::DrawButton(int button, ToolbarFace face) {
     if (button < 0 || button >= kToolbarButtons) return;
     shown_[static_cast<size_t>(button)] = face;
-    QPainter p(&canvas_);
     const QRect from = ToolbarFaceRect(button, face);
     const QPoint to(kSpotPitch * button, kSpotTop);
-    // The source is in the sheet's own pixels, the target in the strip's.
-    p.drawImage(QRectF(to, from.size()), ToolbarSheet(scale_),
-                QRectF(from.topLeft() * scale_, from.size() * scale_));
+    // Device pixels to device pixels: the face as drawn, never resampled.
+    {
+        DevicePixelPainter p(canvas_);
+        CopyPlain(*p, QRect(DevicePoint(to, ratio_), DeviceRect(from, ratio_).size()), ToolbarSheet(ratio_),
+                  DeviceRect(from, ratio_));
+    }
     update(QRect(to, from.size()));
     SpokenChanged(spots_[static_cast<size_t>(button)]);
 }
@@ -200,8 +199,9 @@ QWidget* ToolbarStrip::Spot(int button) const { return spots_[static_cast<size_t
 void ToolbarStrip::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.fillRect(e->rect(), Qt::white);
-    p.drawImage(QRectF(e->rect()), canvas_,
-                QRectF(e->rect().topLeft() * scale_, e->rect().size() * scale_));
+    // The canvas at its own density covers the strip pixel for pixel; the
+    // painter keeps to the region asked for.
+    p.drawImage(QPoint(0, 0), canvas_);
 }
 
 }  // namespace rm::ui

@@ -20,14 +20,12 @@ constexpr int kToolbarButtons = 8;
 // its pressed face at (100 i, 35) and a greyed face at (100 i, 70), 70 x 29
 // each, labelled in the screen's language.
 const QImage& ToolbarSheet();
-// The same sheet drawn for a screen of `scale` device pixels a pixel, so the
-// buttons stay sharp on a dense screen; its places are the same.
-const QImage& ToolbarSheet(int scale);
+// The same sheet drawn for a screen of `ratio` device pixels a pixel (see
+// SheetRatio), so the buttons stay sharp on a dense screen; its places are
+// the same, times the ratio.
+const QImage& ToolbarSheet(double ratio);
 // A face's label in the screen's language.
 QString ToolbarLabel(int button);
-// The whole scale factor a sheet is drawn at for a widget's screen.
-constexpr int kMostSheetScale = 4;
-int SheetScale(const QWidget* w);
 QRect ToolbarFaceRect(int button, ToolbarFace face);
 
 class ToolbarSpot;
@@ -61,7 +59,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    int scale_ = 1;
+    double ratio_ = 1;
     QImage canvas_;
     std::array<ToolbarSpot*, kToolbarButtons> spots_{};
     std::array<ToolbarFace, kToolbarButtons> shown_{};

@@ -14,6 +14,7 @@
 #include "ui/language.h"
 #include "ui/screen_text.h"
 #include "grounds/windows/land_selection.h"
+#include "ui/sprite_copy.h"
 
 namespace rm::ui {
 
@@ -79,7 +80,7 @@ void BoughtTochiWin::ShowState() {
     }
     Suchi->setText(ScreenText(BuildCostText(state_.kind)));
     Kouzis->setText(ScreenText(BuildTimeText(state_.kind)));
-    Picture->setPixmap(QPixmap::fromImage(BuildingPicture(state_.kind)));
+    Picture->setPixmap(QPixmap::fromImage(BuildingPicture(state_.kind, SheetRatio(this))));
     NameFor(Picture, tr("%1の絵").arg(Shown(CNames(state_.kind))));
     Checks->setEnabled(Offered(CanToggleLights(s, state_)));
     Checks->setChecked(state_.lights);

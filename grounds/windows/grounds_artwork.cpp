@@ -62,12 +62,15 @@ QImage Graded(const QImage& day, const Look& look) {
 // the lamps, while the lawn round it stays in the dark.
 void LightTheCourt(QImage& graded, const QImage& day) {
     const QImage src = day.convertToFormat(QImage::Format_RGB32);
+    // The light falls in the tile's own pixels, whatever its density.
+    const double ratio = graded.devicePixelRatio();
     const QRectF a = tiles::kCourtArea;
     const auto heads = tiles::FloodlightHeads();
-    for (int y = 0; y < graded.height(); ++y) {
-        auto* out = reinterpret_cast<QRgb*>(graded.scanLine(y));
-        const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-        for (int x = 0; x < graded.width(); ++x) {
+    for (int yd = 0; yd < graded.height(); ++yd) {
+        auto* out = reinterpret_cast<QRgb*>(graded.scanLine(yd));
+        const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(yd));
+        for (int xd = 0; xd < graded.width(); ++xd) {
+            const double x = xd / ratio, y = yd / ratio;
             const double dx = qMax(0.0, qMax(a.left() - x, x - a.right()));
             const double dy = qMax(0.0, qMax(a.top() - 6 - y, y - a.bottom()));
             const double d = std::sqrt(dx * dx + dy * dy);
@@ -80,8 +83,8 @@ void LightTheCourt(QImage& graded, const QImage& day) {
             auto lit = [&](int c, double tint, int dark) {
                 return qBound(0, static_cast<int>(c * tint * m + dark * (1 - m) + 0.5), 255);
             };
-            out[x] = qRgb(lit(qRed(in[x]), 0.98, qRed(out[x])), lit(qGreen(in[x]), 1.0, qGreen(out[x])),
-                          lit(qBlue(in[x]), 1.04, qBlue(out[x])));
+            out[xd] = qRgb(lit(qRed(in[xd]), 0.98, qRed(out[xd])), lit(qGreen(in[xd]), 1.0, qGreen(out[xd])),
+                           lit(qBlue(in[xd]), 1.04, qBlue(out[xd])));
         }
     }
 }
@@ -111,8 +114,9 @@ void Rain(QImage& img) {
 
 enum Extra { kNone = 0, kLamps = 1, kFloodlit = 2, kRaining = 4 };
 
-QImage Tile(const TileDrawing& draw, const Look& look, int extras, unsigned seed) {
-    QImage day = Transparent(kTileWidth, kTileHeight);
+QImage Tile(const TileDrawing& draw, const Look& look, int extras, unsigned seed, double ratio) {
+    QImage day = DenseImage(QSize(kTileWidth, kTileHeight), ratio, QImage::Format_ARGB32_Premultiplied);
+    day.fill(Qt::transparent);
     {
         QPainter p(&day);
         Smooth(p);
@@ -120,6 +124,7 @@ QImage Tile(const TileDrawing& draw, const Look& look, int extras, unsigned seed
     }
     Speckle(day, day.rect(), 2, seed);
     QImage out = Graded(day, look);
+    out.setDevicePixelRatio(ratio);
     if (extras & kFloodlit) LightTheCourt(out, day);
     if (extras & kRaining) Rain(out);
     if (extras & kLamps) {
@@ -144,12 +149,15 @@ TileDrawing BuildingDrawing(int kind) {
     }
 }
 
-void Put(QPainter& p, const PixelRect& where, const QImage& tile) { p.drawImage(QPoint(where.x, where.y), tile); }
+// In device pixels: the sheet's painter is a DevicePixelPainter.
+void Put(QPainter& p, const PixelRect& where, const QImage& tile) {
+    p.drawImage(QRect(DevicePoint(QPoint(where.x, where.y), tile.devicePixelRatio()), tile.size()), tile);
+}
 
 // The road runs north to south; its dashes repeat every 24 pixels so that
 // the full piece and its upper half both join up.
-QImage RoadPiece() {
-    QImage img(kRoadPiece.w, kRoadPiece.h, QImage::Format_RGB32);
+QImage RoadPiece(double ratio) {
+    QImage img = DenseImage(QSize(kRoadPiece.w, kRoadPiece.h), ratio, QImage::Format_RGB32);
     {
         QPainter p(&img);
         Smooth(p);
@@ -158,7 +166,7 @@ QImage RoadPiece() {
         g.setColorAt(0, Shade(kAsphalt, 0.72));
         g.setColorAt(0.5, Shade(kAsphalt, 0.84));
         g.setColorAt(1, Shade(kAsphalt, 0.72));
-        p.fillRect(img.rect(), g);
+        p.fillRect(QRect(0, 0, kRoadPiece.w, kRoadPiece.h), g);
     }
     Speckle(img, img.rect(), 5, 99);
     QPainter p(&img);
@@ -173,8 +181,12 @@ QImage RoadPiece() {
 }
 
 // CHECK in a frame, red with a dark rim so it reads over any plot.
-Sprite CheckMark() {
-    QImage drawn = Transparent(kPlotMark.w, kPlotMark.h);
+QSize PlotMarkSize(double ratio) { return MaskedSize(ToQRect(kPlotMark), ToQRect(kPlotMarkMask), ratio); }
+
+Sprite CheckMark(double ratio) {
+    QImage drawn(PlotMarkSize(ratio), QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
     QPainter p(&drawn);
     Smooth(p);
     const QColor red(232, 44, 40);
@@ -199,77 +211,94 @@ Sprite CheckMark() {
     return CutSprite(drawn);
 }
 
-QImage BuildCourtSheet() {
-    QImage sheet(kSheetWidth, kSheetHeight, QImage::Format_RGB32);
+QImage BuildCourtSheet(double ratio) {
+    QImage sheet = DenseImage(QSize(kSheetWidth, kSheetHeight), ratio, QImage::Format_RGB32);
     sheet.fill(Qt::black);
-    QPainter p(&sheet);
+    DevicePixelPainter dp(sheet);
+    QPainter& p = *dp;
     // The outdoor courts, with and without their floodlights.
     const Look courtLooks[] = {kDay, kMorning, kDusk, kDark, kNight, kRain};
     for (int i = 0; i < 6; ++i) {
         const int extras = i == 5 ? kRaining : kNone;
-        Put(p, SceneRect(1 + i), Tile(Court(false), courtLooks[i], extras, 1 + i));
-        Put(p, SceneRect(11 + i), Tile(Court(true), courtLooks[i], extras, 11 + i));
+        Put(p, SceneRect(1 + i), Tile(Court(false), courtLooks[i], extras, 1 + i, ratio));
+        Put(p, SceneRect(11 + i), Tile(Court(true), courtLooks[i], extras, 11 + i, ratio));
     }
-    Put(p, SceneRect(17), Tile(Court(true), kDusk, kLamps | kFloodlit, 17));
-    Put(p, SceneRect(18), Tile(Court(true), kDark, kLamps | kFloodlit, 18));
+    Put(p, SceneRect(17), Tile(Court(true), kDusk, kLamps | kFloodlit, 17, ratio));
+    Put(p, SceneRect(18), Tile(Court(true), kDark, kLamps | kFloodlit, 18, ratio));
     // Buildings by day (21..25) and at night (31..35).
     for (int kind : {kIndoorCourt, kOffice, kTrainingRoom, kLandForSale, kBuildingSite}) {
         const int scene = kind == kBuildingSite ? 25 : kind + 16;
-        Put(p, SceneRect(scene), Tile(BuildingDrawing(kind), kDay, kNone, scene));
-        Put(p, SceneRect(scene + 10), Tile(BuildingDrawing(kind), kNight, kLamps, scene));
+        Put(p, SceneRect(scene), Tile(BuildingDrawing(kind), kDay, kNone, scene, ratio));
+        Put(p, SceneRect(scene + 10), Tile(BuildingDrawing(kind), kNight, kLamps, scene, ratio));
     }
     for (int t = kNoTenant; t <= kGoddess; ++t) {
         const TileDrawing tenant = [t](QPainter& q, Layer l) { tiles::Tenant(q, t, l); };
-        Put(p, TenantRect(t, true), Tile(tenant, kDay, kNone, 40 + t));
-        Put(p, TenantRect(t, false), Tile(tenant, kEvening, kLamps, 40 + t));
+        Put(p, TenantRect(t, true), Tile(tenant, kDay, kNone, 40 + t, ratio));
+        Put(p, TenantRect(t, false), Tile(tenant, kEvening, kLamps, 40 + t, ratio));
     }
-    p.drawImage(QPoint(kRoadPiece.x, kRoadPiece.y), RoadPiece());
+    Put(p, kRoadPiece, RoadPiece(ratio));
     p.end();
-    PlaceSprite(sheet, CheckMark(), {kPlotMark.x, kPlotMark.y}, {kPlotMarkMask.x, kPlotMarkMask.y});
+    PlaceSprite(sheet, CheckMark(ratio), DevicePoint({kPlotMark.x, kPlotMark.y}, ratio),
+                DevicePoint({kPlotMarkMask.x, kPlotMarkMask.y}, ratio));
     return sheet;
 }
 
-void Apply(QPainter& p, const TileCopy& c) {
-    const QImage& sheet = CourtSheet();
-    const QRect from = ToQRect(c.from);
+// In device pixels: a copy of the same size stays the same size there too,
+// never stretched by a pixel of rounding.
+void Apply(QPainter& p, const TileCopy& c, double ratio) {
+    const QImage& sheet = CourtSheet(ratio);
+    QRect from = DeviceRect(ToQRect(c.from), ratio);
+    const QRect to = DeviceRect(QRect(c.x, c.y, c.w, c.h), ratio);
+    if (c.w == c.from.w && c.h == c.from.h) from.setSize(to.size());
+    // The mark and its mask keep the one size they were cut at.
+    const QRect masked(from.topLeft(), from.size().boundedTo(PlotMarkSize(ratio)));
     switch (c.mode) {
-    case CopyMode::Plain: CopyPlain(p, QRect(c.x, c.y, c.w, c.h), sheet, from); break;
-    case CopyMode::AndMask: AndCopy(p, QPoint(c.x, c.y), sheet, from); break;
-    case CopyMode::OrImage: OrCopy(p, QPoint(c.x, c.y), sheet, from); break;
+    case CopyMode::Plain: CopyPlain(p, to, sheet, from); break;
+    case CopyMode::AndMask: AndCopy(p, to.topLeft(), sheet, masked); break;
+    case CopyMode::OrImage: OrCopy(p, to.topLeft(), sheet, masked); break;
     }
 }
 
 template <size_t N>
 void ApplyAll(QImage& surface, const std::array<TileCopy, N>& copies) {
-    QPainter p(&surface);
-    for (const TileCopy& c : copies) Apply(p, c);
+    const double ratio = SheetRatio(surface.devicePixelRatio());
+    DevicePixelPainter p(surface);
+    for (const TileCopy& c : copies) Apply(*p, c, ratio);
 }
 
 // The picture a kind shows at noon on a dry day.
-QImage DaytimePicture(const PixelRect& r) { return CourtSheet().copy(ToQRect(r)); }
+QImage DaytimePicture(const PixelRect& r, double ratio) {
+    QImage picture = CourtSheet(ratio).copy(DeviceRect(ToQRect(r), ratio));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
 
 }  // namespace
 
-const QImage& CourtSheet() {
-    // The signs speak the screen's language: a sheet for each, painted when
-    // first asked for, so that a change of language shows on the next draw.
-    static std::array<QImage, 2> sheets;
-    QImage& sheet = sheets.at(static_cast<size_t>(ScreenLanguage()));
-    if (sheet.isNull()) sheet = BuildCourtSheet();
+const QImage& CourtSheet() { return CourtSheet(1); }
+
+const QImage& CourtSheet(double ratio) {
+    // The signs speak the screen's language: a sheet for each and each ratio,
+    // painted when first asked for, so that a change of language shows on
+    // the next draw.
+    static std::array<std::array<QImage, kSheetSteps>, 2> sheets;
+    const int step = SheetStep(ratio);
+    QImage& sheet = sheets.at(static_cast<size_t>(ScreenLanguage())).at(static_cast<size_t>(step));
+    if (sheet.isNull()) sheet = BuildCourtSheet(step / 4.0);
     return sheet;
 }
 
-QImage BuildingPicture(int kind) {
+QImage BuildingPicture(int kind, double ratio) {
     static const SaveData noon = [] {
         SaveData s;
         s.Wilds.TimesDate = 12;
         s.Wilds.WeatherData = kFine;
         return s;
     }();
-    return DaytimePicture(SceneRect(CourtSceneIndex(noon, kind)));
+    return DaytimePicture(SceneRect(CourtSceneIndex(noon, kind)), ratio);
 }
 
-QImage TenantPicture(int kind) { return DaytimePicture(TenantRect(kind, true)); }
+QImage TenantPicture(int kind, double ratio) { return DaytimePicture(TenantRect(kind, true), ratio); }
 
 void DrawGroundsMap(QImage& surface, const SaveData& s, int H, int V) { ApplyAll(surface, GroundsMapCopies(s, H, V)); }
 

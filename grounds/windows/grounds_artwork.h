@@ -13,12 +13,19 @@ namespace rm::ui {
 // The sheet of the screen's language, drawn on its first use (a
 // QGuiApplication must exist).
 const QImage& CourtSheet();
+// The sheet drawn for a screen of `ratio` device pixels a pixel (SheetRatio):
+// each place on it times the ratio (DeviceRect).
+const QImage& CourtSheet(double ratio);
 
 // The build window's picture of a kind that can be built (outdoor court, lit
 // outdoor court, indoor court, training room), as it looks by day.
-QImage BuildingPicture(int kind);
+QImage BuildingPicture(int kind, double ratio = 1);
 // The tenant window's picture of tenant kind 1..6, as it looks by day.
-QImage TenantPicture(int kind);
+QImage TenantPicture(int kind, double ratio = 1);
+
+// A surface with a device pixel ratio (DenseImage) is drawn from the sheet
+// of that ratio, every place times the ratio. The pictures above come with
+// the ratio they are drawn at, so they show at their plain size.
 
 // The nine plots and the road, shifted by the scroll values.
 void DrawGroundsMap(QImage& surface, const SaveData& s, int H, int V);

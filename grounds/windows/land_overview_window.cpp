@@ -15,6 +15,7 @@
 #include "ui/key_chooser.h"
 #include "ui/screen_text.h"
 #include "grounds/windows/land_selection.h"
+#include "ui/sprite_copy.h"
 
 namespace rm::ui {
 
@@ -33,7 +34,7 @@ QRect ToQRect(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
 
 }  // namespace
 
-OverviewPicture::OverviewPicture(QWidget* parent) : QWidget(parent), surface(kAreaW, kAreaH, QImage::Format_RGB32) {
+OverviewPicture::OverviewPicture(QWidget* parent) : QWidget(parent), surface(DenseImage(QSize(kAreaW, kAreaH), SheetRatio(this), QImage::Format_RGB32)) {
     setFixedSize(kAreaW, kAreaH);
     setAttribute(Qt::WA_OpaquePaintEvent);
     surface.fill(kPlotGround);
@@ -41,7 +42,8 @@ OverviewPicture::OverviewPicture(QWidget* parent) : QWidget(parent), surface(kAr
 
 void OverviewPicture::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.drawImage(e->rect().topLeft(), surface, e->rect());
+    p.setClipRect(e->rect());
+    p.drawImage(QPoint(0, 0), surface);
 }
 
 WholeTochiWin::WholeTochiWin(AppContext& app, QWidget* parent) : PlacedDialog(parent), app_(app) {

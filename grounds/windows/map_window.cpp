@@ -13,6 +13,7 @@
 #include "ui/screen_text.h"
 #include "ui/window_registry.h"
 #include "grounds/windows/land_selection.h"
+#include "ui/sprite_copy.h"
 
 namespace rm::ui {
 
@@ -21,7 +22,7 @@ QRect ToQRect(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
 }  // namespace
 
 VisualWindow::VisualWindow(AppContext& app, ChildHost& frame)
-    : ChildWindow(app, frame), surface_(kMapWidth, kMapHeight, QImage::Format_RGB32) {
+    : ChildWindow(app, frame), surface_(DenseImage(QSize(kMapWidth, kMapHeight), SheetRatio(this), QImage::Format_RGB32)) {
     setWindowTitle(tr("コート・テナント"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     surface_.fill(Qt::black);
@@ -122,8 +123,10 @@ void VisualWindow::Refill() {
 }
 
 void VisualWindow::paintEvent(QPaintEvent* e) {
+    // The surface at the screen's density covers the window pixel for pixel.
     QPainter p(this);
-    p.drawImage(e->rect().topLeft(), surface_, e->rect());
+    p.setClipRect(e->rect());
+    p.drawImage(QPoint(0, 0), surface_);
 }
 
 void VisualWindow::mousePressEvent(QMouseEvent* e) {

@@ -12,6 +12,7 @@
 #include "ui/fonts.h"
 #include "ui/screen_text.h"
 #include "ui/window_places.h"
+#include "ui/sprite_copy.h"
 
 namespace rm::ui {
 
@@ -93,7 +94,7 @@ TennantBuilt::TennantBuilt(AppContext& app, QWidget* parent) : PlacedDialog(pare
 void TennantBuilt::ShowKind(int k) {
     kind_ = k;
     const TenantView v = DescribeTenant(k);
-    TenantsPic->setPixmap(QPixmap::fromImage(TenantPicture(k)));
+    TenantsPic->setPixmap(QPixmap::fromImage(TenantPicture(k, SheetRatio(this))));
     IName->setText(ScreenText(v.IName));
     NameFor(TenantsPic, tr("%1の絵").arg(IName->text().simplified()));
     Gaku->setText(ScreenText(v.Gaku));

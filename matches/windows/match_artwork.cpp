@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRadialGradient>
 
 #include "ui/art_kit.h"
 #include "ui/sprite_copy.h"
@@ -179,15 +180,15 @@ void DrawUmpireChair(QPainter& p) {
     p.drawChord(QRectF(x - 3.2, foot - 42.5, 6.4, 6), 0, 180 * 16);
 }
 
-QImage CourtPicture() {
-    QImage img(kMatchCourtPicture.size(), QImage::Format_RGB32);
+QImage CourtPicture(double ratio) {
+    QImage img = DenseImage(kMatchCourtPicture.size(), ratio, QImage::Format_RGB32);
     {
         QPainter p(&img);
         Smooth(p);
         DrawStands(p);
         DrawSurface(p);
     }
-    Speckle(img, QRect(0, 48, 360, 222), 3, 11);
+    Speckle(img, DeviceRect(QRect(0, 48, 360, 222), ratio), 3, 11);
     {
         QPainter p(&img);
         Smooth(p);
@@ -346,8 +347,9 @@ void DrawFigure(QPainter& p, const Kit& kit, bool swing) {
     p.drawEllipse(swing ? QPointF(32.2, 17) : QPointF(28.6, 27.4), 1.3, 1.3);
 }
 
-QImage FigureDrawing(const Kit& kit, bool swing, bool facingLeft) {
-    QImage img = Transparent(kFigureWidth, kFigureHeight);
+QImage FigureDrawing(const Kit& kit, bool swing, bool facingLeft, double ratio) {
+    QImage img = DenseImage(QSize(kFigureWidth, kFigureHeight), ratio, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
     QPainter p(&img);
     Smooth(p);
     if (facingLeft) {
@@ -371,30 +373,60 @@ void PutBall(QImage& sheet) {
         }
 }
 
-QImage BuildMatchSheet() {
-    QImage sheet(kMatchSheetWidth, kMatchSheetHeight, QImage::Format_RGB32);
+// The ball on a denser screen, as the five pixels show it: lit from the upper
+// left, darker to the lower right.
+Sprite DenseBall(double ratio) {
+    const QSize size = MaskedSize(kBallPicture, kBallMask, ratio);
+    QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    QPainter p(&drawn);
+    Smooth(p);
+    QRadialGradient g(QPointF(1.6, 1.4), 3.6);
+    g.setColorAt(0, Shade(kBall, 1.5));
+    g.setColorAt(0.45, kBall);
+    g.setColorAt(1, Shade(kBall, 0.72));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(QRectF(0, 0, size.width() / ratio, size.height() / ratio));
+    p.end();
+    return CutSprite(drawn);
+}
+
+QImage BuildMatchSheet(double ratio) {
+    QImage sheet = DenseImage(QSize(kMatchSheetWidth, kMatchSheetHeight), ratio, QImage::Format_RGB32);
     sheet.fill(Qt::black);
     {
         QPainter p(&sheet);
-        p.drawImage(kMatchCourtPicture.topLeft(), CourtPicture());
+        p.drawImage(kMatchCourtPicture.topLeft(), CourtPicture(ratio));
     }
-    PutBall(sheet);
+    if (ratio == 1)
+        PutBall(sheet);
+    else
+        PlaceSprite(sheet, DenseBall(ratio), DevicePoint(kBallPicture.topLeft(), ratio),
+                    DevicePoint(kBallMask.topLeft(), ratio));
     const Kit home{kTeamRed, kCourtLine, kHair, kCourtLine, false};
     const Kit away{kTeamGold, kNavy, QColor(34, 30, 30), kNavy, true};
     for (bool swing : {false, true}) {
         const int pose = swing ? kSecondPoseY : 0;
-        PlaceSprite(sheet, CutSprite(FigureDrawing(home, swing, false)), {kFigureX, kLeftFigureY + pose},
-                    {kFigureMaskX, kLeftFigureY + pose});
-        PlaceSprite(sheet, CutSprite(FigureDrawing(away, swing, true)), {kFigureX, kRightFigureY + pose},
-                    {kFigureMaskX, kRightFigureY + pose});
+        PlaceSprite(sheet, CutSprite(FigureDrawing(home, swing, false, ratio)),
+                    DevicePoint({kFigureX, kLeftFigureY + pose}, ratio), DevicePoint({kFigureMaskX, kLeftFigureY + pose}, ratio));
+        PlaceSprite(sheet, CutSprite(FigureDrawing(away, swing, true, ratio)),
+                    DevicePoint({kFigureX, kRightFigureY + pose}, ratio),
+                    DevicePoint({kFigureMaskX, kRightFigureY + pose}, ratio));
     }
     return sheet;
 }
 
 }  // namespace
 
-const QImage& MatchSheet() {
-    static const QImage sheet = BuildMatchSheet();
+const QImage& MatchSheet() { return MatchSheet(1); }
+
+const QImage& MatchSheet(double ratio) {
+    static std::array<QImage, kSheetSteps> sheets;
+    const int step = SheetStep(ratio);
+    QImage& sheet = sheets[static_cast<size_t>(step)];
+    if (sheet.isNull()) sheet = BuildMatchSheet(step / 4.0);
     return sheet;
 }
 
@@ -406,18 +438,27 @@ FigurePlace PlayerSpritePlace(int row, bool nearNet, bool leftSide, bool secondP
     return {{x, y}, {kFigureX, y0, kFigureWidth, kFigureHeight}, {kFigureMaskX, y0, kFigureWidth, kFigureHeight}};
 }
 
+// The surface's device pixel ratio is the sheet's: every place in device pixels.
 void DrawMatchCourt(QImage& surface) {
-    QPainter p(&surface);
-    CopyPlain(p, QRect(kMatchCourtAt, kMatchCourtPicture.size()), MatchSheet(), kMatchCourtPicture);
+    const double r = SheetRatio(surface.devicePixelRatio());
+    DevicePixelPainter p(surface);
+    const QRect from = DeviceRect(kMatchCourtPicture, r);
+    CopyPlain(*p, QRect(DevicePoint(kMatchCourtAt, r), from.size()), MatchSheet(r), from);
 }
 
 void DrawPlayerSprite(QImage& surface, int row, bool nearNet, bool leftSide, bool secondPose) {
+    const double r = SheetRatio(surface.devicePixelRatio());
     const FigurePlace f = PlayerSpritePlace(row, nearNet, leftSide, secondPose);
-    CopyMasked(surface, f.at, MatchSheet(), f.picture, f.mask);
+    const QSize size = MaskedSize(f.picture, f.mask, r);
+    CopyMasked(surface, DevicePoint(f.at, r), MatchSheet(r), QRect(DevicePoint(f.picture.topLeft(), r), size),
+               QRect(DevicePoint(f.mask.topLeft(), r), size));
 }
 
 void DrawBall(QImage& surface, int x, int y) {
-    CopyMasked(surface, kBallCentreAt + QPoint(x, y), MatchSheet(), kBallPicture, kBallMask);
+    const double r = SheetRatio(surface.devicePixelRatio());
+    const QSize size = MaskedSize(kBallPicture, kBallMask, r);
+    CopyMasked(surface, DevicePoint(kBallCentreAt + QPoint(x, y), r), MatchSheet(r),
+               QRect(DevicePoint(kBallPicture.topLeft(), r), size), QRect(DevicePoint(kBallMask.topLeft(), r), size));
 }
 
 }  // namespace rm::ui

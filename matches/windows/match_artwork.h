@@ -32,6 +32,9 @@ constexpr QPoint kBallCentreAt{297, 307};  // the ball at offsets (0, 0)
 
 // The sheet, drawn on first use (a QGuiApplication must exist).
 const QImage& MatchSheet();
+// The sheet drawn for a screen of `ratio` device pixels a pixel (SheetRatio):
+// each place above times the ratio (DeviceRect).
+const QImage& MatchSheet(double ratio);
 
 // A figure's place on the surface and its rows on the sheet.
 struct FigurePlace {
@@ -39,6 +42,9 @@ struct FigurePlace {
     QRect picture, mask;
 };
 FigurePlace PlayerSpritePlace(int row, bool nearNet, bool leftSide, bool secondPose);
+
+// A surface with a device pixel ratio (DenseImage) is drawn from the sheet
+// of that ratio, at the places below times the ratio.
 
 // The court, covering earlier figures and ball.
 void DrawMatchCourt(QImage& surface);

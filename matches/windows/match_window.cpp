@@ -14,6 +14,8 @@
 #include "matches/match_labels.h"
 #include "matches/match_scoring.h"
 #include "matches/windows/match_artwork.h"
+#include "ui/sprite_copy.h"
+#include "players/name_catalogue.h"
 #include "ui/fonts.h"
 #include "ui/game_sound.h"
 #include "ui/grade_widgets.h"
@@ -59,7 +61,7 @@ void ShowTeamName(QLabel* label, const QString& name) {
 GameWindows::GameWindows(AppContext& app, MatchState& m, QWidget* parent)
     : PlacedDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                                Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      app_(app), m_(m), surface_(kWidth, kHeight, QImage::Format_RGB32) {
+      app_(app), m_(m), surface_(DenseImage(QSize(kWidth, kHeight), SheetRatio(this), QImage::Format_RGB32)) {
     setFixedSize(kWidth, kHeight);
     surface_.fill(kGround);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -360,8 +362,11 @@ std::vector<SpokenPart> GameWindows::SpokenParts() const {
 bool GameWindows::MayClose() { return MatchWindowMayClose(app_.game, m_, matchSpeed_); }
 
 void GameWindows::paintEvent(QPaintEvent* e) {
+    // The surface at the screen's density covers the window pixel for pixel;
+    // the painter keeps to the region asked for.
     QPainter p(this);
-    p.drawImage(e->rect(), surface_, e->rect());
+    p.setClipRect(e->rect());
+    p.drawImage(QPoint(0, 0), surface_);
 }
 
 void GameWindows::showEvent(QShowEvent* e) {

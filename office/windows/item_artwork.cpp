@@ -11,6 +11,7 @@
 
 #include "core/record_codes.h"
 #include "ui/art_kit.h"
+#include "ui/sprite_copy.h"
 
 namespace rm::ui {
 
@@ -352,8 +353,8 @@ void GoldBars(QPainter& p) {
     Sparkle(p, {92, 40}, 5, QColor(255, 236, 150));
 }
 
-QImage Draw(int item) {
-    QImage img(kItemPictureWidth, kItemPictureHeight, QImage::Format_RGB32);
+QImage Draw(int item, double ratio) {
+    QImage img = DenseImage(QSize(kItemPictureWidth, kItemPictureHeight), ratio, QImage::Format_RGB32);
     QPainter p(&img);
     Smooth(p);
     switch (item) {
@@ -370,15 +371,17 @@ QImage Draw(int item) {
 
 }  // namespace
 
-const QImage& ItemPicture(int item) {
-    static const std::array<QImage, kItemCount> pictures = [] {
-        std::array<QImage, kItemCount> all;
-        for (int i = 0; i < kItemCount; ++i) all[static_cast<size_t>(i)] = Draw(i);
-        return all;
-    }();
+const QImage& ItemPicture(int item) { return ItemPicture(item, 1); }
+
+const QImage& ItemPicture(int item, double ratio) {
+    // Drawn the first time each is asked for at each ratio.
+    static std::array<std::array<QImage, kItemCount>, kSheetSteps> pictures;
     static const QImage none;
     if (item < 0 || item >= kItemCount) return none;
-    return pictures[static_cast<size_t>(item)];
+    const int step = SheetStep(ratio);
+    QImage& picture = pictures[static_cast<size_t>(step)][static_cast<size_t>(item)];
+    if (picture.isNull()) picture = Draw(item, step / 4.0);
+    return picture;
 }
 
 }  // namespace rm::ui

@@ -12,5 +12,8 @@ constexpr int kItemPictureHeight = 120;
 // The picture of item 0..6 (kNutritionDrink .. kGoldBar); a code outside
 // that range gives an empty picture.
 const QImage& ItemPicture(int item);
+// The same picture drawn for a screen of `ratio` device pixels a pixel
+// (SheetRatio), its device pixel ratio set: it shows at the plain size.
+const QImage& ItemPicture(int item, double ratio);
 
 }  // namespace rm::ui

@@ -7,6 +7,7 @@
 #include "office/item_shop.h"
 #include "office/windows/item_artwork.h"
 #include "ui/accessibility.h"
+#include "ui/sprite_copy.h"
 #include "ui/fonts.h"
 #include "ui/screen_text.h"
 
@@ -57,7 +58,7 @@ void ItemsWin::ShowItem(int item) {
     if (item < 0 || item >= kItemCount) return;
     selected_ = item;
     const ItemPage p = MakeItemPage(app_.game.Saves, item);
-    Items->setPixmap(QPixmap::fromImage(ItemPicture(item)));
+    Items->setPixmap(QPixmap::fromImage(ItemPicture(item, SheetRatio(this))));
     IName->setText(ScreenText(p.name));
     NameFor(Items, tr("%1の絵").arg(IName->text().simplified()));
     Gaku->setText(ScreenText(p.price));

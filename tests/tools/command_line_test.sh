@@ -73,5 +73,9 @@ free=7919
 while [ -e "/tmp/.X11-unix/X$free" ]; do free=$((free + 1)); done
 run 1 "${headless[@]}" DISPLAY=":$free" "$game"
 one_line "^rallymoor: cannot open the game's window: .*:$free"
+# A Wayland socket nobody serves and no X display: the game tries Wayland,
+# then X, and says so in one line all the same.
+run 1 "${headless[@]}" WAYLAND_DISPLAY="rallymoor-nobody-$$" "$game"
+one_line "^rallymoor: cannot open the game's window: "
 [ -e Data ] && fail "a game that could not start made its data folder"
 echo "command line: all passed"

@@ -1,6 +1,7 @@
 // The artwork sheets: their sizes, masks that keep to the AND-then-OR rule,
 // figures, ball and marks landing where the drawings put them, and tiles that
 // differ by kind and by hour.
+#include <QPainter>
 #include <QSet>
 #include <QtTest>
 
@@ -8,7 +9,11 @@
 #include "grounds/windows/grounds_artwork.h"
 #include "matches/windows/match_artwork.h"
 #include "office/windows/item_artwork.h"
+#include "ui/app_icon.h"
+#include "ui/art_kit.h"
+#include "ui/date_window.h"
 #include "ui/sprite_copy.h"
+#include "ui/toolbar.h"
 
 using namespace rm;
 using namespace rm::ui;
@@ -56,6 +61,19 @@ int ColourCount(const QImage& img) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) seen.insert(img.pixel(x, y));
     return static_cast<int>(seen.size());
+}
+
+// How sharp a picture's edges are: the mean step in grey between a pixel and
+// its right and lower neighbours. An enlargement spreads each edge over more
+// pixels, so its steps are smaller.
+double EdgeSteps(const QImage& img) {
+    double sum = 0;
+    for (int y = 0; y + 1 < img.height(); ++y)
+        for (int x = 0; x + 1 < img.width(); ++x) {
+            const int g = qGray(img.pixel(x, y));
+            sum += std::abs(g - qGray(img.pixel(x + 1, y))) + std::abs(g - qGray(img.pixel(x, y + 1)));
+        }
+    return sum / ((img.width() - 1) * (img.height() - 1));
 }
 
 }  // namespace
@@ -246,6 +264,155 @@ private slots:
             QVERIFY(MeanLuminance(tenant(t, false)) < 0.7 * MeanLuminance(tenant(t, true)));
         // Lights on in the evening: the court is brighter than the unlit one beside it.
         QVERIFY(MeanLuminance(scene(18)) > 1.5 * MeanLuminance(scene(14)));
+    }
+
+    // ---- on a dense screen ----
+
+    // Each sheet and picture for a screen of 1.25 or 1.5 device pixels a
+    // pixel: its plain size times the ratio, with that ratio, so it shows at
+    // the plain size.
+    void denseSheetsHaveTheirSizes() {
+        const struct {
+            const char* what;
+            QImage image;
+            QSize plain;
+        } sheets[] = {
+            {"match", MatchSheet(1.5), {440, 900}},
+            {"court", CourtSheet(1.5), {960, 990}},
+            {"toolbar", ToolbarSheet(1.5), {861, 270}},
+            {"clock", ClockFace(1.5), {81, 80}},
+            {"building", BuildingPicture(kIndoorCourt, 1.5), {160, 120}},
+            {"tenant", TenantPicture(kShop, 1.5), {160, 120}},
+            {"item", ItemPicture(kProtein, 1.5), {160, 120}},
+            {"match at 1.25", MatchSheet(1.25), {440, 900}},
+            {"toolbar at 1.25", ToolbarSheet(1.25), {861, 270}},
+        };
+        for (const auto& s : sheets) {
+            const double r = s.image.devicePixelRatio();
+            QVERIFY2(r == 1.5 || r == 1.25, s.what);
+            // 861 x 1.5 = 1291.5, rounded away from zero.
+            QCOMPARE(s.image.size(), QSize(qRound(s.plain.width() * r), qRound(s.plain.height() * r)));
+        }
+        // Asked for a ratio between the steps, the nearest step is drawn.
+        QCOMPARE(MatchSheet(1.4).devicePixelRatio(), 1.5);
+        QCOMPARE(&MatchSheet(1.0), &MatchSheet());
+    }
+
+    // The drawing at 1.5 is the drawing made at a size 1.5 times larger, not
+    // the plain picture enlarged: the icon, which draws at any size, drawn
+    // at 32 pixels on a 1.5 image is the icon drawn at 48; and the sheets'
+    // edges are as sharp at 1.5 as at 1, where an enlargement blurs them.
+    void denseDrawingIsDrawnAtThatSize() {
+        QImage dense = DenseImage(QSize(32, 32), 1.5, QImage::Format_ARGB32_Premultiplied);
+        dense.fill(Qt::transparent);
+        {
+            QPainter p(&dense);
+            art::Smooth(p);
+            p.scale(32 / 256.0, 32 / 256.0);
+            PaintAppIcon(p);
+        }
+        dense.setDevicePixelRatio(1);
+        QCOMPARE(dense, DrawAppIcon(48));
+
+        const QRect court = kMatchCourtPicture;
+        const QImage plain = MatchSheet().copy(court);
+        const QImage drawn = MatchSheet(1.5).copy(DeviceRect(court, 1.5));
+        const QImage enlarged = plain.scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY2(EdgeSteps(drawn) > 1.2 * EdgeSteps(enlarged),
+                 qPrintable(QStringLiteral("%1 %2").arg(EdgeSteps(drawn)).arg(EdgeSteps(enlarged))));
+        for (int i = 0; i < kItemCount; ++i) {
+            const QImage item = ItemPicture(i, 1.5);
+            const QImage big = ItemPicture(i).scaled(item.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QVERIFY2(EdgeSteps(item) > 1.1 * EdgeSteps(big), qPrintable(QString::number(i)));
+        }
+    }
+
+    // Copies onto a surface at 1.5 go pixel for pixel from the sheet at 1.5,
+    // at the places times 1.5: the court, a figure and the ball through
+    // their masks, the map's tiles with no seam between them.
+    void denseCopiesKeepEveryPixel() {
+        const double r = 1.5;
+        const QImage& sheet = MatchSheet(r);
+        QImage before = Background({900, 771}, QImage::Format_RGB32);
+        before.setDevicePixelRatio(r);
+        QImage surface = before;
+        DrawMatchCourt(surface);
+        QCOMPARE(surface.devicePixelRatio(), r);
+        QCOMPARE(surface.copy(180, 263, 540, 405), sheet.copy(0, 0, 540, 405));  // (120, 175) and 360 x 270, times 1.5
+        QCOMPARE(surface.copy(0, 0, 900, 263), before.copy(0, 0, 900, 263));
+        QString why;
+        surface = before;
+        DrawPlayerSprite(surface, 0, true, true, false);  // (225, 260), the left side's ready pose
+        QVERIFY2(ShowsSpriteAt(before, surface, sheet, {338, 390}, {540, 0, 60, 90}, {600, 0, 60, 90}, &why),
+                 qPrintable(why));
+        surface = before;
+        // (437, 367); the ball's picture is columns 0 to 7.5 (8), its mask 7.5
+        // to 15 (7): both keep 7 x 8.
+        DrawBall(surface, 140, 60);
+        QVERIFY2(ShowsSpriteAt(before, surface, sheet, {656, 551}, {0, 405, 7, 8}, {8, 405, 7, 8}, &why),
+                 qPrintable(why));
+
+        SaveData s;
+        for (auto& plot : s.CoatData) plot = {kLandForSale, kNewCondition};
+        s.CoatData[4] = {kLitOutdoorCourt, kNewCondition};
+        s.Wilds.Tenant = {kNoTenant, kShop, kGoddess};
+        s.Wilds.TimesDate = 20;
+        s.Wilds.WeatherData = kFine;
+        const int H = 30, V = 50;
+        // Plot 4 at (130, 70) after the scroll shows scene 18, (160, 840) on
+        // the sheet; the road's second piece at (450, 94) is the piece at
+        // (320, 780), whose first row lies right under the repair mark's mask.
+        const struct {
+            double ratio;
+            QRect plot, scene, road, piece;
+        } maps[] = {
+            {1.25, {163, 88, 200, 150}, {200, 1050, 200, 150}, {563, 118, 55, 180}, {400, 975, 55, 180}},
+            {1.5, {195, 105, 240, 180}, {240, 1260, 240, 180}, {675, 141, 66, 216}, {480, 1170, 66, 216}},
+        };
+        for (const auto& m : maps) {
+            QImage map = DenseImage({684, 360}, m.ratio, QImage::Format_RGB32);
+            map.fill(Qt::magenta);
+            DrawGroundsMap(map, s, H, V);
+            DrawTenants(map, s, H, V);
+            QCOMPARE(map.copy(m.plot), CourtSheet(m.ratio).copy(m.scene));
+            QCOMPARE(map.copy(m.road), CourtSheet(m.ratio).copy(m.piece));
+            for (int y = 0; y < map.height() - qRound(V * m.ratio); ++y)
+                for (int x = 0; x < map.width() - qRound(H * m.ratio); ++x)
+                    QVERIFY2(map.pixel(x, y) != QColor(Qt::magenta).rgb(), qPrintable(QStringLiteral("%1 %2").arg(x).arg(y)));
+        }
+    }
+
+    // The masks keep to the rule on the dense sheets too: at 1.25 the repair
+    // mark (120 x 90 at (320, 600), its mask at (320, 690)) keeps 150 x 112,
+    // the ball 6 x 6.
+    void denseMasksKeepToTheRule() {
+        const struct {
+            const char* what;
+            QImage sheet;
+            QRect picture;
+            QPoint mask;
+        } sprites[] = {
+            {"repair mark", CourtSheet(1.25), {400, 750, 150, 112}, {400, 863}},
+            {"ball", MatchSheet(1.25), {0, 338, 6, 6}, {6, 338}},
+            {"figure", MatchSheet(1.25), {450, 375, 50, 75}, {500, 375}},
+        };
+        for (const auto& sp : sprites) {
+            int covered = 0;
+            for (int y = 0; y < sp.picture.height(); ++y)
+                for (int x = 0; x < sp.picture.width(); ++x) {
+                    const QRgb m = sp.sheet.pixel(sp.mask + QPoint(x, y)) & 0xffffff;
+                    QVERIFY2(m == 0 || m == 0xffffff, sp.what);
+                    if (m == 0xffffff)
+                        QVERIFY2((sp.sheet.pixel(sp.picture.topLeft() + QPoint(x, y)) & 0xffffff) == 0, sp.what);
+                    else
+                        ++covered;
+                }
+            QVERIFY2(covered > sp.picture.width() * sp.picture.height() / 8, sp.what);
+        }
+        // The road piece's first row, (320, 780) times 1.25, lies right under
+        // the mark's mask and is still the road's: asphalt and kerbs, no white.
+        const QImage& court = CourtSheet(1.25);
+        for (int x = 0; x < 55; ++x) QVERIFY2(court.pixel(400 + x, 975) != qRgb(255, 255, 255), qPrintable(QString::number(x)));
     }
 };
 

@@ -308,10 +308,11 @@ private slots:
         }
     }
 
-    // What Qt makes of a desktop at its first start (whole factors, rounded)
-    // and the factor the game takes: the frame with room for a caption
-    // (1040 x 768 logical pixels) must fit the screen's available pixels.
-    void scaleIsWholeAndLetsTheFrameFit() {
+    // What Qt makes of a desktop at its first start (a whole factor, rounded,
+    // and the rest in the font density) and the factor the game takes, in
+    // quarter steps: the frame with room for a caption (1040 x 768 logical
+    // pixels) must fit the screen's available pixels.
+    void scaleTakesQuarterStepsThatLetTheFrameFit() {
         const struct {
             const char* desktop;
             double ratio, dpi;
@@ -319,21 +320,27 @@ private slots:
             ScaleChoice expected;
         } cases[] = {
             {"1920x1080 at 100 %", 1, 96, {1920, 1080}, {1, false}},
-            {"1920x1080 at 125 %", 1, 120, {1920, 1080}, {1, true}},
-            {"1920x1080 at 150 %", 2, 72, {960, 540}, {1, true}},
-            {"1920x1080 at 200 %", 2, 96, {960, 540}, {1, true}},
+            {"1920x1080 at 110 %", 1, 106, {1920, 1080}, {1, true}},
+            {"1920x1080 at 125 %", 1, 120, {1920, 1080}, {1.25, true}},
+            {"1920x1080 with a panel at 125 %", 1, 120, {1920, 1040}, {1.25, true}},
+            {"1920x1080 at 150 %", 2, 72, {960, 540}, {1.25, true}},
+            {"1920x1080 at 200 %", 2, 96, {960, 540}, {1.25, true}},
             {"1366x768 at 100 %", 1, 96, {1366, 768}, {1, false}},
-            {"2560x1440 at 200 %", 2, 96, {1280, 720}, {1, true}},
-            {"3840x2160 at 150 %", 2, 72, {1920, 1080}, {2, true}},
-            {"3840x2160 at 175 %", 2, 84, {1920, 1080}, {2, true}},
+            {"1366x768 at 125 %", 1, 120, {1366, 768}, {1, true}},
+            {"1600x1000 at 125 %", 1, 120, {1600, 1000}, {1.25, true}},
+            {"2560x1440 at 150 %", 2, 72, {1280, 720}, {1.5, true}},
+            {"2560x1440 at 200 %", 2, 96, {1280, 720}, {1.75, true}},
+            {"3840x2160 at 150 %", 2, 72, {1920, 1080}, {1.5, true}},
+            {"3840x2160 at 175 %", 2, 84, {1920, 1080}, {1.75, true}},
             {"3840x2160 at 200 %", 2, 96, {1920, 1080}, {2, false}},
             {"3840x2160 with a panel at 200 %", 2, 96, {1920, 1040}, {2, false}},
             {"5120x2880 at 300 %", 3, 96, {1706, 960}, {3, false}},
-            {"3840x2160 at 300 %", 3, 96, {1280, 720}, {2, true}},
+            {"3840x2160 at 300 %", 3, 96, {1280, 720}, {2.75, true}},
         };
         for (const auto& c : cases) {
             const ScaleChoice got = ChooseScale(c.ratio, c.dpi, c.available);
-            QVERIFY2(got.factor == c.expected.factor && got.startAgain == c.expected.startAgain, c.desktop);
+            QVERIFY2(got.factor == c.expected.factor && got.startAgain == c.expected.startAgain,
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.desktop)).arg(got.factor)));
         }
     }
 

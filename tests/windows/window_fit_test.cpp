@@ -61,6 +61,9 @@ namespace {
 
 constexpr uint64_t kSeed = 11;
 
+// The offscreen desktop's size, as main describes it.
+QSize describedScreen;
+
 int DensityPercent() {
     const int percent = qEnvironmentVariableIntValue("RALLYMOOR_FIT_DENSITY");
     return percent > 0 ? percent : 100;
@@ -219,6 +222,9 @@ private slots:
         // dots per inch all the same: 9 points are 12 pixels of the layout.
         const int dpi = 96 * DensityPercent() / 100;
         QCOMPARE(DesktopDotsPerInch(), dpi);
+        // The factor the game chose for that desktop, quarter steps and all,
+        // is the one Qt runs at.
+        QCOMPARE(qApp->devicePixelRatio(), ChooseScale(1, dpi, describedScreen).factor);
         QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 96.0);
         QCOMPARE(QFontInfo(DisplayFaceFont(9)).pixelSize(), 12);
     }
@@ -301,6 +307,7 @@ int main(int argc, char** argv) {
     const int percent = DensityPercent();
     QString size = qEnvironmentVariable("RALLYMOOR_FIT_SCREEN", QStringLiteral("1920x1080"));
     const QStringList wh = size.split(QLatin1Char('x'));
+    describedScreen = QSize(wh.value(0).toInt(), wh.value(1).toInt());
     const QString config = QDir::temp().filePath(QStringLiteral("rallymoor-fit-%1.json").arg(QCoreApplication::applicationPid()));
     if (!qEnvironmentVariableIsSet("RALLYMOOR_DESKTOP_DPI")) {
         QFile file(config);
