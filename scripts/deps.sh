@@ -22,7 +22,7 @@ for group in "$@"; do
   case $group in
     test) pkgs+=(clang libclang-rt-14-dev) ;;
     checkers) pkgs+=(desktop-file-utils appstream lintian) ;;
-    bench) pkgs+=(xvfb xauth xdotool imagemagick) ;;
+    bench) pkgs+=(xvfb xauth xdotool imagemagick x11-xserver-utils) ;;
     *) echo "usage: deps.sh [test] [checkers] [bench]" >&2; exit 2 ;;
   esac
 done
