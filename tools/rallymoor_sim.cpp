@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include <optional>
 #include <thread>
 
 #include "core/file_io.h"
@@ -30,11 +31,15 @@ constexpr int kFailure = 1;
 constexpr int kBroken = 3;
 
 constexpr const char* kUsage =
-    "usage: rallymoor-sim [--seed N] [--seasons 1..99] [--out FILE] [--history FILE] [--check] [--money N]\n"
+    "usage: rallymoor-sim [--seed N] [--seasons 1..99] [--out FILE] [--history FILE] [--check] [--money N] [STYLE]\n"
     "       rallymoor-sim --seeds A-B [--seasons 1..99] [--jobs J] [--csv FILE] [--plot FILE.png]\n"
+    "                     [--money-of SEED] [STYLE]\n"
     "       rallymoor-sim match --code C --level 0..255 [--position 0|1] [--injured] [--quick-at 1..5]\n"
-    "                           [--count N] [--seed S]\n"
-    "       rallymoor-sim --help | --version\n";
+    "                           [--count N] [--seed S] [--compare]\n"
+    "       rallymoor-sim --help | --version\n"
+    "STYLE: [--naive] [--without LEVER]... [--quick-result]\n"
+    "LEVER: cheap-coach line-up-model team-of-five menus rest coach-points practice-level\n"
+    "       sponsors courts repairs camp scouting abroad\n";
 constexpr rm::ProgramText kProgram{"rallymoor-sim", kUsage};
 
 int Usage(const std::string& why) { return rm::CommandLineError(kProgram, why, std::cerr); }
@@ -70,10 +75,35 @@ bool WriteBytes(const std::string& path, std::string_view bytes) {
     return true;
 }
 
+// The manager's style: --naive (the hasty manager), --without LEVER (the
+// careful one without one habit), --quick-result. Takes the argument at i
+// (and its value); nullopt when it is none of these, an error text when it is
+// one of them, wrongly given.
+std::optional<std::string> StyleArgument(const std::vector<std::string_view>& args, size_t& i,
+                                         rm::sim::GameOptions& o, bool& taken) {
+    const std::string_view a = args[i];
+    taken = true;
+    if (a == "--naive") {
+        o.style.naive = true;
+    } else if (a == "--quick-result") {
+        o.style.quickResult = true;
+    } else if (a == "--without" && i + 1 < args.size()) {
+        const auto lever = rm::careful::LeverNamed(args[++i]);
+        if (!lever) return "--without takes a lever: " + std::string(args[i]);
+        o.style.levers.off.set(static_cast<size_t>(*lever));
+    } else {
+        taken = false;
+    }
+    return std::nullopt;
+}
+
 int PlayOne(const std::vector<std::string_view>& args) {
     rm::sim::GameOptions o;
     std::string out, history;
     for (size_t i = 0; i < args.size(); ++i) {
+        bool taken = false;
+        if (const auto why = StyleArgument(args, i, o, taken)) return Usage(*why);
+        if (taken) continue;
         const std::string_view a = args[i];
         const bool hasValue = i + 1 < args.size();
         if (a == "--seed" && hasValue) {
@@ -146,10 +176,19 @@ int PlaySeeds(const std::vector<std::string_view>& args) {
     const unsigned cores = std::thread::hardware_concurrency();
     int jobs = cores > 0 ? static_cast<int>(cores) : 1;
     std::string csv, plot;
+    rm::sim::GameOptions base;
+    std::optional<uint64_t> moneyOf;
     for (size_t i = 0; i < args.size(); ++i) {
+        bool taken = false;
+        if (const auto why = StyleArgument(args, i, base, taken)) return Usage(*why);
+        if (taken) continue;
         const std::string_view a = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (a == "--seeds" && hasValue) {
+        if (a == "--money-of" && hasValue) {
+            const auto v = rm::sim::ParseNumber<uint64_t>(args[++i], 0, UINT64_MAX);
+            if (!v) return Usage("--money-of takes a seed");
+            moneyOf = *v;
+        } else if (a == "--seeds" && hasValue) {
             const auto r = rm::sim::ParseSeedRange(args[++i]);
             // A range of more than a million games is a typing error.
             if (!r || r->last - r->first >= 1000000) return Usage("--seeds takes A-B with A <= B");
@@ -174,9 +213,10 @@ int PlaySeeds(const std::vector<std::string_view>& args) {
         }
     }
     if (!haveRange) return Usage("--seeds is missing");
+    if (moneyOf && (*moneyOf < range.first || *moneyOf > range.last)) return Usage("--money-of takes a seed of the range");
 
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<rm::sim::SeedGame> games = rm::sim::PlaySeeds(range.first, range.last, seasons, jobs);
+    const std::vector<rm::sim::SeedGame> games = rm::sim::PlaySeeds(range.first, range.last, seasons, jobs, base);
     const double seconds = SecondsSince(start);
     size_t played = 0;
     errno = 0;
@@ -185,6 +225,8 @@ int PlaySeeds(const std::vector<std::string_view>& args) {
         played += g.seasons.size();
     }
     std::cout << rm::sim::SeedSummaryText(games);
+    std::cout << rm::sim::SurvivalTableText(rm::sim::SurvivalOf(games, seasons), seasons);
+    if (moneyOf) std::cout << rm::sim::MoneyBySeasonText(games[static_cast<size_t>(*moneyOf - range.first)]);
     if (!StandardOutputWritten()) return kFailure;
     if (!csv.empty() && !WriteBytes(csv, rm::sim::SeasonsCsv(games))) return kFailure;
     if (!plot.empty()) {
@@ -205,7 +247,7 @@ int PlaySeeds(const std::vector<std::string_view>& args) {
 
 int MatchStatistics(const std::vector<std::string_view>& args) {
     rm::sim::MatchStatsOptions o;
-    bool haveCode = false, haveLevel = false;
+    bool haveCode = false, haveLevel = false, compare = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view a = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -223,6 +265,8 @@ int MatchStatistics(const std::vector<std::string_view>& args) {
             const auto v = rm::sim::ParseNumber<int>(args[++i], 0, 1);
             if (!v) return Usage("--position takes 0 (baseline) or 1 (net)");
             o.position = *v;
+        } else if (a == "--compare") {
+            compare = true;
         } else if (a == "--injured") {
             o.injured = true;
         } else if (a == "--quick-at" && hasValue) {
@@ -242,6 +286,23 @@ int MatchStatistics(const std::vector<std::string_view>& args) {
         }
     }
     if (!haveCode || !haveLevel) return Usage("match needs --code and --level");
+    if (compare) {
+        // The same matches (the same seeds draw the same opponents) played
+        // out and decided by the quick result from a bout on (2 unless told).
+        rm::sim::MatchStatsOptions watched = o, quick = o;
+        watched.quickAt = 0;
+        if (quick.quickAt == 0) quick.quickAt = 2;
+        const rm::sim::MatchStats w = rm::sim::PlayMatches(watched), q = rm::sim::PlayMatches(quick);
+        char buf[256];
+        std::snprintf(buf, sizeof buf,
+                      "{\n  \"matches\": %d,\n  \"watched_win_fraction\": %.3f,\n  \"quick_from_bout\": %d,\n"
+                      "  \"quick_win_fraction\": %.3f\n}\n",
+                      w.matches, w.matches ? static_cast<double>(w.wins) / w.matches : 0.0, quick.quickAt,
+                      q.matches ? static_cast<double>(q.wins) / q.matches : 0.0);
+        errno = 0;
+        std::cout << buf;
+        return StandardOutputWritten() ? 0 : kFailure;
+    }
     const rm::sim::MatchStats stats = rm::sim::PlayMatches(o);
     errno = 0;
     std::cout << rm::sim::MatchStatsJson(stats) << "\n";

@@ -61,7 +61,7 @@ std::string InvariantProblem(const SaveData& s) {
 }
 
 GameRun PlayGame(const GameOptions& o) {
-    Manager manager;
+    Manager manager(o.style);
     // The game is large; it lives on the heap, as the program's does.
     auto g = std::make_unique<Game>(MakeGame(manager, o.seed));
     manager.Attach(*g);
