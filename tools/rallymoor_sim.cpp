@@ -37,7 +37,7 @@ constexpr const char* kUsage =
     "       rallymoor-sim match --code C --level 0..255 [--position 0|1] [--injured] [--quick-at 1..5]\n"
     "                           [--count N] [--seed S] [--compare]\n"
     "       rallymoor-sim --help | --version\n"
-    "STYLE: [--naive] [--without LEVER]... [--quick-result]\n"
+    "STYLE: [--difficulty easy|normal|hard] [--naive] [--without LEVER]... [--quick-result]\n"
     "LEVER: cheap-coach line-up-model team-of-five menus rest coach-points practice-level\n"
     "       sponsors courts repairs camp scouting abroad\n";
 constexpr rm::ProgramText kProgram{"rallymoor-sim", kUsage};
@@ -85,6 +85,8 @@ std::optional<std::string> StyleArgument(const std::vector<std::string_view>& ar
     taken = true;
     if (a == "--naive") {
         o.style.naive = true;
+    } else if (a == "--difficulty" && i + 1 < args.size()) {
+        if (!rm::DifficultyFromWord(args[++i], o.difficulty)) return "--difficulty takes easy, normal or hard";
     } else if (a == "--quick-result") {
         o.style.quickResult = true;
     } else if (a == "--without" && i + 1 < args.size()) {
@@ -160,7 +162,7 @@ int PlayOne(const std::vector<std::string_view>& args) {
     if (!StandardOutputWritten()) return kFailure;
     if (!out.empty() && !WriteBytes(out, rm::EncodeSave(run.record))) return kFailure;
     // The seasons as the game's own history file holds them.
-    if (!history.empty() && !WriteBytes(history, rm::HistoryCsv(run.seasons))) return kFailure;
+    if (!history.empty() && !WriteBytes(history, rm::HistoryCsv(run.seasons, o.difficulty))) return kFailure;
 
     char timing[96];
     std::snprintf(timing, sizeof timing, "time: %.3f s, %.1f seasons/s\n", seconds,

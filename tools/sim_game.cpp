@@ -66,7 +66,7 @@ GameRun PlayGame(const GameOptions& o) {
     auto g = std::make_unique<Game>(MakeGame(manager, o.seed));
     manager.Attach(*g);
     SaveData& s = g->Saves;
-    StartNewGame(*g, "シム", "監督");
+    StartNewGame(*g, "シム", "監督", o.difficulty);
     IntroduceNewGame(*g);
     if (o.adjust) o.adjust(s);
 

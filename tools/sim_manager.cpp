@@ -112,7 +112,7 @@ int NextOccurrence(const SaveData& s, int weekOfYear) {
 int64_t Manager::Spare() {
     const SaveData& s = g().Saves;
     const int64_t yearlyCosts = SalaryBill(s) + 12 * int64_t{MonthlyUpkeep(s)};
-    return int64_t{s.Shikin} + LevelBudget(s) + SponsorIncome(s) - yearlyCosts - 3000;
+    return int64_t{s.Shikin} + LevelBudget(s, g().difficulty) + SponsorIncome(s) - yearlyCosts - 3000;
 }
 
 bool Manager::HasWindow(WindowId id) const {
@@ -201,7 +201,7 @@ void Manager::HireBestAffordableCoach() {
     const int hired = HiredCoach(s);
     // A salary is paid every year: it comes out of the yearly income left
     // after the players and the grounds, plus a twentieth of the savings.
-    const int64_t budget = LevelBudget(s) + SponsorIncome(s) - PlayersSalaryTotal(s) - 12 * int64_t{MonthlyUpkeep(s)} +
+    const int64_t budget = LevelBudget(s, g().difficulty) + SponsorIncome(s) - PlayersSalaryTotal(s) - 12 * int64_t{MonthlyUpkeep(s)} +
                            s.Shikin / 20;
     int best = 0;
     for (const CoachCell& cell : CoachListCells(s)) {
@@ -646,7 +646,7 @@ void Manager::CarefulMorning() {
     EnterCompetitions();
     CarefulPracticeMatch();
     if (levers.On(careful::Lever::Repairs)) RepairCourts();
-    if (const int kind = careful::CourtToBuild(g().Saves, LevelBudget(g().Saves), levers); kind != 0) {
+    if (const int kind = careful::CourtToBuild(g().Saves, LevelBudget(g().Saves, g().difficulty), levers); kind != 0) {
         SaveData& s = g().Saves;
         for (int plot = 0; plot < kPlots; ++plot) {
             if (CanBuyLand(s, plot)) continue;
