@@ -16,7 +16,9 @@ Shell::Shell(std::filesystem::path dataDir, int messageAutoCloseMs, uint64_t see
     : screen_(messageAutoCloseMs),
       game_(MakeGame(screen_, seed, dataDir.parent_path())),
       files_(std::move(dataDir), SlotIsPlayable),
-      slotWriter_([this](int slot, const SaveData& s) { return files_.WriteSlot(slot, s); }),
+      // The difficulty is set only while the writer is settled (a new game,
+      // a game loaded), so reading it on the writer's thread is safe.
+      slotWriter_([this](int slot, const SaveData& s) { return files_.WriteSlot(slot, s, game_.difficulty); }),
       prefs_(ReadPreferences(PreferencesPath(files_.Dir()))),
       sound_(SoundSettingsFrom(prefs_), soundDevice),
       windows_(WindowCatalogue()),

@@ -160,6 +160,7 @@ void BeginForm::ChooseSlot(int n) {
     }
     g.ResetSaves();
     g.Saves = std::move(now.record);
+    g.difficulty = now.difficulty;
     Shell& shell = shell_;
     shell.ShowFrame();
     shell.RefreshAll();

@@ -100,10 +100,16 @@ They will be as they were at the next start.</translation>
         <translation>Study abroad</translation>
     </message>
     <message>
-        <source>この言語の翻訳が見つかりません。<byte value="xd"/>
-言語は元のままです。</source>
-        <translation>The translation for this language cannot be found.
-The language stays as it was.</translation>
+        <source>やさしい</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>むずかしい</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>ふつう</source>
+        <translation>Normal</translation>
     </message>
 </context>
 </TS>

@@ -76,7 +76,7 @@ Please shorten it.</translation>
     </message>
     <message>
         <source>監督名を入れてください。</source>
-        <translation>Please enter the manager's name.</translation>
+        <translation>Please enter the manager&apos;s name.</translation>
     </message>
     <message>
         <source>あなたはテニスチームの監督です。<byte value="xd"/>
@@ -289,6 +289,12 @@ and the name is saved as &quot;%1&quot;.</translation>
         <translation>Some characters of the manager name could not be read.
 They are replaced by &quot;?&quot;,
 and the name is saved as &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+難易度&#x3000;%2</source>
+        <translation>%1
+Difficulty: %2</translation>
     </message>
 </context>
 </TS>

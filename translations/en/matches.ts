@@ -524,5 +524,17 @@ Knocked out…</translation>
         <source>状態</source>
         <translation>State</translation>
     </message>
+    <message>
+        <source>おすすめ(&amp;A)</source>
+        <translation>&amp;Advice</translation>
+    </message>
+    <message>
+        <source>おすすめのオーダー</source>
+        <translation>Advised line-up</translation>
+    </message>
+    <message>
+        <source>試合の見込みから、一番勝てる5人とその順番にします</source>
+        <translation>Puts up the five, in the order, with the best chance to win the match</translation>
+    </message>
 </context>
 </TS>

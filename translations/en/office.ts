@@ -315,6 +315,10 @@ win the World Tennis Open</translation>
         <translation>This is the top level.
 The level can go no higher.</translation>
     </message>
+    <message>
+        <source>難易度&#x3000;%1</source>
+        <translation>Difficulty: %1</translation>
+    </message>
 </context>
 <context>
     <name>rm::ui::ItemsWin</name>

@@ -624,6 +624,18 @@ E</translation>
         <source>ボレー</source>
         <translation>Volley</translation>
     </message>
+    <message>
+        <source>おすすめ</source>
+        <translation>Advice</translation>
+    </message>
+    <message>
+        <source>おすすめの練習メニュー</source>
+        <translation>Advised practice menus</translation>
+    </message>
+    <message>
+        <source>各選手の練習メニューを、次の優勝に一番役立つものにします</source>
+        <translation>Sets each player&apos;s menu to the one that helps most towards the next title</translation>
+    </message>
 </context>
 <context>
     <name>rm::ui::PrahoukokuWin</name>
