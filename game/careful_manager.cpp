@@ -600,10 +600,10 @@ int CourtToBuild(const SaveData& s, int32_t yearlyBudget, const Levers& levers) 
     else if (indoor < wanted)
         kind = kIndoorCourt;
     if (kind == 0) return 0;
-    // What the club keeps back: two years of any shortfall of its income
+    // What the club keeps back: a year of any shortfall of its income
     // against its costs, and a little more.
     const int64_t yearly = yearlyBudget + SponsorIncome(s) - SalaryBill(s) - 12 * int64_t{MonthlyUpkeep(s) + CIzi(kind)};
-    const int64_t reserve = std::max<int64_t>(0, -2 * yearly) + 1500;
+    const int64_t reserve = std::max<int64_t>(0, -yearly) + 1000;
     return int64_t{s.Shikin} - kLandPrice - BuildingCost(kind) >= reserve ? kind : 0;
 }
 
