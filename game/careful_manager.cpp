@@ -393,7 +393,7 @@ int CoachToHire(const SaveData& s, const Levers& levers) {
     int best = kFirstCoach;
     for (int c = kFirstCoach; c <= kLastCoach; ++c) {
         const TennisCoach& coach = s.Coaches[static_cast<size_t>(c)];
-        if (int64_t{coach.PaySlary} * 5 <= room &&
+        if (int64_t{coach.PaySlary} * 3 <= room &&
             coach.Point[kCoachAbility] > s.Coaches[static_cast<size_t>(best)].Point[kCoachAbility])
             best = c;
     }
