@@ -387,7 +387,7 @@ int CoachToHire(const SaveData& s, const Levers& levers) {
     const int hired = HiredCoach(s);
     if (!levers.On(Lever::CheapCoach)) return hired;  // the caller's own habit
     // Coach points pay back only through matches won; a dearer coach is worth
-    // his salary once the club earns many times it beyond its costs.
+    // his salary once the club holds three times it beyond a year of its costs.
     const int64_t room = int64_t{s.Shikin} + SponsorIncome(s) - SalaryBill(s) + s.Coaches[static_cast<size_t>(hired)].PaySlary -
                          12 * int64_t{MonthlyUpkeep(s)};
     int best = kFirstCoach;

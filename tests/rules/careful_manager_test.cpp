@@ -49,14 +49,14 @@ protected:
 };
 
 // The cheapest coach until the club is rich; a salary is worth paying when
-// the club holds five times it beyond a year of its other costs.
+// the club holds three times it beyond a year of its other costs.
 TEST_F(CarefulClub, TheCoachItHires) {
     const struct {
         int32_t money;
         int coach;
     } cases[] = {
         {3000, 1},       // a new club: the cheapest (450)
-        {30000, 5},      // 30000 - 2000 of salaries - 360 of upkeep = 27640: up to 5528 a year
+        {30000, 6},      // 30000 - 2000 of salaries - 360 of upkeep = 27640: up to 9213 a year
         {1000000, 10},   // rich: the best
     };
     for (const auto& c : cases) {
