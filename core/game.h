@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "core/difficulty.h"
 #include "core/random.h"
 #include "core/records.h"
 #include "core/screen.h"
@@ -50,6 +51,8 @@ public:
 
     SaveData Saves;
     SystemData SystemSaves;
+    // Chosen when the game started; kept beside the slot, not in it.
+    Difficulty difficulty = Difficulty::Normal;
     Random rng;
     // Per player slot: a level rose since the last evening report. Not saved.
     std::array<Flag, 21> Improved{};
@@ -96,6 +99,7 @@ public:
 
     void ResetSaves() {
         Saves = SaveData{};
+        difficulty = Difficulty::Normal;
         Improved.fill(0);
         CampOfReport = 0;
         SeasonPrize = 0;

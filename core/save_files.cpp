@@ -87,6 +87,22 @@ fs::path SaveFiles::HistoryBackupPath(int slot) const {
     return p;
 }
 
+fs::path SaveFiles::DifficultyPath(int slot) const {
+    return dir_ / ("Save" + std::to_string(slot) + ".difficulty.txt");
+}
+
+fs::path SaveFiles::DifficultyBackupPath(int slot) const {
+    fs::path p = DifficultyPath(slot);
+    p += ".bak";
+    return p;
+}
+
+Difficulty SaveFiles::ReadDifficulty(int slot) const {
+    // Nothing longer than a word and its line end is ours.
+    const FileRead r = ReadFileLimited(DifficultyPath(slot), 64);
+    return r.status == FileReadStatus::kRead ? ParseDifficulty(r.bytes) : Difficulty::Normal;
+}
+
 fs::path SaveFiles::SettingsPath() const { return dir_ / "SaveData.Vexo"; }
 
 void SaveFiles::EnsureFiles() const {
@@ -122,8 +138,10 @@ bool SaveFiles::WriteSlot(int slot, const SaveData& s) const {
         // A failed backup does not stop the save: an older backup, if there is
         // one, is still a whole game.
         if (!replaced.TeamName.empty() && (!worthKeeping_ || worthKeeping_(replaced)) &&
-            !WriteFileAtomically(BackupPath(slot), old))
+            !WriteFileAtomically(BackupPath(slot), old)) {
             CopyOrRemove(HistoryPath(slot), HistoryBackupPath(slot));
+            CopyOrRemove(DifficultyPath(slot), DifficultyBackupPath(slot));
+        }
     }
     if (WriteFileAtomically(path, content)) return false;
     // Saving a free record is how a team is erased; its step back and its
@@ -132,8 +150,22 @@ bool SaveFiles::WriteSlot(int slot, const SaveData& s) const {
         RemoveFileDurably(BackupPath(slot));
         RemoveFileDurably(HistoryPath(slot));
         RemoveFileDurably(HistoryBackupPath(slot));
+        RemoveFileDurably(DifficultyPath(slot));
+        RemoveFileDurably(DifficultyBackupPath(slot));
     }
     return true;
+}
+
+bool SaveFiles::WriteSlot(int slot, const SaveData& s, Difficulty d) const {
+    if (!WriteSlot(slot, s)) return false;
+    if (s.TeamName.empty()) return true;
+    // A game at normal keeps no file. A difficulty that cannot be written
+    // fails the save, so the player hears of it: the game would come back
+    // at normal.
+    if (d == Difficulty::Normal) return !IsRegularFile(DifficultyPath(slot)) || !RemoveFileDurably(DifficultyPath(slot));
+    const std::string text = DifficultyFileText(d);
+    if (ReadFileLimited(DifficultyPath(slot), 64).bytes == text) return true;
+    return !WriteFileAtomically(DifficultyPath(slot), text);
 }
 
 bool SaveFiles::WriteSettings(const SystemData& s) const { return ReplaceFilePrefix(SettingsPath(), EncodeSettings(s)); }
@@ -149,7 +181,8 @@ SlotErasure SaveFiles::EraseSlot(int slot) const {
     SlotErasure erasure;
     if (WriteFileAtomically(path, content, readable ? WriteTarget::kFollow : WriteTarget::kReplaceEntry)) return erasure;
     erasure.slotFreed = true;
-    for (const fs::path& p : {BackupPath(slot), HistoryPath(slot), HistoryBackupPath(slot)})
+    for (const fs::path& p :
+         {BackupPath(slot), HistoryPath(slot), HistoryBackupPath(slot), DifficultyPath(slot), DifficultyBackupPath(slot)})
         if (RemoveFileDurably(p)) erasure.left.push_back(p);
     return erasure;
 }
@@ -164,6 +197,8 @@ bool SaveFiles::RestoreBackup(int slot) const {
     // A backup from before histories were kept has none: the slot's own
     // history then stays, and the game reads only the seasons before its own.
     if (const fs::path h = HistoryBackupPath(slot); IsRegularFile(h)) CopyOrRemove(h, HistoryPath(slot));
+    // The backup's difficulty, or normal when it kept none.
+    CopyOrRemove(DifficultyBackupPath(slot), DifficultyPath(slot));
     return true;
 }
 
@@ -174,6 +209,8 @@ int SaveFiles::RemoveStrayTemporaries() const {
         targets.push_back(BackupPath(n).filename().string());
         targets.push_back(HistoryPath(n).filename().string());
         targets.push_back(HistoryBackupPath(n).filename().string());
+        targets.push_back(DifficultyPath(n).filename().string());
+        targets.push_back(DifficultyBackupPath(n).filename().string());
     }
     targets.push_back(SettingsPath().filename().string());
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/difficulty.h"
 #include "core/file_io.h"
 #include "core/records.h"
 
@@ -52,6 +53,12 @@ public:
     // The slot's season history, and the history that goes with its backup.
     std::filesystem::path HistoryPath(int slot) const;        // "SaveN.history.csv"
     std::filesystem::path HistoryBackupPath(int slot) const;  // "SaveN.history.csv.bak"
+    // The slot's difficulty, and the difficulty that goes with its backup: a
+    // game at normal keeps none, so a slot without one is normal.
+    std::filesystem::path DifficultyPath(int slot) const;        // "SaveN.difficulty.txt"
+    std::filesystem::path DifficultyBackupPath(int slot) const;  // "SaveN.difficulty.txt.bak"
+    // A missing, unreadable or damaged file reads as normal.
+    Difficulty ReadDifficulty(int slot) const;
     std::filesystem::path SettingsPath() const;
 
     // Creates the folder and any of the five files that are missing (empty),
@@ -74,13 +81,19 @@ public:
     // and both histories instead. A slot that is a symbolic link is saved
     // where the link leads. Returns false when the slot was not replaced.
     bool WriteSlot(int slot, const SaveData& s) const;
+    // The same, and the game's difficulty beside the slot once the record is
+    // written (removed at normal); false also when that file could not be
+    // written or removed. The difficulty that went with the record
+    // replaced goes with the backup, as the history does.
+    bool WriteSlot(int slot, const SaveData& s, Difficulty d) const;
     bool WriteSettings(const SystemData& s) const;
-    // The empty record over the slot, and its backup and both histories
-    // removed. A slot that cannot be read is replaced by the bare empty
-    // record. Says what is still there (true only when nothing is).
+    // The empty record over the slot, and its backup, both histories and both
+    // difficulties removed. A slot that cannot be read is replaced by the bare
+    // empty record. Says what is still there (true only when nothing is).
     SlotErasure EraseSlot(int slot) const;
     // The backup's bytes become the slot file again, and the backup's
-    // history the slot's history when there is one; the backup stays.
+    // history the slot's history when there is one, and the backup's
+    // difficulty the slot's (none: normal); the backup stays.
     bool RestoreBackup(int slot) const;
 
     // Removes the temporaries of the five files, the backups and the

@@ -22,7 +22,7 @@ bool LeaveGame(Game& g, const SaveFiles& files, bool clockRunning) {
         g.slotWriter->Settle();
         g.slotWriter->TakeFinished();
     }
-    const bool saved = files.WriteSlot(g.SystemSaves.GameNumber, g.Saves);
+    const bool saved = files.WriteSlot(g.SystemSaves.GameNumber, g.Saves, g.difficulty);
     // A failure just told counts as the week's failure told.
     g.WeekSaveFailureTold = !saved && named;
     // An erased team that cannot be written leaves all the same: the slot

@@ -72,7 +72,7 @@ std::optional<NameRefusal> CanStartNewGame(const std::string& team, const std::s
     return std::nullopt;
 }
 
-bool StartNewGame(Game& g, const std::string& team, const std::string& manager) {
+bool StartNewGame(Game& g, const std::string& team, const std::string& manager, Difficulty d) {
     if (auto no = CanStartNewGame(team, manager)) {
         Refused(g, no->refusal);
         return false;
@@ -81,6 +81,7 @@ bool StartNewGame(Game& g, const std::string& team, const std::string& manager) 
     NewGame(g);
     g.Saves.TeamName = team;
     g.Saves.YourName = manager;
+    g.difficulty = d;
     return true;
 }
 

@@ -29,7 +29,8 @@ std::optional<NameRefusal> CanStartNewGame(const std::string& team, const std::s
 // "はじめる！": checks the names, then resets Saves, builds the starting team
 // and names it exactly as typed. On refusal the player is told and Saves is
 // left as it was.
-bool StartNewGame(Game& g, const std::string& team, const std::string& manager);
+bool StartNewGame(Game& g, const std::string& team, const std::string& manager,
+                  Difficulty d = Difficulty::Normal);
 
 // What a new team hears first, then the practice settings that cannot be
 // left without choosing a coach.

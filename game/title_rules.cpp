@@ -60,6 +60,7 @@ SlotView ReadSlotView(const SaveFiles& files, int n, const SlotCheck& playable) 
             break;
     }
     v.record = std::move(slot.record);
+    if (v.state == SlotState::kUsed) v.difficulty = files.ReadDifficulty(n);
     return v;
 }
 
@@ -86,6 +87,10 @@ Text SlotSummary(const SlotView& v) {
     switch (v.state) {
         case SlotState::kFree:
         case SlotState::kUsed:
+            // A game at normal shows as it always has; another names its
+            // difficulty on a line of its own.
+            if (v.state == SlotState::kUsed && v.difficulty != Difficulty::Normal)
+                return Text(RM_TEXT("game", "%1\r\n難易度　%2"), SlotSummary(v.record, true), DifficultyName(v.difficulty));
             return SlotSummary(v.record, true);
         case SlotState::kDamaged:
             text = SlotIsUsed(v.record) ? SlotSummary(v.record, false) : RM_TEXT("game", "\r\n（データが壊れています）");

@@ -44,6 +44,7 @@ struct SlotView {
     SaveData record;              // as read; empty when the file could not be read
     bool backupPlayable = false;  // the backup holds a game that can be played
     SaveData backup;              // when backupPlayable
+    Difficulty difficulty = Difficulty::Normal;  // of the slot's game
 };
 
 using SlotCheck = std::function<bool(const SaveData&)>;

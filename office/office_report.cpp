@@ -54,11 +54,12 @@ void Balance(int32_t now, int32_t before, Text& text, Rgb& colour) {
 
 }  // namespace
 
-OfficeReport MakeOfficeReport(const SaveData& s) {
+OfficeReport MakeOfficeReport(const SaveData& s, Difficulty d) {
     OfficeReport r;
+    r.difficulty = Text(RM_TEXT("office", "難易度　%1"), DifficultyName(d));
     r.level = Text(RM_TEXT("office", "Lv.%1"), s.Level);
     r.levelCondition = LevelUpConditionText(s);
-    r.budget = Text::Value(Money{LevelBudget(s)});
+    r.budget = Text::Value(Money{LevelBudget(s, d)});
     r.salaries = Text::Value(Money{MoneyInRange(SalaryBill(s))});
     r.upkeep = Text::Value(Money{MoneyInRange(int64_t{12} * MonthlyUpkeep(s))});
     r.tenant = Text::Value(Money{s.Wilds.TennantYuchi});

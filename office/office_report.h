@@ -30,6 +30,7 @@ struct SponsorPlace {
 };
 
 struct OfficeReport {
+    Text difficulty;      // "難易度　ふつう", beside the level
     Text level;           // Lvs
     Text levelCondition;  // Lvs1
     Text budget;          // Salas(4): next season's budget
@@ -51,7 +52,7 @@ struct OfficeReport {
     Rgb forecastLineColour = kBalanceColour;
     std::array<SponsorPlace, kSponsorPlaces> places;
 };
-OfficeReport MakeOfficeReport(const SaveData& s);
+OfficeReport MakeOfficeReport(const SaveData& s, Difficulty d = Difficulty::Normal);
 
 // Cancelling is for April and a signed sponsor; the hidden sponsor stays.
 Verdict CanCancelSponsor(const SaveData& s, int n);

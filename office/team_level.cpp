@@ -2,9 +2,9 @@
 
 namespace rm {
 
-int32_t LevelBudget(const SaveData& s) {
+int32_t LevelBudget(const SaveData& s, Difficulty d) {
     switch (s.Level) {
-        case 1: return 2000;
+        case 1: return Lv1Budget(d);
         case 2: return 5000;
         case 3: return 8000;
         case 4: return 15000;

@@ -84,12 +84,14 @@ std::string ResultCode(const SaveData& s) {
     return buf;
 }
 
-Text ResultsText(const SaveData& s) {
+Text ResultsText(const SaveData& s, Difficulty d) {
     const GameData& all = s.Games[kAllCompetitions];
-    return Text(RM_TEXT("season",
-                        "チーム名 %1     監督名 %2\r\n資金　%3\r\n通算試合成績　%4勝 %5敗\r\nパスワード　%6"),
-                Verbatim{s.TeamName}, Verbatim{s.YourName}, Money{s.Shikin}, all.Wins, all.Lose,
-                Verbatim{ResultCode(s)});
+    const Text designed(RM_TEXT("season",
+                                "チーム名 %1     監督名 %2\r\n資金　%3\r\n通算試合成績　%4勝 %5敗\r\nパスワード　%6"),
+                        Verbatim{s.TeamName}, Verbatim{s.YourName}, Money{s.Shikin}, all.Wins, all.Lose,
+                        Verbatim{ResultCode(s)});
+    if (d == Difficulty::Normal) return designed;
+    return Text(RM_TEXT("season", "%1\r\n難易度　%2"), designed, DifficultyName(d));
 }
 
 std::string ResultsFileName(const std::string& teamName, std::string_view suffix) {
@@ -122,9 +124,9 @@ std::string ResultsFileName(const std::string& teamName, std::string_view suffix
     return stem + std::string(suffix);
 }
 
-bool WriteResultsFile(const SaveData& s, const std::filesystem::path& folder) {
+bool WriteResultsFile(const SaveData& s, Difficulty d, const std::filesystem::path& folder) {
     // A record: Japanese in every language, as it always was.
-    const std::string bytes = Utf8ToCp932Lossy(Japanese(ResultsText(s)) + kCrLf);
+    const std::string bytes = Utf8ToCp932Lossy(Japanese(ResultsText(s, d)) + kCrLf);
     return !WriteFileAtomically(folder / ResultsFileName(s.TeamName), bytes);
 }
 
@@ -137,7 +139,7 @@ void GameEnd(Game& g, const std::filesystem::path& resultsFolder) {
         s.TeamName.clear();
         return;
     }
-    const bool results = WriteResultsFile(s, resultsFolder);
+    const bool results = WriteResultsFile(s, g.difficulty, resultsFolder);
     const bool history = WriteHistoryBeside(g, resultsFolder);
     if (results) {
         // In an install the folder is a hidden one the player would not look in.
@@ -145,7 +147,7 @@ void GameEnd(Game& g, const std::filesystem::path& resultsFolder) {
     } else {
         g.ShowMessage(
             Text(RM_TEXT("season", "クリア成績のファイルを書き込めませんでした。\r\n成績は次のとおりです。\r\n\r\n%1"),
-                 ResultsText(s)),
+                 ResultsText(s, g.difficulty)),
             farewell, 12);
     }
     if (!history) g.ShowMessage(RM_TEXT("season", "年度成績のファイルを書き込めませんでした。"), farewell, 12);

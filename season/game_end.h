@@ -19,7 +19,8 @@ std::string ResultCode(const SaveData& s);
 // The four lines of the results file, joined by CR LF (no final line break).
 // The file holds them in Japanese in every language; a message shows them in
 // the screen's.
-Text ResultsText(const SaveData& s);
+// A game at another difficulty than normal has a fifth line that names it.
+Text ResultsText(const SaveData& s, Difficulty d = Difficulty::Normal);
 
 // The results file's name from the team name, which is the player's own input:
 // path separators, characters no file system takes, control characters, runs
@@ -30,7 +31,7 @@ std::string ResultsFileName(const std::string& teamName, std::string_view suffix
 
 // Writes the results (CP932, ending in CR LF) into `folder`. False when the
 // file could not be written.
-bool WriteResultsFile(const SaveData& s, const std::filesystem::path& folder);
+bool WriteResultsFile(const SaveData& s, Difficulty d, const std::filesystem::path& folder);
 
 // Ends the game: the farewell, the results file and the season history beside
 // it (a game run without a folder, as tools and benchmarks run it, keeps

@@ -180,7 +180,7 @@ void RecordSeason(Game& g, const SeasonRow& row) {
 
 bool WriteSeasonHistory(Game& g) {
     if (g.History.file.empty()) return true;
-    if (WriteFileAtomically(g.History.file, HistoryCsv(g.History.rows))) {
+    if (WriteFileAtomically(g.History.file, HistoryCsv(g.History.rows, g.difficulty))) {
         g.ShowMessage(
             RM_TEXT("season", "年度成績をファイルに書き込めませんでした。\r\n次の年度の終わりに\r\nもう一度書き込みます。"),
             {}, 12);
@@ -191,10 +191,10 @@ bool WriteSeasonHistory(Game& g) {
 }
 
 bool WriteHistoryBeside(const Game& g, const std::filesystem::path& folder) {
-    return !WriteFileAtomically(folder / ResultsFileName(g.Saves.TeamName, kHistorySuffix), HistoryCsv(g.History.rows));
+    return !WriteFileAtomically(folder / ResultsFileName(g.Saves.TeamName, kHistorySuffix), HistoryCsv(g.History.rows, g.difficulty));
 }
 
-std::string HistoryCsv(const std::vector<SeasonRow>& rows) {
+std::string HistoryCsv(const std::vector<SeasonRow>& rows, Difficulty d) {
     std::string out(kByteOrderMark);
     auto line = [&out](const HistoryFields& fields) {
         for (size_t i = 0; i < fields.size(); ++i) {
@@ -212,6 +212,8 @@ std::string HistoryCsv(const std::vector<SeasonRow>& rows) {
             f[static_cast<size_t>(kFirstRoundColumn + k)] = BestRoundText(r.bestRound[static_cast<size_t>(k)]);
         line(f);
     }
+    // The file of a normal game is as it always was.
+    if (d != Difficulty::Normal) out += std::string(kDifficultyField) + "," + Japanese(DifficultyName(d)) + kCrLf;
     return out;
 }
 
@@ -234,6 +236,8 @@ std::optional<std::vector<SeasonRow>> ParseHistoryCsv(std::string_view bytes) {
             header = true;
             continue;
         }
+        // The difficulty's line of a game not at normal says, it is no season.
+        if (fields->front() == kDifficultyField) continue;
         const std::optional<SeasonRow> row = ParseRow(*fields);
         if (!row || (!rows.empty() && row->season <= rows.back().season)) return std::nullopt;
         rows.push_back(*row);

@@ -69,8 +69,10 @@ bool WriteSeasonHistory(Game& g);
 bool WriteHistoryBeside(const Game& g, const std::filesystem::path& folder);
 
 // UTF-8 with a byte-order mark (so spreadsheets read it as UTF-8), a header
-// line, lines ending in CR LF.
-std::string HistoryCsv(const std::vector<SeasonRow>& rows);
+// line, lines ending in CR LF; a game not at normal ends it with a line
+// "難易度,やさしい" (or むずかしい), which reading passes over.
+inline constexpr std::string_view kDifficultyField = "難易度";
+std::string HistoryCsv(const std::vector<SeasonRow>& rows, Difficulty d = Difficulty::Normal);
 // The rows of a history file; nothing when the bytes are not one: any field
 // that is not what the game writes, seasons out of order or outside 1..99.
 // Takes the file with or without its byte-order mark, with LF or CR LF, and

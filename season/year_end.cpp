@@ -111,7 +111,7 @@ void YearEnd(Game& g, const std::filesystem::path& resultsFolder) {
     ReportSeason(g);
     s.Lasts.LastY = s.Shikin;
     s.Lasts.LastYD = s.Games;
-    const int32_t budget = LevelBudget(s);
+    const int32_t budget = LevelBudget(s, g.difficulty);
     g.ShowMessage(Text(RM_TEXT("season", "今年のチーム予算は\r\n%1です"), Money{budget}), {}, 12);
     AddMoney(s, budget);
     RecordSeason(g, FinishedSeasonRow(g, seasonStart));

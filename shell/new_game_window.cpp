@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include "game/new_game.h"
 #include "shell/shell.h"
 #include "ui/fonts.h"
+#include "ui/screen_text.h"
 
 namespace rm::ui {
 
@@ -33,6 +36,23 @@ NewGameWin::NewGameWin(Shell& shell) : PlacedDialog(nullptr), shell_(shell) {
         fields->addWidget(NameText[i], i, 1);
     }
 
+    // The difficulty sets how much the club gets at Lv.1 each year; normal
+    // is the game as designed.
+    DifficultyFrame = new QGroupBox(tr("難易度"));
+    DifficultyFrame->setFont(DisplayFont(11));
+    auto* choices = new QHBoxLayout(DifficultyFrame);
+    constexpr std::array<Difficulty, 3> kOrder{Difficulty::Easy, Difficulty::Normal, Difficulty::Hard};
+    for (size_t i = 0; i < kOrder.size(); ++i) {
+        const QString hint = tr("Lv.1の年間予算 %1").arg(Shown(Text::Value(Money{Lv1Budget(kOrder[i])})));
+        DifficultyChoice[i] = new QRadioButton(Shown(DifficultyName(kOrder[i])));
+        DifficultyChoice[i]->setFont(DisplayFont(11));
+        DifficultyChoice[i]->setToolTip(hint);
+        DifficultyChoice[i]->setAccessibleDescription(hint);
+        choices->addWidget(DifficultyChoice[i]);
+    }
+    DifficultyChoice[1]->setChecked(true);
+    DifficultyFrame->setAccessibleName(tr("難易度"));
+
     Command1 = new QPushButton(tr("はじめる！"));
     Command2 = new QPushButton(tr("閉じる"));
     for (QPushButton* b : {Command1, Command2}) {
@@ -53,6 +73,7 @@ NewGameWin::NewGameWin(Shell& shell) : PlacedDialog(nullptr), shell_(shell) {
     layout->setContentsMargins(20, 18, 20, 16);
     layout->setSpacing(14);
     layout->addLayout(fields);
+    layout->addWidget(DifficultyFrame);
     layout->addLayout(buttons);
     setFixedSize(sizeHint());
     KeepPlace(shell_.game().SystemSaves, kNewGameWin);
@@ -62,7 +83,7 @@ void NewGameWin::Start() {
     Game& g = shell_.game();
     const std::string team = NameText[0]->text().toStdString();
     const std::string manager = NameText[1]->text().toStdString();
-    if (!StartNewGame(g, team, manager)) {
+    if (!StartNewGame(g, team, manager, ChosenDifficulty())) {
         // The player has been told; the name at fault is ready to be retyped.
         if (auto no = CanStartNewGame(team, manager)) {
             QLineEdit* field = NameText[no->field == NameField::Team ? 0 : 1];
@@ -77,6 +98,12 @@ void NewGameWin::Start() {
     shell.RefreshAll();
     CloseByProgram();  // this window is gone from here on
     IntroduceNewGame(shell.game());
+}
+
+Difficulty NewGameWin::ChosenDifficulty() const {
+    if (DifficultyChoice[0]->isChecked()) return Difficulty::Easy;
+    if (DifficultyChoice[2]->isChecked()) return Difficulty::Hard;
+    return Difficulty::Normal;
 }
 
 void NewGameWin::reject() {

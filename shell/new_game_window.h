@@ -6,7 +6,9 @@
 #include "core/game.h"
 #include "ui/placed_dialog.h"
 
+class QGroupBox;
 class QLabel;
+class QRadioButton;
 class QLineEdit;
 class QPushButton;
 
@@ -24,6 +26,11 @@ public:
     std::array<QLineEdit*, 2> NameText{};  // team, manager
     QPushButton* Command1 = nullptr;       // "はじめる！"
     QPushButton* Command2 = nullptr;       // "閉じる"
+    // The difficulty: やさしい, ふつう (chosen at first), むずかしい.
+    QGroupBox* DifficultyFrame = nullptr;
+    std::array<QRadioButton*, 3> DifficultyChoice{};
+
+    Difficulty ChosenDifficulty() const;
 
     void Start();
     void reject() override;  // "閉じる" and Escape: back to the title

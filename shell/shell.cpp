@@ -20,7 +20,9 @@ Shell::Shell(std::filesystem::path dataDir, int messageAutoCloseMs, uint64_t see
     : screen_(messageAutoCloseMs),
       game_(MakeGame(screen_, seed, dataDir.parent_path())),
       files_(std::move(dataDir), SlotIsPlayable),
-      slotWriter_([this](int slot, const SaveData& s) { return files_.WriteSlot(slot, s); },
+      // The difficulty is set only while the writer is settled (a new game,
+      // a game loaded), so reading it on the writer's thread is safe.
+      slotWriter_([this](int slot, const SaveData& s) { return files_.WriteSlot(slot, s, game_.difficulty); },
                   // A failure is told when it is known, not at the next hour:
                   // the clock stops on the morning the week is saved.
                   [this] {

@@ -162,6 +162,7 @@ void BeginForm::ChooseSlot(int n) {
     }
     g.ResetSaves();
     g.Saves = std::move(now.record);
+    g.difficulty = now.difficulty;
     Shell& shell = shell_;
     shell.ShowFrame();
     shell.RefreshAll();

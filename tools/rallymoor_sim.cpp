@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include <optional>
 #include <thread>
 
 #include "core/file_io.h"
@@ -32,9 +33,9 @@ constexpr int kRefused = 2;  // as for a bad argument, and as rallymoor-save ref
 constexpr int kBroken = 3;
 
 constexpr const char* kUsage =
-    "Usage: rallymoor-sim [--seed N] [--seasons 1..99] [--out FILE] [--history FILE] [--check] [--money N]\n"
-    "  or:  rallymoor-sim --seeds A-B [--seasons 1..99] [--jobs J] [--csv FILE] [--plot FILE.png]\n"
-    "  or:  rallymoor-sim match --code C --level 0..255 [--position 0|1] [--injured] [--quick-at 1..5] [--count N] [--seed S]\n"
+    "Usage: rallymoor-sim [--seed N] [--seasons 1..99] [--out FILE] [--history FILE] [--check] [--money N] [STYLE]\n"
+    "  or:  rallymoor-sim --seeds A-B [--seasons 1..99] [--jobs J] [--csv FILE] [--plot FILE.png] [--money-of SEED] [STYLE]\n"
+    "  or:  rallymoor-sim match --code C --level 0..255 [--position 0|1] [--injured] [--quick-at 1..5] [--count N] [--seed S] [--compare]\n"
     "  or:  rallymoor-sim --help | --version\n"
     "Plays whole games of the Rallymoor tennis team management game without\n"
     "windows, with a built-in manager, for balance work.\n"
@@ -49,10 +50,22 @@ constexpr const char* kUsage =
     "  --money N          start with N ten-thousand yen instead of 3000\n"
     "\n"
     "Many games:\n"
-    "  --seeds A-B        one game per seed from A to B (at most 1000000 seeds)\n"
+    "  --seeds A-B        one game per seed from A to B (at most 1000000 seeds),\n"
+    "                     with the survival table\n"
     "  --jobs J           threads to play them on (default: every core)\n"
     "  --csv FILE         write every season of every game\n"
     "  --plot FILE.png    draw money and level per season\n"
+    "  --money-of SEED    print that seed's money season by season\n"
+    "\n"
+    "The manager's style (STYLE):\n"
+    "  --difficulty easy|normal|hard\n"
+    "                     the difficulty chosen for a new game (default normal)\n"
+    "  --naive            the hasty manager instead of the careful one\n"
+    "  --without LEVER    the careful manager without one habit (may be repeated):\n"
+    "                     cheap-coach line-up-model team-of-five menus rest\n"
+    "                     coach-points practice-level sponsors courts repairs camp\n"
+    "                     scouting abroad\n"
+    "  --quick-result     press the quick result where it promises more\n"
     "\n"
     "Matches (after the word match):\n"
     "  --code C           the opponents' match code\n"
@@ -61,14 +74,16 @@ constexpr const char* kUsage =
     "  --injured          play them injured\n"
     "  --quick-at 1..5    decide the rest by the quick result from that bout\n"
     "  --count N          matches to play (default 1000)\n"
+    "  --compare          the same matches watched and by the quick result from\n"
+    "                     bout 2, side by side\n"
     "\n"
     "Options:\n"
     "  -h, --help         print this help and exit\n"
     "      --version      print the version and exit\n";
 constexpr const char* kUsageJapanese =
-    "使い方: rallymoor-sim [--seed N] [--seasons 1..99] [--out FILE] [--history FILE] [--check] [--money N]\n"
-    "または: rallymoor-sim --seeds A-B [--seasons 1..99] [--jobs J] [--csv FILE] [--plot FILE.png]\n"
-    "または: rallymoor-sim match --code C --level 0..255 [--position 0|1] [--injured] [--quick-at 1..5] [--count N] [--seed S]\n"
+    "使い方: rallymoor-sim [--seed N] [--seasons 1..99] [--out FILE] [--history FILE] [--check] [--money N] [STYLE]\n"
+    "または: rallymoor-sim --seeds A-B [--seasons 1..99] [--jobs J] [--csv FILE] [--plot FILE.png] [--money-of SEED] [STYLE]\n"
+    "または: rallymoor-sim match --code C --level 0..255 [--position 0|1] [--injured] [--quick-at 1..5] [--count N] [--seed S] [--compare]\n"
     "または: rallymoor-sim --help | --version\n"
     "Rallymoor のゲームを、組み込みの監督でウィンドウなしに通して遊びます（バランス調整用）。\n"
     "\n"
@@ -81,10 +96,21 @@ constexpr const char* kUsageJapanese =
     "  --money N          資金 3000 万円の代わりに N 万円で始めます\n"
     "\n"
     "多くのゲーム:\n"
-    "  --seeds A-B        種 A から B まで一つずつ (最大 1000000)\n"
+    "  --seeds A-B        種 A から B まで一つずつ (最大 1000000)。生き残りの表も\n"
     "  --jobs J           使うスレッドの数 (既定: すべてのコア)\n"
     "  --csv FILE         すべてのゲームの各年度を書きます\n"
     "  --plot FILE.png    年度ごとの資金とレベルを描きます\n"
+    "  --money-of SEED    その種の年度ごとの資金を表示します\n"
+    "\n"
+    "監督のやり方 (STYLE):\n"
+    "  --difficulty easy|normal|hard\n"
+    "                     新しいゲームの難易度 (既定 normal)\n"
+    "  --naive            慎重な監督の代わりに急ぐ監督で遊びます\n"
+    "  --without LEVER    慎重な監督から一つの習慣を外します (繰り返せます):\n"
+    "                     cheap-coach line-up-model team-of-five menus rest\n"
+    "                     coach-points practice-level sponsors courts repairs camp\n"
+    "                     scouting abroad\n"
+    "  --quick-result     得になるときに「結果だけ見る」を押します\n"
     "\n"
     "試合 (match の後に):\n"
     "  --code C           相手の試合コード\n"
@@ -93,6 +119,7 @@ constexpr const char* kUsageJapanese =
     "  --injured          ケガをした状態で戦います\n"
     "  --quick-at 1..5    その試合から先を「結果だけ見る」で決めます\n"
     "  --count N          試合の数 (既定 1000)\n"
+    "  --compare          同じ試合を、見た場合と第2試合から「結果だけ見る」の場合で比べます\n"
     "\n"
     "オプション:\n"
     "  -h, --help         この説明を表示して終了します\n"
@@ -145,10 +172,37 @@ bool ClaimOutputFolders(const std::string& out, const std::string& history, std:
     return false;
 }
 
+// The manager's style: --naive (the hasty manager), --without LEVER (the
+// careful one without one habit), --quick-result. Takes the argument at i
+// (and its value); nullopt when it is none of these, an error text when it is
+// one of them, wrongly given.
+std::optional<std::string> StyleArgument(const std::vector<std::string_view>& args, size_t& i,
+                                         rm::sim::GameOptions& o, bool& taken) {
+    const std::string_view a = args[i];
+    taken = true;
+    if (a == "--naive") {
+        o.style.naive = true;
+    } else if (a == "--difficulty" && i + 1 < args.size()) {
+        if (!rm::DifficultyFromWord(args[++i], o.difficulty)) return "--difficulty takes easy, normal or hard";
+    } else if (a == "--quick-result") {
+        o.style.quickResult = true;
+    } else if (a == "--without" && i + 1 < args.size()) {
+        const auto lever = rm::careful::LeverNamed(args[++i]);
+        if (!lever) return "--without takes a lever: " + std::string(args[i]);
+        o.style.levers.off.set(static_cast<size_t>(*lever));
+    } else {
+        taken = false;
+    }
+    return std::nullopt;
+}
+
 int PlayOne(const std::vector<std::string_view>& args) {
     rm::sim::GameOptions o;
     std::string out, history;
     for (size_t i = 0; i < args.size(); ++i) {
+        bool taken = false;
+        if (const auto why = StyleArgument(args, i, o, taken)) return Usage(*why);
+        if (taken) continue;
         const std::string_view a = args[i];
         const bool hasValue = i + 1 < args.size();
         if (a == "--seed" && hasValue) {
@@ -211,7 +265,7 @@ int PlayOne(const std::vector<std::string_view>& args) {
     if (!ClaimOutputFolders(out, history, held)) return kRefused;
     if (!out.empty() && !WriteBytes(out, rm::EncodeSave(run.record))) return kFailure;
     // The seasons as the game's own history file holds them.
-    if (!history.empty() && !WriteBytes(history, rm::HistoryCsv(run.seasons))) return kFailure;
+    if (!history.empty() && !WriteBytes(history, rm::HistoryCsv(run.seasons, o.difficulty))) return kFailure;
 
     char timing[96];
     std::snprintf(timing, sizeof timing, "time: %.3f s, %.1f seasons/s\n", seconds,
@@ -230,10 +284,19 @@ int PlaySeeds(const std::vector<std::string_view>& args) {
     const unsigned cores = std::thread::hardware_concurrency();
     int jobs = cores > 0 ? static_cast<int>(cores) : 1;
     std::string csv, plot;
+    rm::sim::GameOptions base;
+    std::optional<uint64_t> moneyOf;
     for (size_t i = 0; i < args.size(); ++i) {
+        bool taken = false;
+        if (const auto why = StyleArgument(args, i, base, taken)) return Usage(*why);
+        if (taken) continue;
         const std::string_view a = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (a == "--seeds" && hasValue) {
+        if (a == "--money-of" && hasValue) {
+            const auto v = rm::sim::ParseNumber<uint64_t>(args[++i], 0, UINT64_MAX);
+            if (!v) return Usage("--money-of takes a seed");
+            moneyOf = *v;
+        } else if (a == "--seeds" && hasValue) {
             const auto r = rm::sim::ParseSeedRange(args[++i]);
             if (!r) return Usage("--seeds takes A-B with A <= B");
             if (r->last - r->first >= kMostSeeds)
@@ -260,9 +323,10 @@ int PlaySeeds(const std::vector<std::string_view>& args) {
         }
     }
     if (!haveRange) return Usage("--seeds is missing");
+    if (moneyOf && (*moneyOf < range.first || *moneyOf > range.last)) return Usage("--money-of takes a seed of the range");
 
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<rm::sim::SeedGame> games = rm::sim::PlaySeeds(range.first, range.last, seasons, jobs);
+    const std::vector<rm::sim::SeedGame> games = rm::sim::PlaySeeds(range.first, range.last, seasons, jobs, base);
     const double seconds = SecondsSince(start);
     size_t played = 0;
     errno = 0;
@@ -271,6 +335,8 @@ int PlaySeeds(const std::vector<std::string_view>& args) {
         played += g.seasons.size();
     }
     std::cout << rm::sim::SeedSummaryText(games);
+    std::cout << rm::sim::SurvivalTableText(rm::sim::SurvivalOf(games, seasons), seasons);
+    if (moneyOf) std::cout << rm::sim::MoneyBySeasonText(games[static_cast<size_t>(*moneyOf - range.first)]);
     if (!StandardOutputWritten()) return kFailure;
     if (!csv.empty() && !WriteBytes(csv, rm::sim::SeasonsCsv(games))) return kFailure;
     if (!plot.empty()) {
@@ -291,7 +357,7 @@ int PlaySeeds(const std::vector<std::string_view>& args) {
 
 int MatchStatistics(const std::vector<std::string_view>& args) {
     rm::sim::MatchStatsOptions o;
-    bool haveCode = false, haveLevel = false;
+    bool haveCode = false, haveLevel = false, compare = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view a = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -309,6 +375,8 @@ int MatchStatistics(const std::vector<std::string_view>& args) {
             const auto v = rm::sim::ParseNumber<int>(args[++i], 0, 1);
             if (!v) return Usage("--position takes 0 (baseline) or 1 (net)");
             o.position = *v;
+        } else if (a == "--compare") {
+            compare = true;
         } else if (a == "--injured") {
             o.injured = true;
         } else if (a == "--quick-at" && hasValue) {
@@ -328,6 +396,23 @@ int MatchStatistics(const std::vector<std::string_view>& args) {
         }
     }
     if (!haveCode || !haveLevel) return Usage("match needs --code and --level");
+    if (compare) {
+        // The same matches (the same seeds draw the same opponents) played
+        // out and decided by the quick result from a bout on (2 unless told).
+        rm::sim::MatchStatsOptions watched = o, quick = o;
+        watched.quickAt = 0;
+        if (quick.quickAt == 0) quick.quickAt = 2;
+        const rm::sim::MatchStats w = rm::sim::PlayMatches(watched), q = rm::sim::PlayMatches(quick);
+        char buf[256];
+        std::snprintf(buf, sizeof buf,
+                      "{\n  \"matches\": %d,\n  \"watched_win_fraction\": %.3f,\n  \"quick_from_bout\": %d,\n"
+                      "  \"quick_win_fraction\": %.3f\n}\n",
+                      w.matches, w.matches ? static_cast<double>(w.wins) / w.matches : 0.0, quick.quickAt,
+                      q.matches ? static_cast<double>(q.wins) / q.matches : 0.0);
+        errno = 0;
+        std::cout << buf;
+        return StandardOutputWritten() ? 0 : kFailure;
+    }
     const rm::sim::MatchStats stats = rm::sim::PlayMatches(o);
     errno = 0;
     std::cout << rm::sim::MatchStatsJson(stats) << "\n";

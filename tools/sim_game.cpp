@@ -61,12 +61,12 @@ std::string InvariantProblem(const SaveData& s) {
 }
 
 GameRun PlayGame(const GameOptions& o) {
-    Manager manager;
+    Manager manager(o.style);
     // The game is large; it lives on the heap, as the program's does.
     auto g = std::make_unique<Game>(MakeGame(manager, o.seed));
     manager.Attach(*g);
     SaveData& s = g->Saves;
-    StartNewGame(*g, "シム", "監督");
+    StartNewGame(*g, "シム", "監督", o.difficulty);
     IntroduceNewGame(*g);
     if (o.adjust) o.adjust(s);
 

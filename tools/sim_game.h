@@ -9,6 +9,7 @@
 
 #include "core/records.h"
 #include "core/season_row.h"
+#include "tools/sim_manager.h"
 
 namespace rm::sim {
 
@@ -37,6 +38,9 @@ struct GameOptions {
     // Changes the new game's record before the first week: for tests that
     // need a club in a given state.
     std::function<void(SaveData&)> adjust;
+    // How the manager plays, and at which difficulty.
+    ManagerStyle style;
+    Difficulty difficulty = Difficulty::Normal;
 };
 
 struct BrokenInvariant {

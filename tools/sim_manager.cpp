@@ -30,6 +30,8 @@
 #include "players/study_abroad.h"
 #include "players/team_queries.h"
 #include "players/training_camp.h"
+#include "matches/match_engine.h"
+#include "matches/match_scoring.h"
 
 namespace rm::sim {
 
@@ -110,7 +112,7 @@ int NextOccurrence(const SaveData& s, int weekOfYear) {
 int64_t Manager::Spare() {
     const SaveData& s = g().Saves;
     const int64_t yearlyCosts = SalaryBill(s) + 12 * int64_t{MonthlyUpkeep(s)};
-    return int64_t{s.Shikin} + LevelBudget(s) + SponsorIncome(s) - yearlyCosts - 3000;
+    return int64_t{s.Shikin} + LevelBudget(s, g().difficulty) + SponsorIncome(s) - yearlyCosts - 3000;
 }
 
 bool Manager::HasWindow(WindowId id) const {
@@ -128,6 +130,24 @@ bool Manager::HasWindow(WindowId id) const {
 }
 
 void Manager::OpenWindow(WindowId id) {
+    if (!style_.naive) {
+        switch (id) {
+            case WindowId::PracMenuWin:
+            case WindowId::PracMenuWinNoClose:
+                CarefulCoach();
+                CarefulMenus();
+                return;
+            case WindowId::IraiWin: CarefulScoutRequest(); return;
+            case WindowId::SkautWIn: CarefulScouted(); return;
+            case WindowId::kaikoWin: CarefulDismissals(); return;
+            case WindowId::GasyuElectWin: CarefulCamp(); return;
+            case WindowId::ChRyugaku:
+                if (style_.levers.On(careful::Lever::Abroad)) break;
+                DeclineAbroad(g());
+                return;
+            default: break;
+        }
+    }
     switch (id) {
         case WindowId::PracMenuWin:
         case WindowId::PracMenuWinNoClose: ChooseCoachAndMenus(); break;
@@ -142,6 +162,10 @@ void Manager::OpenWindow(WindowId id) {
 }
 
 void Manager::Morning() {
+    if (!style_.naive) {
+        CarefulMorning();
+        return;
+    }
     if (CoachChoiceOpen(g().Saves)) HireBestAffordableCoach();
     SetMenus();
     RestTiredPlayers();
@@ -177,7 +201,7 @@ void Manager::HireBestAffordableCoach() {
     const int hired = HiredCoach(s);
     // A salary is paid every year: it comes out of the yearly income left
     // after the players and the grounds, plus a twentieth of the savings.
-    const int64_t budget = LevelBudget(s) + SponsorIncome(s) - PlayersSalaryTotal(s) - 12 * int64_t{MonthlyUpkeep(s)} +
+    const int64_t budget = LevelBudget(s, g().difficulty) + SponsorIncome(s) - PlayersSalaryTotal(s) - 12 * int64_t{MonthlyUpkeep(s)} +
                            s.Shikin / 20;
     int best = 0;
     for (const CoachCell& cell : CoachListCells(s)) {
@@ -525,25 +549,265 @@ void PickLineUp(Game& g) {
     CloseLineUp(g);
 }
 
+// The quick result's chance of each bout from b on, as DecideRemainingBouts
+// plays it: a running difference of the three ratings, then two of three tests.
+std::array<double, 5> QuickBoutChances(const MatchState& m, int from) {
+    std::array<double, 5> p{};
+    int32_t d = 0;
+    for (int b = from; b <= kBouts; ++b) {
+        const TennisPlayer& us = m.Sides[0].Squad[static_cast<size_t>(b)];
+        const TennisPlayer& them = m.Sides[1].Squad[static_cast<size_t>(b)];
+        double tests[3];
+        int i = 0;
+        for (int k : {kRatingServe, kRatingStroke, kRatingTenacity}) {
+            d += PlayerRating(us, k) - PlayerRating(them, k);
+            const int n = Nearest(d * 20.0 / 3.0 + 4950);
+            tests[i++] = n < 0 ? 0.0 : n >= 10000 ? 1.0 : (n + 1) / 10001.0;
+        }
+        const double a = tests[0], b2 = tests[1], c = tests[2];
+        p[static_cast<size_t>(b - 1)] = a * b2 + a * c + b2 * c - 2 * a * b2 * c;
+    }
+    return p;
+}
+
+// The chance of the match from the bouts already decided and a chance for each
+// bout still to come (from `from` on).
+double MatchFrom(const MatchState& m, int from, const std::array<double, 5>& p) {
+    std::array<double, 5> all{};
+    for (int b = 1; b < from; ++b) all[static_cast<size_t>(b - 1)] = m.Sides[0].BoutGames[static_cast<size_t>(b)] >= 3 ? 1.0 : 0.0;
+    for (int b = from; b <= kBouts; ++b) all[static_cast<size_t>(b - 1)] = p[static_cast<size_t>(b - 1)];
+    return careful::MatchChance(all);
+}
+
 class ManagerStages : public MatchDayStages {
 public:
-    explicit ManagerStages(MatchView* view) : view_(view) {}
-    void ChooseLineUp(Game& g) override { PickLineUp(g); }
-    // Every tick through the engine.
+    ManagerStages(MatchView* view, const ManagerStyle& style) : view_(view), style_(style) {}
+    void ChooseLineUp(Game& g) override {
+        if (style_.naive) {
+            PickLineUp(g);
+            return;
+        }
+        SaveData& s = g.Saves;
+        LineUpBoard b = OpenLineUp(s);
+        careful::ArrangeLineUp(s, b, careful::BestLineUp(s, TodaysMatchCode(s), style_.levers));
+        if (CanCloseLineUp(s)) FillVacantPositions(s);
+        CloseLineUp(g);
+    }
+    // Every tick through the engine, unless the quick result is wanted and
+    // promises more at the start of a bout.
     void PlayMatch(Game& g, MatchState& m) override {
         if (view_) m.view = view_;
-        PlayMatchHeadless(g, m);
+        if (!style_.quickResult) {
+            PlayMatchHeadless(g, m);
+            return;
+        }
+        StartMatchDay(g, m);
+        int bout = 0;
+        int32_t ticks = 0;
+        while (!m.closed && ticks < 2000000) {
+            if (m.CurrentBout != bout && !MatchDecided(m)) {
+                bout = m.CurrentBout;
+                std::array<double, 5> watched{};
+                for (int b = bout; b <= kBouts; ++b)
+                    watched[static_cast<size_t>(b - 1)] = careful::BoutChance(m.Sides[0].Squad[static_cast<size_t>(b)],
+                                                                              m.Sides[1].Squad[static_cast<size_t>(b)], b == 1);
+                if (MatchFrom(m, bout, QuickBoutChances(m, bout)) > MatchFrom(m, bout, watched)) {
+                    DecideRemainingBouts(g, m);
+                    break;
+                }
+            }
+            MatchTick(g, m);
+            ++ticks;
+        }
+        if (!m.closed) DecideRemainingBouts(g, m);
     }
 
 private:
     MatchView* view_;
+    ManagerStyle style_;
 };
 
 }  // namespace
 
 void Manager::PlayMatchDay() {
-    ManagerStages stages(matchView_);
+    ManagerStages stages(matchView_, style_);
     RunMatchDay(g(), stages);
+}
+
+// --- The careful manager ----------------------------------------------------
+
+void Manager::CarefulMorning() {
+    const careful::Levers& levers = style_.levers;
+    if (CoachChoiceOpen(g().Saves)) CarefulCoach();
+    CarefulMenus();
+    CarefulRest();
+    CarefulCoachPoints();
+    CarefulSponsors();
+    EnterCompetitions();
+    CarefulPracticeMatch();
+    if (levers.On(careful::Lever::Repairs)) RepairCourts();
+    if (const int kind = careful::CourtToBuild(g().Saves, LevelBudget(g().Saves, g().difficulty), levers); kind != 0) {
+        SaveData& s = g().Saves;
+        for (int plot = 0; plot < kPlots; ++plot) {
+            if (CanBuyLand(s, plot)) continue;
+            if (!BuyLand(g(), plot)) break;
+            BuildWindowState w = OpenBuildWindow(s, plot, false);
+            ChooseBuildKind(s, w, kind);
+            ConfirmConstruction(g(), w);
+            break;
+        }
+    }
+    BuyItems();
+    AttractTenants();
+}
+
+void Manager::CarefulCoach() {
+    if (!style_.levers.On(careful::Lever::CheapCoach)) {
+        HireBestAffordableCoach();
+        return;
+    }
+    const int wanted = careful::CoachToHire(g().Saves, style_.levers);
+    if (wanted != HiredCoach(g().Saves)) HireCoach(g(), wanted);
+}
+
+void Manager::CarefulMenus() {
+    ConfirmPracticeChoices(g(), careful::AdvisedMenus(g().Saves, style_.levers));
+}
+
+void Manager::CarefulRest() {
+    SaveData& s = g().Saves;
+    for (int i = 0; i < CountPlayers(s); ++i)
+        if (careful::ShouldRest(s, i, style_.levers) && !CanToggleRest(s, i)) ToggleRest(s, i);
+}
+
+void Manager::CarefulCoachPoints() {
+    for (int round = 0; round < 100; ++round) {
+        const auto buy = careful::CoachPointBuy(g().Saves, style_.levers);
+        if (!buy || !Up(g(), buy->first, buy->second)) return;
+    }
+}
+
+void Manager::CarefulSponsors() {
+    SaveData& s = g().Saves;
+    if (MonthOf(CurrentDate(s)) != 4) return;
+    if (!style_.levers.On(careful::Lever::Sponsors)) {
+        SignSponsors();
+        return;
+    }
+    std::array<int, kBrowsableSponsors> order{};
+    std::iota(order.begin(), order.end(), 1);
+    std::array<double, kSponsorCount + 1> value{};
+    for (int n : order) value[static_cast<size_t>(n)] = careful::SponsorValue(s, n);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return value[static_cast<size_t>(a)] > value[static_cast<size_t>(b)]; });
+    for (int n : order) {
+        if (value[static_cast<size_t>(n)] <= 0) break;
+        if (!CanContractSponsor(s, n)) ContractSponsor(g(), n);
+    }
+}
+
+void Manager::CarefulPracticeMatch() {
+    SaveData& s = g().Saves;
+    const int level = careful::PracticeLevel(s, style_.levers);
+    if (level >= 0 && !CanBookPracticeMatch(s, level)) rm::BookPracticeMatch(g(), level);
+}
+
+void Manager::CarefulScoutRequest() {
+    SaveData& s = g().Saves;
+    if (!style_.levers.On(careful::Lever::Scouting)) {
+        RequestScout();
+        return;
+    }
+    // New players when the team is short of the size wanted, or when one of
+    // the regulars will soon lose levels with age.
+    const int wanted = careful::TeamSizeWanted(s, style_.levers);
+    bool ageing = false;
+    for (int pos = 1; pos <= kLineUpPositions; ++pos) {
+        const int slot = RegularSlot(s, pos);
+        if (slot < CountPlayers(s) && PlayerAge(s, slot) >= 33) ageing = true;
+    }
+    if (CountPlayers(s) >= wanted && !ageing) return;
+    const int64_t spare = Spare();
+    // The strongest rank whose fee leaves a year of its players' salaries;
+    // players only to make up the number come from the cheapest.
+    for (int rank = ageing ? kStrongestRank : 0; rank >= 0; --rank)
+        for (int band : {2, 0}) {
+            const ScoutRequestChoice c{rank, band};
+            if (CanRequestScout(s, c) || spare < ScoutFee(c) * 2) continue;
+            rm::RequestScout(g(), c);
+            return;
+        }
+    // A team short of players takes the cheapest request it can pay at all.
+    const ScoutRequestChoice cheapest{0, 0};
+    if (CountPlayers(s) < wanted && !CanRequestScout(s, cheapest) && s.Shikin - ScoutFee(cheapest) > SalaryBill(s))
+        rm::RequestScout(g(), cheapest);
+}
+
+void Manager::CarefulScouted() {
+    SaveData& s = g().Saves;
+    // Sign a candidate who would be among the team wanted, strongest first, as
+    // long as his money and next year's salary leave the club solvent.
+    const int wanted = careful::TeamSizeWanted(s, style_.levers);
+    std::vector<int> strengths;
+    for (int i = 0; i < CountPlayers(s); ++i) strengths.push_back(careful::MatchStrength(s.Players[static_cast<size_t>(i)]));
+    std::sort(strengths.begin(), strengths.end(), std::greater<>());
+    std::vector<int> candidates;
+    for (int i = 0; i < kScoutCandidates; ++i)
+        if (HasScoutCandidate(s, i)) candidates.push_back(i);
+    std::sort(candidates.begin(), candidates.end(), [&](int a, int b) {
+        return careful::MatchStrength(s.SkautPlayer[static_cast<size_t>(a)]) >
+               careful::MatchStrength(s.SkautPlayer[static_cast<size_t>(b)]);
+    });
+    ScoutMarks m;
+    int64_t spare = Spare();
+    for (int i : candidates) {
+        const TennisPlayer& p = s.SkautPlayer[static_cast<size_t>(i)];
+        const int strength = careful::MatchStrength(p);
+        const bool fillsTheTeam = static_cast<int>(strengths.size()) < wanted;
+        const bool beatsTheTeam =
+            static_cast<int>(strengths.size()) >= wanted && strength > strengths[static_cast<size_t>(wanted - 1)] + 20;
+        if (!fillsTheTeam && !beatsTheTeam) continue;
+        // A player who only makes up the number must be cheap.
+        if (!beatsTheTeam && p.PaySlary > 400 && int64_t{p.PaySlary} * 2 > spare) continue;
+        if (beatsTheTeam && int64_t{p.PaySlary} * 2 > spare) continue;
+        ToggleScoutMark(s, m, i);
+        if (CanSignScouted(s, m)) {
+            ToggleScoutMark(s, m, i);
+            continue;
+        }
+        spare -= int64_t{p.PaySlary} * 2;
+        strengths.push_back(strength);
+        std::sort(strengths.begin(), strengths.end(), std::greater<>());
+    }
+    if (CntKeiyaku(s, m) > 0 && SignScouted(g(), m)) return;
+    DeclineScouted(g());
+}
+
+void Manager::CarefulDismissals() {
+    if (!style_.levers.On(careful::Lever::TeamOfFive)) {
+        DismissOldPlayers();
+        return;
+    }
+    std::vector<int> out = careful::Dismissals(g().Saves, style_.levers);
+    // Later slots first: a dismissal moves every later player up a slot.
+    std::sort(out.begin(), out.end(), std::greater<>());
+    for (int slot : out) Dismiss(g(), slot);
+}
+
+void Manager::CarefulCamp() {
+    const SaveData& s = g().Saves;
+    int level = 0;
+    if (style_.levers.On(careful::Lever::Camp)) {
+        // A camp is a month of a tenth or a fifth more practice for the whole
+        // team: worth it when it costs a small share of the money to spare.
+        const int64_t room = Spare() / 4;
+        for (int l = kCampLevels - 1; l > 0; --l)
+            if (CampFee(s, l) <= room) {
+                level = l;
+                break;
+            }
+    }
+    DecideCamp(g(), level);
 }
 
 }  // namespace rm::sim

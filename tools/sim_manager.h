@@ -6,12 +6,26 @@
 
 #include "core/game.h"
 #include "core/screen.h"
+#include "game/careful_manager.h"
 #include "matches/match_state.h"
 
 namespace rm::sim {
 
+// How the manager plays: carefully (the rules library's careful manager,
+// with any of its levers off), or as the hasty manager the lab first had.
+struct ManagerStyle {
+    bool naive = false;
+    careful::Levers levers;
+    // Press the quick result (結果だけ見る) at the start of a bout whenever it
+    // promises a better chance than playing on; never unless asked.
+    bool quickResult = false;
+};
+
 class Manager : public Screen {
 public:
+    Manager() = default;
+    explicit Manager(const ManagerStyle& style) : style_(style) {}
+
     // The game the manager plays; set before the game's first rule runs.
     void Attach(Game& g) { game_ = &g; }
     // What its matches show on; the empty display unless set.
@@ -53,9 +67,23 @@ private:
     void ChooseStudyAbroad();
     void PlayMatchDay();
 
+    // The careful manager's morning and windows.
+    void CarefulMorning();
+    void CarefulCoach();
+    void CarefulMenus();
+    void CarefulRest();
+    void CarefulCoachPoints();
+    void CarefulSponsors();
+    void CarefulPracticeMatch();
+    void CarefulScoutRequest();
+    void CarefulScouted();
+    void CarefulDismissals();
+    void CarefulCamp();
+
     // What the club can spend beyond a year of its fixed costs.
     int64_t Spare();
 
+    ManagerStyle style_;
     Game* game_ = nullptr;
     MatchView* matchView_ = nullptr;
 };

@@ -3,6 +3,7 @@
 // and the results do not depend on how many there are.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,8 +18,10 @@ struct SeedGame {
     bool bankrupt = false;
 };
 
-// Games for seeds first..last, in seed order, on `jobs` threads.
-std::vector<SeedGame> PlaySeeds(uint64_t first, uint64_t last, int seasons, int jobs);
+// Games for seeds first..last, in seed order, on `jobs` threads; `base` holds
+// everything but the seed and the seasons (the manager's style, the
+// difficulty).
+std::vector<SeedGame> PlaySeeds(uint64_t first, uint64_t last, int seasons, int jobs, const GameOptions& base = {});
 
 // "seed 3: 99 seasons, Lv.4, money 123456, 15 players, 812-401, bankrupt no"
 std::string SeedLineText(const SeedGame& g);
@@ -31,6 +34,23 @@ Quartiles QuartilesOf(std::vector<double> values);
 
 // The summary lines: bankruptcy rate, quartiles of final money and level.
 std::string SeedSummaryText(const std::vector<SeedGame>& games);
+
+// The survival table: seasons survived (min, quartiles, max), how many games
+// reached each level as their highest, and the share that played `seasons`
+// seasons to their end.
+struct Survival {
+    size_t games = 0;
+    double min = 0, max = 0;
+    Quartiles seasons;
+    std::array<int, 6> highestLevel{};  // games whose highest level was 1..5
+    int reachedLevel5 = 0;
+    int reachedEnd = 0;
+};
+Survival SurvivalOf(const std::vector<SeedGame>& games, int seasons);
+std::string SurvivalTableText(const Survival& s, int seasons);
+
+// One seed's money at each season end: "season money level" lines.
+std::string MoneyBySeasonText(const SeedGame& g);
 
 // Every season line of every game: seed,season,level,money,players,wins,losses,prize.
 std::string SeasonsCsv(const std::vector<SeedGame>& games);

@@ -15,6 +15,10 @@
 #include "ui/radar_chart_widget.h"
 #include "ui/screen_text.h"
 #include "ui/text_width.h"
+#include "ui/language.h"
+#include "game/careful_manager.h"
+#include "matches/match_codes.h"
+#include "matches/match_day.h"
 
 namespace rm::ui {
 
@@ -143,6 +147,13 @@ RegurarSetWin::RegurarSetWin(AppContext& app, QWidget* parent)
     Command1->setAutoDefault(false);
     Command1->setGeometry(regulars->geometry().right() - 110, bench->geometry().bottom() + 10, 110, 36);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    Advice = new QPushButton(tr("おすすめ(&A)"), this);
+    Advice->setFont(DisplayFont(11));
+    Advice->setAutoDefault(false);
+    Advice->setGeometry(Command1->geometry().left() - 130, Command1->geometry().top(), 120, 36);
+    Advice->setAccessibleName(tr("おすすめのオーダー"));
+    Advice->setToolTip(tr("試合の見込みから、一番勝てる5人とその順番にします"));
+    connect(Advice, &QPushButton::clicked, this, &RegurarSetWin::AdviseLineUp);
 
     setFixedSize(regulars->geometry().right() + 9, Command1->geometry().bottom() + 10);
     setFocusPolicy(Qt::StrongFocus);
@@ -255,6 +266,13 @@ void RegurarSetWin::ClickPosition(int position) {
 
 void RegurarSetWin::Swap(int position) {
     if (SwapIntoPosition(app_.game.Saves, board_, position)) ShowBoard();
+}
+
+void RegurarSetWin::AdviseLineUp() {
+    SaveData& s = app_.game.Saves;
+    const int code = IsMatchDay(s) ? TodaysMatchCode(s) : careful::TargetCode(s);
+    careful::ArrangeLineUp(s, board_, careful::BestLineUp(s, code));
+    ShowBoard();
 }
 
 void RegurarSetWin::MoveUp() {

@@ -37,6 +37,10 @@ public:
     QPushButton* BenchBack = nullptr;
     QPushButton* BenchOn = nullptr;
     QPushButton* Command1 = nullptr;  // "決定"
+    // Puts up the five and their order a careful manager would field for
+    // today's match (or the next title's); the player can change them after.
+    QPushButton* Advice = nullptr;
+    void AdviseLineUp();
     HexaGraph* BenchGraph = nullptr;
     HexaGraph* RBenchGraph = nullptr;
     QLabel* Force(int i) const;

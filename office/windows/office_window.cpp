@@ -109,6 +109,10 @@ ZimuWin::ZimuWin(AppContext& app, QWidget* parent) : PlacedDialog(parent), app_(
         YoteiGyouzi[k]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 
+    Nanido = new QLabel(this);
+    Nanido->setGeometry(14, 392, 300, 30);
+    Nanido->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
     Command1 = new QPushButton(tr("閉じる"), this);
     Command1->setGeometry(536, 392, 100, 30);
     Command1->setDefault(true);
@@ -125,7 +129,8 @@ ZimuWin::ZimuWin(AppContext& app, QWidget* parent) : PlacedDialog(parent), app_(
 
 void ZimuWin::Display() {
     const SaveData& s = app_.game.Saves;
-    const OfficeReport r = MakeOfficeReport(s);
+    const OfficeReport r = MakeOfficeReport(s, app_.game.difficulty);
+    Nanido->setText(ScreenText(r.difficulty));
     Lvs->setText(ScreenText(r.level));
     Lvs1->setText(ScreenText(r.levelCondition));
     Salas[kBudget]->setText(ScreenText(r.budget));

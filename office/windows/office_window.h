@@ -26,6 +26,7 @@ public:
 
     QLabel* Lvs = nullptr;
     QLabel* Lvs1 = nullptr;
+    QLabel* Nanido = nullptr;  // the game's difficulty, on the strip below the frames
     std::array<QLabel*, 5> Salas{};  // kSalaries, kUpkeep, kTenantCost, kBudget; 1 is unused
     QLabel* MS = nullptr;
     QLabel* YS = nullptr;

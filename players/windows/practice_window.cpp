@@ -16,6 +16,7 @@
 #include "ui/fonts.h"
 #include "ui/screen_text.h"
 #include "ui/window_places.h"
+#include "game/careful_manager.h"
 
 namespace rm::ui {
 
@@ -75,6 +76,16 @@ void PracMenuWin::BuildTop() {
         const int n = k - kStaminaPractice;
         Command1[k]->setGeometry(124 + (n % 3) * 80, n < 3 ? 6 : 38, 78, 28);
     }
+
+    // The free place beside 全員敏捷, under the single-ability buttons.
+    Advice = new QPushButton(tr("おすすめ"), this);
+    Advice->setGeometry(124 + 2 * 80, 38, 78, 28);
+    Advice->setAccessibleName(tr("おすすめの練習メニュー"));
+    Advice->setToolTip(tr("各選手の練習メニューを、次の優勝に一番役立つものにします"));
+    connect(Advice, &QPushButton::clicked, this, [this] {
+        choices_ = careful::AdvisedMenus(app_.game.Saves);
+        ShowChoices();
+    });
 
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::StyledPanel);

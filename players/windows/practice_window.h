@@ -41,6 +41,9 @@ public:
     QPushButton* Command2 = nullptr;  // OK
     QPushButton* Command3 = nullptr;  // 選択
     QPushButton* Command4 = nullptr;  // 閉じる
+    // Fills every player's menu as a careful manager would; the player can
+    // change any of them before OK.
+    QPushButton* Advice = nullptr;
     QLabel* Personal = nullptr;
     QLabel* F = nullptr;
 

@@ -153,7 +153,7 @@ TEST(TeamQueries, SlotsCoachesAndLevels) {
     EXPECT_EQ(CoachSalary(10), 100000);
     EXPECT_EQ(CoachAbility(11), 0);
     s.Level = 4;
-    EXPECT_EQ(LevelBudget(s), 15000);
+    EXPECT_EQ(LevelBudget(s, Difficulty::Normal), 15000);
     EXPECT_EQ(LevelUpConditionText(s), "Lv.5になるための条件\r\nチーム人数15人以上で\r\nワールドテニス優勝");
 }
 

@@ -281,7 +281,7 @@ TEST(ResultsFileName, AnEscapingNameIsWrittenInsideTheFolder) {
     SaveData s;
     s.TeamName = "../escape";
     s.YourName = "監督";
-    ASSERT_TRUE(WriteResultsFile(s, folder.path / "game"));
+    ASSERT_TRUE(WriteResultsFile(s, Difficulty::Normal, folder.path / "game"));
     EXPECT_TRUE(fs::exists(folder.path / "game" / ("___escape" + std::string(kResultsSuffix))));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator{}), 1);
 }

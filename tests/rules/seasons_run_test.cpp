@@ -177,7 +177,7 @@ public:
             case WindowId::kaikoWin:
                 // The renewal: let the dearest bench players go while the
                 // salaries outrun the budget.
-                while (SalaryBill(s) > LevelBudget(s) && DismissDearestBenchPlayer(g)) {
+                while (SalaryBill(s) > LevelBudget(s, g.difficulty) && DismissDearestBenchPlayer(g)) {
                 }
                 break;
             default: break;

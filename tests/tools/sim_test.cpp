@@ -262,6 +262,50 @@ TEST(MatchStatistics, FixedSeedGivesFixedStatistics) {
 })");
 }
 
+// The survival table of the lab: seasons survived (min, quartiles, max), the
+// highest level each game reached, Lv.5 and the games that played every
+// season, on four games worked by hand.
+TEST(SimulatorSeeds, TheSurvivalTable) {
+    auto game = [](size_t seasons, int top, bool bankrupt) {
+        SeedGame g;
+        for (size_t i = 0; i < seasons; ++i) {
+            SeasonLine l;
+            l.season = static_cast<int>(i) + 1;
+            l.level = i + 1 == seasons ? top : 1;
+            g.seasons.push_back(l);
+        }
+        g.bankrupt = bankrupt;
+        return g;
+    };
+    const std::vector<SeedGame> games{game(2, 1, true), game(5, 2, true), game(10, 5, false), game(10, 4, false)};
+    EXPECT_EQ(SurvivalTableText(SurvivalOf(games, 10), 10),
+              "seasons survived: min 2, quartiles 4.2 / 7.5 / 10.0, max 10\n"
+              "highest level: Lv.1 1, Lv.2 1, Lv.3 0, Lv.4 1, Lv.5 1\n"
+              "reached Lv.5: 1 (25.0%)\n"
+              "played all 10 seasons: 2 (50.0%)\n");
+}
+
+// The table over a few real seeds: the careful manager, the hasty one and the
+// careful one without a habit each play their own games, every one of them
+// through to its end or its bankruptcy; the same seeds give the same table.
+TEST(SimulatorSeeds, TheLabsTableOverAFewSeeds) {
+    GameOptions careful, naive, without;
+    naive.style.naive = true;
+    without.style.levers.off.set(static_cast<size_t>(careful::Lever::LineUpModel));
+    const auto a = PlaySeeds(1, 3, 3, 2, careful), b = PlaySeeds(1, 3, 3, 1, careful);
+    const std::string table = SurvivalTableText(SurvivalOf(a, 3), 3);
+    EXPECT_EQ(table, SurvivalTableText(SurvivalOf(b, 3), 3));
+    EXPECT_NE(table.find("played all 3 seasons: "), std::string::npos);
+    for (const SeedGame& g : a) EXPECT_TRUE(g.bankrupt || g.seasons.size() == 3u) << g.seed;
+    EXPECT_NE(SeasonsCsv(PlaySeeds(1, 3, 3, 2, naive)), SeasonsCsv(a));
+    EXPECT_NE(SeasonsCsv(PlaySeeds(1, 3, 3, 2, without)), SeasonsCsv(a));
+    EXPECT_EQ(MoneyBySeasonText(a[0]).rfind("seed 1: season level money\n", 0), 0u);
+    // Every lever has a name the command line takes back.
+    for (int i = 0; i < careful::kLeverCount; ++i)
+        EXPECT_EQ(careful::LeverNamed(careful::LeverName(static_cast<careful::Lever>(i))), static_cast<careful::Lever>(i));
+    EXPECT_FALSE(careful::LeverNamed("coach"));
+}
+
 TEST(MatchStatistics, PlayableCodes) {
     for (int code : {1, 6, 7, 10, 13, 18, 24, 45}) EXPECT_TRUE(IsPlayableCode(code)) << code;
     for (int code : {0, 8, 9, 14, 19, 25, 35, 46, 47, 99, 255, -1, 256}) EXPECT_FALSE(IsPlayableCode(code)) << code;

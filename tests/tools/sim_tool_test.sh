@@ -36,6 +36,15 @@ table=$(sed -n '2,4p' h.txt | awk '{print $1","$2","$3","$4","$5","$6","$7}')
 rows=$(tail -n 3 h.csv | tr -d '\r' | cut -d, -f1-7)
 [ "$table" = "$rows" ] || fail "the history and the table disagree: $table / $rows"
 
+# A game at another difficulty names it at the end of its history.
+"$sim" --seed 4 --seasons 1 --difficulty easy --history e.csv > /dev/null 2>&1 || fail "--difficulty exited $?"
+[ "$(tail -n 1 e.csv | tr -d '\r')" = "難易度,やさしい" ] || fail "the easy history does not say so: $(tail -n 1 e.csv)"
+
+# The survival table, and one seed's money by season.
+"$sim" --seeds 1-2 --seasons 2 --jobs 1 --money-of 2 > m.txt 2>/dev/null || fail "--money-of exited $?"
+grep -q '^played all 2 seasons: ' m.txt || fail "no survival table: $(cat m.txt)"
+grep -q '^seed 2: season level money$' m.txt || fail "no money by season: $(cat m.txt)"
+
 "$sim" --seeds 1-3 --seasons 1 --jobs 1 --csv one.csv > one.txt 2>/dev/null || fail "--seeds with one job"
 "$sim" --seeds 1-3 --seasons 1 --jobs 2 --csv two.csv > two.txt 2>/dev/null || fail "--seeds with two jobs"
 cmp -s one.txt two.txt || fail "one and two jobs printed differently"
@@ -124,6 +133,7 @@ bad=(
     "match --code 1 --level -1" "match --code 1 --level 100 --count 0" "match --code 1 --level 100 --count -5"
     "match --level 100" "match --code 1" "match --code 1 --level 100 --position 2"
     "match --code 1 --level 100 --quick-at 6" "match --code 1 --level 100 --bogus"
+    "--difficulty medium" "--difficulty" "--without" "--without nothing" "--seeds 1-3 --money-of 9"
 )
 for args in "${bad[@]}"; do
     # shellcheck disable=SC2086

@@ -13,6 +13,7 @@
 #include "frame_fixture.h"
 #include "japanese_shown.h"
 #include "letter_ground.h"
+#include "game/careful_manager.h"
 #include "matches/match_day.h"
 #include "matches/match_engine.h"
 #include "matches/match_entry.h"
@@ -176,6 +177,35 @@ private slots:
         QVERIFY(w.Up->isEnabled());
         w.ClickPosition(5);
         QVERIFY(!w.Down->isEnabled());
+    }
+
+    // おすすめ puts up the careful manager's five for today's match in its
+    // order; it is a named button the keyboard reaches (Alt+A), and the player
+    // may change the line-up after it.
+    void lineUpAdvice() {
+        MatchFixture f(7);
+        SaveData& s = f.game.Saves;
+        s.Players[0] = test::AllLevels(60);
+        s.Players[0].NameNum = {1, 1};
+        s.Players[0].Regular = 1;
+        s.Players[6] = test::AllLevels(200);
+        s.Players[6].NameNum = {7, 7};
+        f.Today(13);
+        RegurarSetWin w(f.app);
+        w.show();
+        QVERIFY(!w.Advice->accessibleName().isEmpty());
+        QVERIFY(w.Advice->focusPolicy() & Qt::TabFocus);
+        const std::array<int, 5> wanted = careful::BestLineUp(s, 13);
+        QCOMPARE(w.Advice->shortcut(), QKeySequence(Qt::ALT | Qt::Key_A));
+        w.Advice->click();
+        for (int pos = 1; pos <= 5; ++pos)
+            QCOMPARE(int(RegularSlot(s, pos)), wanted[static_cast<size_t>(pos - 1)]);
+        QCOMPARE(s.Players[0].Regular, int16_t(0));  // the weakest sits out
+        QVERIFY(s.Players[6].Regular != 0);
+        QCOMPARE(w.RNameSection[1]->text(), QString::fromStdString(PlayerFullName(s, wanted[0])));
+        w.ClickPosition(1);
+        w.Down->click();  // and the player's own changes still work
+        QCOMPARE(int(RegularSlot(s, 2)), wanted[0]);
     }
 
     void detailsOfTheSelectedPlayers() {

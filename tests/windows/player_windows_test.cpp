@@ -7,6 +7,7 @@
 
 #include "frame_fixture.h"
 #include "japanese_shown.h"
+#include "game/careful_manager.h"
 #include "players/coaches.h"
 #include "players/player_list.h"
 #include "players/practice_menus.h"
@@ -92,6 +93,7 @@ private slots:
     void radarChartAtZeroCollapsesToTheCentre();
     void radarCaptionsStandClearAtEverySize();
     void gridShowsStrengthRestAndRegulars();
+    void practiceAdvice();
     void doubleClickAndEveryoneRest();
     void selectionFollowsClicksAndKeypad();
     void clickBeyondLastPlayerOnlyRefreshesDetails();
@@ -208,6 +210,26 @@ void PlayerWindowsTest::gridShowsStrengthRestAndRegulars() {
     QCOMPARE(w->Force(3)->text(), QStringLiteral("18歳"));
     QCOMPARE(w->Force(1)->text(), QStringLiteral("後衛"));
     QCOMPARE(w->Graphs()->Lines(), RadarCorners({100, 120, 140, 160, 180, 200}));
+}
+
+// おすすめ fills every row with the careful manager's menu; nothing is
+// written before OK, and a row can still be changed after it.
+void PlayerWindowsTest::practiceAdvice() {
+    FrameFixture f;
+    SaveData& s = f.game.Saves;
+    MakeTeam(s, 7);
+    PracMenuWin w(f.app);
+    QVERIFY(!w.Advice->accessibleName().isEmpty());
+    QVERIFY(w.Advice->focusPolicy() & Qt::TabFocus);
+    const PracticeChoices advised = careful::AdvisedMenus(s);
+    w.Advice->click();
+    for (int i = 0; i < 7; ++i) {
+        QCOMPARE(w.Choices().pending[i], advised.pending[i]);
+        QCOMPARE(w.MenuSelect[i]->currentIndex(), int(advised.pending[i]));
+        QCOMPARE(s.Players[i].PracMenu, uint8_t(0));
+    }
+    emit w.MenuSelect[0]->activated(int(kPowerPractice));
+    QCOMPARE(w.Choices().pending[0], int16_t(kPowerPractice));
 }
 
 void PlayerWindowsTest::doubleClickAndEveryoneRest() {

@@ -111,5 +111,17 @@ Funds below zero at the season&apos;s end mean bankruptcy.</translation>
         <translation>The message setting could not be saved.
 It will be as it was at the next start.</translation>
     </message>
+    <message>
+        <source>やさしい</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>むずかしい</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>ふつう</source>
+        <translation>Normal</translation>
+    </message>
 </context>
 </TS>

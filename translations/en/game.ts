@@ -302,5 +302,11 @@ could not be removed:
 
 Please remove them yourself.</translation>
     </message>
+    <message>
+        <source>%1<byte value="xd"/>
+難易度&#x3000;%2</source>
+        <translation>%1
+Difficulty: %2</translation>
+    </message>
 </context>
 </TS>

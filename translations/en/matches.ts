@@ -474,11 +474,11 @@ Lost…</translation>
     </message>
     <message>
         <source>自チームの選手の能力</source>
-        <translation>Our player's abilities</translation>
+        <translation>Our player&apos;s abilities</translation>
     </message>
     <message>
         <source>相手の選手の能力</source>
-        <translation>Opponent's abilities</translation>
+        <translation>Opponent&apos;s abilities</translation>
     </message>
     <message>
         <source>自チームのサーブ</source>
@@ -586,6 +586,18 @@ Lost…</translation>
     <message>
         <source>状態</source>
         <translation>State</translation>
+    </message>
+    <message>
+        <source>おすすめ(&amp;A)</source>
+        <translation>&amp;Advice</translation>
+    </message>
+    <message>
+        <source>おすすめのオーダー</source>
+        <translation>Advised line-up</translation>
+    </message>
+    <message>
+        <source>試合の見込みから、一番勝てる5人とその順番にします</source>
+        <translation>Puts up the five, in the order, with the best chance to win the match</translation>
     </message>
 </context>
 </TS>

@@ -331,6 +331,10 @@ unless %1 more comes in.</translation>
         <translation>As things stand, no bankruptcy
 at the season&apos;s end.</translation>
     </message>
+    <message>
+        <source>難易度&#x3000;%1</source>
+        <translation>Difficulty: %1</translation>
+    </message>
 </context>
 <context>
     <name>rm::ui::ItemsWin</name>

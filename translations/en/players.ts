@@ -646,6 +646,18 @@ E</translation>
         <source>%1の練習メニュー</source>
         <translation>%1&apos;s practice menu</translation>
     </message>
+    <message>
+        <source>おすすめ</source>
+        <translation>Advice</translation>
+    </message>
+    <message>
+        <source>おすすめの練習メニュー</source>
+        <translation>Advised practice menus</translation>
+    </message>
+    <message>
+        <source>各選手の練習メニューを、次の優勝に一番役立つものにします</source>
+        <translation>Sets each player&apos;s menu to the one that helps most towards the next title</translation>
+    </message>
 </context>
 <context>
     <name>rm::ui::PrahoukokuWin</name>
@@ -706,11 +718,11 @@ E</translation>
     </message>
     <message>
         <source>%1の体力：%2／%3</source>
-        <translation>%1's strength: %2 of %3</translation>
+        <translation>%1&apos;s strength: %2 of %3</translation>
     </message>
     <message>
         <source>%1の体力の最大：%2</source>
-        <translation>%1's greatest strength: %2</translation>
+        <translation>%1&apos;s greatest strength: %2</translation>
     </message>
     <message>
         <source>%1は練習休み</source>

@@ -319,5 +319,11 @@ Choose where, if you want one to go.</translation>
 黒字でした。</source>
         <translation>This season ended with a surplus of %1.</translation>
     </message>
+    <message>
+        <source>%1<byte value="xd"/>
+難易度&#x3000;%2</source>
+        <translation>%1
+Difficulty: %2</translation>
+    </message>
 </context>
 </TS>

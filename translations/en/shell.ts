@@ -54,6 +54,14 @@
         <source>閉じる</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>難易度</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>Lv.1の年間予算 %1</source>
+        <translation>Yearly budget at Lv.1: %1</translation>
+    </message>
 </context>
 <context>
     <name>shell</name>

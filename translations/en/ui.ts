@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>時計：%1 %2時</source>
-        <translation>Clock: %1, %2 o'clock</translation>
+        <translation>Clock: %1, %2 o&apos;clock</translation>
     </message>
 </context>
 <context>
@@ -374,7 +374,7 @@ The language stays as it was.</translation>
     </message>
     <message>
         <source>コーチの能力</source>
-        <translation>Coach's ability</translation>
+        <translation>Coach&apos;s ability</translation>
     </message>
     <message>
         <source>ショット/ボレー</source>

@@ -1,0 +1,113 @@
+// The careful manager's choices on small clubs: the match model's facts, the
+// coach it hires, the five it fields and their order, and the players it lets
+// go.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "game/careful_manager.h"
+#include "game/new_game.h"
+#include "matches/line_up.h"
+#include "players/team_queries.h"
+#include "scripted_screen.h"
+#include "support/team.h"
+
+namespace rm {
+namespace {
+
+using careful::BestLineUp;
+
+// The bout is first to three games with the serve changing every game, so
+// between equal players the one who serves first wins more often than not,
+// and exactly as often as he loses when the other serves first.
+TEST(CarefulModel, TheFirstServeOfABoutIsWorthSomething) {
+    const TennisPlayer a = test::AllLevels(100);
+    const double first = careful::BoutChance(a, a, true), second = careful::BoutChance(a, a, false);
+    EXPECT_GT(first, 0.5);
+    EXPECT_NEAR(first + second, 1.0, 1e-12);
+    // Games and matches: the plain counts.
+    EXPECT_NEAR(careful::GameOnServe(0.5), 0.5, 1e-12);
+    EXPECT_NEAR(careful::GameOnServe(1.0), 1.0, 1e-12);
+    EXPECT_NEAR(careful::MatchChance({1, 1, 1, 0, 0}), 1.0, 1e-12);
+    EXPECT_NEAR(careful::MatchChance({0.5, 0.5, 0.5, 0.5, 0.5}), 0.5, 1e-12);
+    // A far stronger player wins nearly every bout, a far weaker one nearly none.
+    EXPECT_GT(careful::BoutChanceAt(test::AllLevels(255), 13, 5), 0.99);
+    EXPECT_LT(careful::BoutChanceAt(test::AllLevels(20), 13, 1), 0.05);
+}
+
+class CarefulClub : public ::testing::Test {
+protected:
+    test::ScriptedScreen screen;
+    Game g{screen, 5};
+    SaveData& s = g.Saves;
+    void SetUp() override {
+        NewGame(g);
+        s.Level = 1;
+        test::BuildTeam(s, {.players = 5, .level = 100, .salary = 400});
+    }
+};
+
+// The cheapest coach until the club is rich; a salary is worth paying when
+// the club holds three times it beyond a year of its other costs.
+TEST_F(CarefulClub, TheCoachItHires) {
+    const struct {
+        int32_t money;
+        int coach;
+    } cases[] = {
+        {3000, 1},       // a new club: the cheapest (450)
+        {30000, 6},      // 30000 - 2000 of salaries - 360 of upkeep = 27640: up to 9213 a year
+        {1000000, 10},   // rich: the best
+    };
+    for (const auto& c : cases) {
+        s.Shikin = c.money;
+        EXPECT_EQ(careful::CoachToHire(s), c.coach) << c.money;
+    }
+}
+
+// Seven players for five places: the weakest stays on the bench, and so does
+// an injured player (his serve, stroke and tenacity at 60 %) while fit players
+// of nearly his level are there. The order is the best of every order of the
+// five, and the line-up window's own moves put it on the board.
+TEST_F(CarefulClub, TheFiveAndTheirOrder) {
+    test::BuildTeam(s, {.players = 7, .level = 100, .salary = 400});
+    s.Players[1] = test::AllLevels(60);
+    s.Players[3] = test::AllLevels(110);
+    s.Players[3].Trouble = 4;
+    s.Players[5] = test::AllLevels(140);
+    s.Players[6] = test::AllLevels(120);
+    for (int i : {1, 3, 5, 6}) s.Players[static_cast<size_t>(i)].NameNum = {static_cast<int16_t>(i + 1), 1};
+    const std::array<int, 5> best = BestLineUp(s, 13);
+    std::array<int, 5> chosen = best;
+    std::sort(chosen.begin(), chosen.end());
+    EXPECT_EQ(chosen, (std::array<int, 5>{0, 2, 4, 5, 6}));
+
+    const double c = careful::LineUpChance(s, best, 13);
+    std::array<int, 5> order = chosen;
+    do EXPECT_LE(careful::LineUpChance(s, order, 13), c + 1e-12);
+    while (std::next_permutation(order.begin(), order.end()));
+
+    LineUpBoard b = OpenLineUp(s);
+    careful::ArrangeLineUp(s, b, best);
+    for (int pos = 1; pos <= 5; ++pos) EXPECT_EQ(RegularSlot(s, pos), best[static_cast<size_t>(pos - 1)]) << pos;
+    EXPECT_EQ(s.Players[1].Regular, 0);
+    EXPECT_EQ(s.Players[3].Regular, 0);
+}
+
+// At Lv.1 the club keeps its strongest five: the weakest goes, and so does a
+// player of 38, whose levels fall every month, before a younger weaker one.
+TEST_F(CarefulClub, ADismissalToFive) {
+    test::BuildTeam(s, {.players = 7, .level = 100, .age = -25, .salary = 400});
+    s.Players[2] = test::AllLevels(95);
+    s.Players[2].Age = -37;  // 38 in season 1
+    s.Players[4] = test::AllLevels(90);
+    s.Players[6] = test::AllLevels(60);
+    for (int i : {2, 4, 6}) s.Players[static_cast<size_t>(i)].NameNum = {static_cast<int16_t>(i + 1), 1};
+    EXPECT_EQ(careful::Dismissals(s), (std::vector<int>{6, 2}));
+    // Lv.2 wants ten for the next title: nobody goes.
+    s.Level = 2;
+    EXPECT_TRUE(careful::Dismissals(s).empty());
+}
+
+}  // namespace
+}  // namespace rm
