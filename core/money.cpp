@@ -1,5 +1,6 @@
 #include "core/money.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -70,6 +71,15 @@ std::string EnglishMoney(int32_t x) {
     // From a trillion on the Japanese counts whole 億, rounded as it rounds.
     const int64_t y = x >= 0 ? x / 10000 : -((-static_cast<int64_t>(x) + 9999) / 10000);
     return sign + "¥" + Decimal(std::llabs(y), 10000) + "T";
+}
+
+std::string EnglishMillions(int32_t x) {
+    if (x == 0) return "¥0";
+    const int64_t a = std::min<int64_t>(std::llabs(static_cast<int64_t>(x)), kMoneyCap);
+    std::string text = x < 0 ? "-¥" : "¥";
+    text += Decimal(a, 100);
+    text += "M";
+    return text;
 }
 
 }  // namespace rm

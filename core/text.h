@@ -50,8 +50,11 @@ struct TextKey {
 };
 
 // An amount of money in 万円, shown as FormatMoney shows it in Japanese.
+// `inMillions`: in English always in millions (EnglishMillions), so that a
+// column or an axis of amounts keeps one unit from ¥1M to ¥10,000,000M.
 struct Money {
     int32_t amount;
+    bool inMillions = false;
 };
 
 struct Date {

@@ -8,10 +8,11 @@
 #include <QWidget>
 
 #include "players/radar_chart.h"
+#include "ui/painted_texts.h"
 
 namespace rm::ui {
 
-class HexaGraph : public QWidget {
+class HexaGraph : public QWidget, public PaintsTexts {
     Q_OBJECT
 
 public:
@@ -26,11 +27,16 @@ public:
     const std::array<RadarPoint, 6>& Lines() const { return corners_; }
 
     QSize sizeHint() const override { return {160, 160}; }
+    // The six captions as they are painted.
+    std::vector<PaintedText> PaintedTexts() const override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    struct Layout;
+    Layout MakeLayout() const;
+
     std::array<RadarPoint, 6> corners_;
 };
 

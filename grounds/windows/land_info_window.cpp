@@ -1,5 +1,6 @@
 #include "grounds/windows/land_info_window.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 
 #include "grounds/plot_info.h"
@@ -47,8 +48,10 @@ TochiInfoWin::TochiInfoWin(AppContext& app, ChildHost& frame) : ChildWindow(app,
     Command1->setGeometry(148, 98, 80, 26);
     OfferModal(Command1, WindowId::TochiWin);
 
-    Suchi[2] = LandLabel(this, {}, {8, 140, 80, 22}, 10, true);
-    Suchi[5] = LandLabel(this, {}, {92, 140, 136, 22}, 10);
+    // Other languages say usable and the upkeep in longer words: the upkeep
+    // takes what the usability leaves of the line.
+    Suchi[2] = LandLabel(this, {}, oneCharacter ? QRect{8, 140, 80, 22} : QRect{8, 140, 76, 22}, 10, true);
+    Suchi[5] = LandLabel(this, {}, oneCharacter ? QRect{92, 140, 136, 22} : QRect{86, 140, 142, 22}, 10);
     Suchi[5]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -56,7 +59,13 @@ void TochiInfoWin::TochiShosai() {
     const PlotInfo info = DescribePlot(app_.game.Saves, Land(app_).SelectedPlot);
     Suchi[2]->setText(ScreenText(info.usable));
     Suchi[3]->setText(ScreenText(info.name));
-    Suchi[5]->setText(ScreenText(info.upkeep));
+    // An upkeep wider than its place takes a smaller type rather than lose
+    // its first letters past the left edge.
+    const QString upkeep = ScreenText(info.upkeep);
+    Suchi[5]->setFont(ShrunkUntil(DisplayFaceFont(10), 8, [&](const QFont& f) {
+        return QFontMetrics(f).horizontalAdvance(upkeep) <= Suchi[5]->contentsRect().width();
+    }));
+    Suchi[5]->setText(upkeep);
     bar_.Show(info.bar);
 }
 

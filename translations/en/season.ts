@@ -4,18 +4,6 @@
 <context>
     <name>rm::ui::SeasonHistoryWindow</name>
     <message>
-        <source>資金（兆円）</source>
-        <translation>Funds (¥ trillion)</translation>
-    </message>
-    <message>
-        <source>資金（億円）</source>
-        <translation>Funds (¥100M)</translation>
-    </message>
-    <message>
-        <source>資金（万円）</source>
-        <translation>Funds (¥10,000)</translation>
-    </message>
-    <message>
         <source>年度成績</source>
         <translation>Season history</translation>
     </message>
@@ -54,6 +42,10 @@
     <message>
         <source>試合</source>
         <translation>Matches</translation>
+    </message>
+    <message>
+        <source>資金（対数目盛）</source>
+        <translation>Funds (log scale)</translation>
     </message>
 </context>
 <context>

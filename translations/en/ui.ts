@@ -163,6 +163,10 @@
         <source>言語</source>
         <translation>Language</translation>
     </message>
+    <message>
+        <source>試合進行速度</source>
+        <translation>Match speed</translation>
+    </message>
 </context>
 <context>
     <name>rm::ui::ThisWeekWin</name>
@@ -327,6 +331,36 @@ Please open this address in a browser:
 %1</source>
         <translation>The help page cannot be found.
 %1</translation>
+    </message>
+    <message>
+        <source>スタミナ</source>
+        <comment>short</comment>
+        <translation>Stam.</translation>
+    </message>
+    <message>
+        <source>パワー</source>
+        <comment>short</comment>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>技術</source>
+        <comment>short</comment>
+        <translation>Tech.</translation>
+    </message>
+    <message>
+        <source>敏捷</source>
+        <comment>short</comment>
+        <translation>Agil.</translation>
+    </message>
+    <message>
+        <source>ショット</source>
+        <comment>short</comment>
+        <translation>Shot</translation>
+    </message>
+    <message>
+        <source>ボレー</source>
+        <comment>short</comment>
+        <translation>Volley</translation>
     </message>
 </context>
 </TS>
