@@ -75,7 +75,9 @@ std::string EnglishMoney(int32_t x) {
 
 std::string EnglishMillions(int32_t x) {
     if (x == 0) return "¥0";
-    const int64_t a = std::min<int64_t>(std::llabs(static_cast<int64_t>(x)), kMoneyCap);
+    const int64_t a = std::llabs(static_cast<int64_t>(x));
+    // Past the cap, as the Japanese shows it: the cap.
+    if (a > kMoneyCap) return "¥10,000,000M";
     std::string text = x < 0 ? "-¥" : "¥";
     text += Decimal(a, 100);
     text += "M";
