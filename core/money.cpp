@@ -73,6 +73,15 @@ std::string EnglishMoney(int32_t x) {
     return sign + "¥" + Decimal(std::llabs(y), 10000) + "T";
 }
 
+std::string RoundMoney(int32_t x) {
+    std::string text = FormatMoney(x);
+    for (const char* zeros : {"0000万", "0000億"}) {
+        const size_t at = text.find(zeros);
+        if (at != std::string::npos) text.erase(at, std::string(zeros).size());
+    }
+    return text;
+}
+
 std::string EnglishMillions(int32_t x) {
     if (x == 0) return "¥0";
     const int64_t a = std::llabs(static_cast<int64_t>(x));

@@ -11,7 +11,7 @@ namespace rm {
 namespace {
 
 MoneyTick TickAt(const MoneyScale& scale, int64_t amount) {
-    return {MoneyAxisValue(scale, amount), Text::Value(Money{MoneyInRange(amount), true})};
+    return {MoneyAxisValue(scale, amount), Text::Value(Money{MoneyInRange(amount), false, true})};
 }
 
 // The first power of ten not below `amount` (at least 1), as its exponent.
@@ -71,16 +71,17 @@ MoneyScale ChooseMoneyScale(const std::vector<SeasonRow>& rows) {
         return scale;
     }
 
-    // A tick at each power of ten from the smallest amount's up to the
-    // largest's on either side of 0; every second or third, counted from the
-    // outermost, when there would be more than seven.
+    // A tick at each power of ten from below the smallest amount up to the
+    // largest on either side of 0; every second or third, counted from the
+    // outermost, when there would be more than five, which is what the
+    // chart's height holds.
     const int from = std::max(0, DecadeAbove(smallest) - 1);
-    const int up = largest > 0 ? DecadeAbove(largest) : -1;
-    const int down = lowest < 0 ? DecadeAbove(-lowest) : -1;
+    const int up = largest > 0 ? DecadeAbove(largest + 1) - 1 : -1;
+    const int down = lowest < 0 ? DecadeAbove(-lowest + 1) - 1 : -1;
     const int count = 1 + std::max(0, up - from + 1) + std::max(0, down - from + 1);
-    const int stride = (count + 6) / 7;
-    scale.low = down >= 0 ? MoneyAxisValue(scale, -PowerOfTen(down)) : 0;
-    scale.high = up >= 0 ? MoneyAxisValue(scale, PowerOfTen(up)) : 1;
+    const int stride = (count + 4) / 5;
+    scale.low = lowest < 0 ? MoneyAxisValue(scale, lowest) : 0;
+    scale.high = largest > 0 ? MoneyAxisValue(scale, largest) : 1;
     for (int k = down; k >= from; --k)
         if ((down - k) % stride == 0) scale.ticks.push_back(TickAt(scale, -PowerOfTen(k)));
     scale.ticks.push_back(TickAt(scale, 0));

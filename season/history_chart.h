@@ -16,7 +16,7 @@ namespace rm {
 
 struct MoneyTick {
     double at = 0;   // on the axis
-    Text label;      // the amount, as the history's table writes it
+    Text label;      // the amount as the game writes it, short: 1億円, ¥100M
 };
 
 struct MoneyScale {

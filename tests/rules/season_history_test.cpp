@@ -293,7 +293,7 @@ TEST(HistoryChart, MoneyOfOneOrderIsOnAStraightScale) {
     EXPECT_EQ(MoneyAxisValue(scale, 2341), 2341);
     ExpectTicks(scale, {{-2000, "-2000万円", "-¥20M"}, {0, "0円", "¥0"}, {2000, "2000万円", "¥20M"},
                         {4000, "4000万円", "¥40M"}, {6000, "6000万円", "¥60M"}, {8000, "8000万円", "¥80M"},
-                        {10000, "1億0000万円", "¥100M"}});
+                        {10000, "1億円", "¥100M"}});
 }
 
 // Sixty-five seasons at 3000万円, then a trillion: the early seasons stand
@@ -306,29 +306,26 @@ TEST(HistoryChart, MoneyOverManyOrdersIsOnPowersOfTen) {
     EXPECT_EQ(scale.low, 0);
     EXPECT_DOUBLE_EQ(scale.high, std::log10(100000001.0));
     EXPECT_GT(MoneyAxisValue(scale, 3000), (scale.high - scale.low) * 0.4);
-    ExpectTicks(scale, {{0, "0円", "¥0"},
-                        {1000, "1000万円", "¥10M"},
-                        {10000, "1億0000万円", "¥100M"},
-                        {100000, "10億0000万円", "¥1,000M"},
-                        {1000000, "100億0000万円", "¥10,000M"},
-                        {10000000, "1000億0000万円", "¥100,000M"},
-                        {100000000, "1兆0000億円", "¥1,000,000M"}});
+    // Seven powers of ten from 1000万円 are more than the axis holds: every
+    // second from the top.
+    ExpectTicks(scale, {{0, "0円", "¥0"}, {10000, "1億円", "¥100M"}, {1000000, "100億円", "¥10,000M"},
+                        {100000000, "1兆円", "¥1T"}});
 }
 
 // A deep debt: powers of ten below zero as above it, every second one
-// counted from the outermost when eleven would crowd the axis.
+// counted from the outermost when nine would crowd the axis.
 TEST(HistoryChart, ADebtIsDrawnTheSameWayBelowZero) {
     const MoneyScale scale = ChooseMoneyScale(Seasons({-5000000, 200, 50000}));
     EXPECT_TRUE(scale.logarithmic);
     EXPECT_DOUBLE_EQ(MoneyAxisValue(scale, -5000000), -std::log10(5000001.0));
-    EXPECT_DOUBLE_EQ(scale.low, -std::log10(10000001.0));
-    EXPECT_DOUBLE_EQ(scale.high, std::log10(100001.0));
-    ExpectTicks(scale, {{-10000000, "-1000億0000万円", "-¥100,000M"},
-                        {-100000, "-10億0000万円", "-¥1,000M"},
-                        {-1000, "-1000万円", "-¥10M"},
+    EXPECT_DOUBLE_EQ(scale.low, -std::log10(5000001.0));
+    EXPECT_DOUBLE_EQ(scale.high, std::log10(50001.0));
+    ExpectTicks(scale, {{-1000000, "-100億円", "-¥10,000M"},
+                        {-10000, "-1億円", "-¥100M"},
+                        {-100, "-100万円", "-¥1M"},
                         {0, "0円", "¥0"},
-                        {1000, "1000万円", "¥10M"},
-                        {100000, "10億0000万円", "¥1,000M"}});
+                        {100, "100万円", "¥1M"},
+                        {10000, "1億円", "¥100M"}});
 }
 
 TEST(HistoryChart, NoSeasonsIsAnEmptyStraightScale) {

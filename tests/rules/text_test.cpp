@@ -103,6 +103,11 @@ TEST(EnglishForms, MoneyInMillions) {
     // Japanese writes them as always.
     EXPECT_EQ(Japanese(Text::Value(Money{123456789, true})), "1兆2345億円");
     EXPECT_EQ(English(Text::Value(Money{123456789, true})), "¥1,234,567.89M");
+    // A round amount without its groups of zeros, as an axis's tick.
+    EXPECT_EQ(Japanese(Text::Value(Money{10000, false, true})), "1億円");
+    EXPECT_EQ(Japanese(Text::Value(Money{100000000, false, true})), "1兆円");
+    EXPECT_EQ(Japanese(Text::Value(Money{-12000, false, true})), "-1億2000万円");
+    EXPECT_EQ(English(Text::Value(Money{100000000, false, true})), "¥1T");
 }
 
 TEST(EnglishForms, Dates) {

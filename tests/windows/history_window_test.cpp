@@ -107,8 +107,8 @@ private slots:
         auto* ticks = qobject_cast<QCategoryAxis*>(Axis(w.MoneyChart, Qt::AlignLeft));
         QVERIFY(ticks);
         QCOMPARE(ticks->categoriesLabels(), (QStringList{U("-2000万円"), U("0円"), U("2000万円"), U("4000万円"),
-                                                         U("6000万円"), U("8000万円"), U("1億0000万円")}));
-        QCOMPARE(ticks->endValue(U("1億0000万円")), 10000.0);
+                                                         U("6000万円"), U("8000万円"), U("1億円")}));
+        QCOMPARE(ticks->endValue(U("1億円")), 10000.0);
         QCOMPARE(Axis(w.MoneyChart, Qt::AlignBottom)->min(), 2.5);
         QCOMPARE(Axis(w.MoneyChart, Qt::AlignBottom)->max(), 5.5);
 
@@ -160,7 +160,7 @@ private slots:
         QVERIFY(axis);
         QCOMPARE(axis->titleText(), U("資金（対数目盛）"));
         QCOMPARE(axis->categoriesLabels().front(), U("0円"));
-        QCOMPARE(axis->categoriesLabels().back(), U("1兆0000億円"));
+        QCOMPARE(axis->categoriesLabels().back(), U("1兆円"));
         QLineSeries* money = LineNamed(w.MoneyChart, "資金");
         QVERIFY(money->at(0).y() > (axis->max() - axis->min()) * 0.4);
         QCOMPARE(money->at(0).y(), std::log10(3001.0));
