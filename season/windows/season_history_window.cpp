@@ -195,7 +195,9 @@ void SeasonHistoryWindow::Display() {
     // Money and level: money on the scale its seasons need, its ticks
     // written as the table writes amounts.
     const MoneyScale scale = ChooseMoneyScale(rows);
-    QChart* money = NewChart(tr("資金とレベル"));
+    // A logarithmic scale says so in the chart's title: the axis's own title
+    // would leave its widest amounts no room.
+    QChart* money = NewChart(scale.logarithmic ? tr("資金（対数目盛）とレベル") : tr("資金とレベル"));
     QLineSeries* moneyLine = Line(tr("資金"), kMoneyColour);
     QLineSeries* levelLine = Line(tr("レベル"), kLevelColour);
     for (const SeasonRow& r : rows) {
@@ -210,11 +212,13 @@ void SeasonHistoryWindow::Display() {
     moneyLine->setMarkerSize(8);
     QValueAxis* x = SeasonAxis(first, last, tr("年度"));
     auto* y = new QCategoryAxis;
-    y->setTitleText(scale.logarithmic ? tr("資金（対数目盛）") : tr("資金"));
+    if (!scale.logarithmic) y->setTitleText(tr("資金"));
     y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     const double margin = (scale.high - scale.low) * 0.03;
     y->setRange(scale.low - margin, scale.high + margin);
     for (const MoneyTick& tick : scale.ticks) y->append(ScreenText(tick.label), tick.at);
+    // An amount cut short would be a different amount: the plot gives way.
+    y->setTruncateLabels(false);
     auto* levels = new QValueAxis;
     levels->setTitleText(tr("レベル"));
     levels->setLabelFormat(QStringLiteral("%d"));

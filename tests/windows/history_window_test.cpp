@@ -158,7 +158,7 @@ private slots:
         SeasonHistoryWindow w(f.app);
         auto* axis = qobject_cast<QCategoryAxis*>(Axis(w.MoneyChart, Qt::AlignLeft));
         QVERIFY(axis);
-        QCOMPARE(axis->titleText(), U("資金（対数目盛）"));
+        QCOMPARE(w.MoneyChart->chart()->title(), U("資金（対数目盛）とレベル"));
         QCOMPARE(axis->categoriesLabels().front(), U("0円"));
         QCOMPARE(axis->categoriesLabels().back(), U("1兆円"));
         QLineSeries* money = LineNamed(w.MoneyChart, "資金");

@@ -44,8 +44,8 @@
         <translation>Matches</translation>
     </message>
     <message>
-        <source>資金（対数目盛）</source>
-        <translation>Funds (log scale)</translation>
+        <source>資金（対数目盛）とレベル</source>
+        <translation>Funds (log scale) and level</translation>
     </message>
 </context>
 <context>
