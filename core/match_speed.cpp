@@ -10,10 +10,9 @@ bool IsSpeedChoice(int ms) {
 
 int16_t MatchTimerMs(const SystemData& sys) { return IsSpeedChoice(sys.GameSpeed) ? sys.GameSpeed : kNormalSpeed; }
 
-std::optional<int16_t> BeginSpeedSetting(SystemData& sys) {
-    if (IsSpeedChoice(sys.GameSpeed)) return sys.GameSpeed;
-    sys.GameSpeed = kNormalSpeed;
-    return std::nullopt;
+int16_t BeginSpeedSetting(SystemData& sys) {
+    if (!IsSpeedChoice(sys.GameSpeed)) sys.GameSpeed = kNormalSpeed;
+    return sys.GameSpeed;
 }
 
 Verdict CanSetMatchSpeed(int ms) {

@@ -29,9 +29,9 @@ bool IsSpeedChoice(int ms);
 int16_t MatchTimerMs(const SystemData& sys);
 
 // Opening the speed window: the stored speed, shown as the selected button.
-// A stored value that no button stands for becomes normal at once, and no
-// button is shown selected then (nothing returned).
-std::optional<int16_t> BeginSpeedSetting(SystemData& sys);
+// A stored value that no button stands for (a fresh settings file holds 0)
+// becomes normal at once, and normal is shown selected: the speed in force.
+int16_t BeginSpeedSetting(SystemData& sys);
 
 // Only the offered speeds can be set; no button offers another.
 Verdict CanSetMatchSpeed(int ms);

@@ -1,5 +1,6 @@
 #include "core/money.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -70,6 +71,26 @@ std::string EnglishMoney(int32_t x) {
     // From a trillion on the Japanese counts whole 億, rounded as it rounds.
     const int64_t y = x >= 0 ? x / 10000 : -((-static_cast<int64_t>(x) + 9999) / 10000);
     return sign + "¥" + Decimal(std::llabs(y), 10000) + "T";
+}
+
+std::string RoundMoney(int32_t x) {
+    std::string text = FormatMoney(x);
+    for (const char* zeros : {"0000万", "0000億"}) {
+        const size_t at = text.find(zeros);
+        if (at != std::string::npos) text.erase(at, std::string(zeros).size());
+    }
+    return text;
+}
+
+std::string EnglishMillions(int32_t x) {
+    if (x == 0) return "¥0";
+    const int64_t a = std::llabs(static_cast<int64_t>(x));
+    // Past the cap, as the Japanese shows it: the cap.
+    if (a > kMoneyCap) return "¥10,000,000M";
+    std::string text = x < 0 ? "-¥" : "¥";
+    text += Decimal(a, 100);
+    text += "M";
+    return text;
 }
 
 }  // namespace rm

@@ -20,6 +20,12 @@ std::string FormatMoney(int32_t x);
 // four above it, where the Japanese too counts in 億 (1兆2345億円 is
 // ¥1.2345T); 0 is ¥0 and anything past the cap ¥10T.
 std::string EnglishMoney(int32_t x);
+// FormatMoney without a group of zeros: 1億円 for 1億0000万円, 1兆円 for
+// 1兆0000億円, 1億2000万円 as it is.
+std::string RoundMoney(int32_t x);
+// The same in millions at every size (1兆2345億円 is ¥1,234,500M), for
+// amounts set one under another; past the cap ¥10,000,000M.
+std::string EnglishMillions(int32_t x);
 
 // A sum or difference of money worked out in 64 bits, brought back into the
 // 32-bit range (FormatMoney shows anything beyond the cap as the cap).

@@ -29,7 +29,8 @@ std::string ArgIn(const TextArg& arg, Language language, const SentenceLookup& l
             if constexpr (std::is_same_v<V, int64_t>) {
                 return std::to_string(v);
             } else if constexpr (std::is_same_v<V, Money>) {
-                return english ? EnglishMoney(v.amount) : FormatMoney(v.amount);
+                if (!english) return v.round ? RoundMoney(v.amount) : FormatMoney(v.amount);
+                return v.inMillions ? EnglishMillions(v.amount) : EnglishMoney(v.amount);
             } else if constexpr (std::is_same_v<V, Date>) {
                 return DateIn(language, v);
             } else if constexpr (std::is_same_v<V, CatalogueName>) {

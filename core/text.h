@@ -50,8 +50,14 @@ struct TextKey {
 };
 
 // An amount of money in 万円, shown as FormatMoney shows it in Japanese.
+// `inMillions`: in English always in millions (EnglishMillions), so that a
+// column of amounts keeps one unit from ¥1M to ¥10,000,000M. `round`: an
+// amount of few figures, such as an axis's tick, in Japanese without its
+// groups of zeros (RoundMoney: 1億円, not 1億0000万円).
 struct Money {
     int32_t amount;
+    bool inMillions = false;
+    bool round = false;
 };
 
 struct Date {

@@ -129,11 +129,12 @@ std::string BestRoundText(uint8_t code) { return code == 0 ? std::string() : Rec
 HistoryTexts HistoryCells(const SeasonRow& row) {
     HistoryTexts t = {Text::Value(row.season),
                       Text::Verbatim("Lv." + std::to_string(row.level)),
-                      Text::Value(Money{MoneyInRange(row.money)}),
+                      // One unit down each column, in English too.
+                      Text::Value(Money{MoneyInRange(row.money), true}),
                       Text::Value(row.players),
                       Text::Value(row.wins),
                       Text::Value(row.losses),
-                      Text::Value(Money{MoneyInRange(row.prize)})};
+                      Text::Value(Money{MoneyInRange(row.prize), true})};
     for (int k = 0; k < kOfficialCompetitions; ++k) {
         const uint8_t code = row.bestRound[static_cast<size_t>(k)];
         t[static_cast<size_t>(kFirstRoundColumn + k)] =

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStringList>
@@ -78,6 +79,12 @@ QFont GothicFont(qreal pointSize) {
     QFont f = WithFallbacks(family, pointSize);
     f.setBold(true);
     return f;
+}
+
+QFont HeadingFont(const QFont& font, qreal smallest, const QString& heading, int width) {
+    return ShrunkUntil(font, smallest, [&](const QFont& f) {
+        return QFontMetrics(f).horizontalAdvance(heading) + QFontInfo(f).pixelSize() / 2 <= width;
+    });
 }
 
 QFont DisplayFont(qreal pointSize) { return DisplayFaceFont(pointSize, DisplayFamily() != kDisplayFace); }

@@ -36,6 +36,10 @@ void ShowWithin(QLabel* label, const QString& text, qreal pointSize, qreal small
 // `font` made smaller a quarter point at a time, never below `smallest`,
 // until `fits` holds of it: how a label's text takes a smaller type.
 QFont ShrunkUntil(QFont font, qreal smallest, const std::function<bool(const QFont&)>& fits);
+// A column's heading, centred over `width` pixels: `font`, or smaller down
+// to `smallest`, until it leaves a quarter of its size free on each side,
+// so that headings of neighbouring columns never run into one another.
+QFont HeadingFont(const QFont& font, qreal smallest, const QString& heading, int width);
 
 // The display face at the weight asked, stand-in or not: the practice and
 // player windows set plain captions beside bold grade letters, and a stand-in

@@ -39,6 +39,11 @@ inline const QColor kBarFieldColour(224, 224, 224);
 inline constexpr std::array<TextKey, 6> kAbilityCaptions{
     RM_TEXT("ui", "スタミナ"), RM_TEXT("ui", "パワー"),   RM_TEXT("ui", "技術"),
     RM_TEXT("ui", "敏捷"),     RM_TEXT("ui", "ショット"), RM_TEXT("ui", "ボレー")};
+// The same in the short forms of narrow places (a small radar chart).
+inline constexpr std::array<TextKey, 6> kShortAbilityCaptions{
+    RM_TEXT_NOTE("ui", "スタミナ", "short"), RM_TEXT_NOTE("ui", "パワー", "short"),
+    RM_TEXT_NOTE("ui", "技術", "short"),     RM_TEXT_NOTE("ui", "敏捷", "short"),
+    RM_TEXT_NOTE("ui", "ショット", "short"), RM_TEXT_NOTE("ui", "ボレー", "short")};
 inline constexpr std::array<TextKey, 3> kRatingCaptions{RM_TEXT("ui", "サーブ"), RM_TEXT("ui", "ストローク"),
                                                         RM_TEXT("ui", "粘り")};
 

@@ -10,11 +10,12 @@
 
 #include "players/radar_chart.h"
 #include "ui/accessibility.h"
+#include "ui/painted_texts.h"
 
 namespace rm::ui {
 
 // A screen reader hears the six levels it draws, with their grades.
-class HexaGraph : public QWidget, public Spoken {
+class HexaGraph : public QWidget, public Spoken, public PaintsTexts {
     Q_OBJECT
 
 public:
@@ -29,6 +30,8 @@ public:
     const std::array<RadarPoint, 6>& Lines() const { return corners_; }
 
     QSize sizeHint() const override { return {160, 160}; }
+    // The six captions as they are painted.
+    std::vector<PaintedText> PaintedTexts() const override;
 
     QString SpokenName() const override;
     QString SpokenDescription() const override;
@@ -38,6 +41,9 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    struct Layout;
+    Layout MakeLayout() const;
+
     std::array<RadarPoint, 6> corners_;
     std::optional<AbilityLevels> levels_;
 };

@@ -35,9 +35,17 @@ SetWIn::SetWIn(SystemData& sys, AppContext* app, QWidget* parent)
         options_[choice.ms] = b;
     }
 
-    const std::optional<int16_t> shown = BeginSpeedSetting(sys_);
-    pending_ = sys_.GameSpeed;
-    if (shown) Optionsh(*shown)->setChecked(true);
+    pending_ = BeginSpeedSetting(sys_);
+    Optionsh(pending_)->setChecked(true);
+    // Japanese says what the buttons set in the window's caption; a language
+    // whose caption is only "Settings" says it beside them.
+    if (ScreenLanguage() != Language::kJapanese) {
+        SpeedHeading = new QLabel(tr("試合進行速度"));
+        SpeedHeading->setFont(DisplayFont(10));
+        SpeedHeading->setBuddy(Optionsh(pending_));
+        options->insertWidget(0, SpeedHeading);
+        options->insertSpacing(1, 12);
+    }
 
     Command1 = new QPushButton(QStringLiteral("OK"));
     Command2 = new QPushButton(tr("キャンセル"));

@@ -29,6 +29,7 @@ public:
 
     // Option buttons by the speed each stands for: 50 普通, 20 速い, 3 高速.
     QPushButton* Optionsh(int speed) const;
+    QLabel* SpeedHeading = nullptr;   // what they set, in languages other than Japanese
     QPushButton* Command1 = nullptr;  // "OK"
     QPushButton* Command2 = nullptr;  // "キャンセル"
     // Shown when opened from the game.

@@ -180,7 +180,11 @@ QImage RoadPiece(double ratio) {
     return img;
 }
 
-// CHECK in a frame, red with a dark rim so it reads over any plot.
+// The stamp over a plot marked for repair: Japanese reads the English word
+// CHECK as "to be inspected"; other languages say what it is for.
+constexpr TextKey kRepairStamp = RM_TEXT_NOTE("grounds", "CHECK", "stamp over a plot marked for repair");
+
+// The stamp's word in a frame, red with a dark rim so it reads over any plot.
 QSize PlotMarkSize(double ratio) { return MaskedSize(ToQRect(kPlotMark), ToQRect(kPlotMarkMask), ratio); }
 
 Sprite CheckMark(double ratio) {
@@ -196,10 +200,17 @@ Sprite CheckMark(double ratio) {
     p.drawRoundedRect(frame, 6, 6);
     p.setPen(QPen(red, 4));
     p.drawRoundedRect(frame, 6, 6);
+    // A longer word takes a smaller type, inside the frame's rim.
     QFont f = SignFont(25);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     QPainterPath word;
-    word.addText(0, 0, f, QStringLiteral("CHECK"));
+    const QString text = Shown(kRepairStamp);
+    for (int px = 25;; --px) {
+        f.setPixelSize(px);
+        word = QPainterPath();
+        word.addText(0, 0, f, text);
+        if (word.boundingRect().width() <= frame.width() - 16 || px <= 12) break;
+    }
     const QRectF b = word.boundingRect();
     word.translate(kPlotMark.w / 2.0 - b.center().x(), kPlotMark.h / 2.0 - b.center().y());
     p.setPen(QPen(QColor(20, 0, 0), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -1,7 +1,7 @@
 #include "grounds/windows/land_info_window.h"
 
 #include <algorithm>
-
+#include <QFontMetrics>
 #include <QPushButton>
 
 #include "core/palette.h"
@@ -58,8 +58,11 @@ TochiInfoWin::TochiInfoWin(AppContext& app, ChildHost& frame) : ChildWindow(app,
     Command1->setGeometry(148, 98, 80, 26);
     OfferModal(Command1, WindowId::TochiWin);
 
-    Suchi[suchi::kUsability] = LandLabel(this, {}, {8, 140, 80, 22}, 10, true);
-    Suchi[suchi::kUpkeep] = LandLabel(this, {}, {92, 140, 136, 22}, 10);
+    // Other languages say usable and the upkeep in longer words: the upkeep
+    // takes what the usability leaves of the line.
+    Suchi[suchi::kUsability] =
+        LandLabel(this, {}, oneCharacter ? QRect{8, 140, 80, 22} : QRect{8, 140, 76, 22}, 10, true);
+    Suchi[suchi::kUpkeep] = LandLabel(this, {}, oneCharacter ? QRect{92, 140, 136, 22} : QRect{86, 140, 142, 22}, 10);
     Suchi[suchi::kUpkeep]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -67,7 +70,13 @@ void TochiInfoWin::TochiShosai() {
     const PlotInfo info = DescribePlot(app_.game.Saves, Land(app_).SelectedPlot);
     Suchi[suchi::kUsability]->setText(ScreenText(info.usable));
     Suchi[suchi::kName]->setText(ScreenText(info.name));
-    Suchi[suchi::kUpkeep]->setText(ScreenText(info.upkeep));
+    // An upkeep wider than its place takes a smaller type rather than lose
+    // its first letters past the left edge.
+    const QString upkeep = ScreenText(info.upkeep);
+    Suchi[suchi::kUpkeep]->setFont(ShrunkUntil(DisplayFaceFont(10), 8, [&](const QFont& f) {
+        return QFontMetrics(f).horizontalAdvance(upkeep) <= Suchi[suchi::kUpkeep]->contentsRect().width();
+    }));
+    Suchi[suchi::kUpkeep]->setText(upkeep);
     bar_.Show(info.bar);
 }
 

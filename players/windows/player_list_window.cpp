@@ -58,7 +58,7 @@ PlayerRows::PlayerRows(const SaveData& s, QWidget* parent) : QWidget(parent), s_
     for (size_t h = 0; h < kColumns.size(); ++h) {
         const Column& c = kColumns[h];
         auto* head = new QLabel(heads[h], this);
-        head->setFont(DisplayFaceFont(9));
+        head->setFont(HeadingFont(DisplayFaceFont(9), 6, heads[h], c.w));
         head->setGeometry(c.x, 0, c.w, kHeadHeight);
         head->setAlignment(Qt::AlignCenter);
     }

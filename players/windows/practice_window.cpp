@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -14,6 +15,8 @@
 #include "ui/grade_widgets.h"
 #include "ui/accessibility.h"
 #include "ui/fonts.h"
+#include "ui/language.h"
+#include "ui/painted_texts.h"
 #include "ui/screen_text.h"
 #include "ui/window_places.h"
 #include "game/careful_manager.h"
@@ -36,13 +39,41 @@ constexpr Column kRegular{370, 56};
 constexpr Column kAge{426, 40};
 constexpr Column kMenu{470, 146};
 
-QLabel* VerticalCaption(const QString& text, int x, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
+// A caption set sideways, read from the bottom up as on a book's spine:
+// how a language that writes words of letters says a word in a tall, narrow
+// place.
+class SidewaysCaption : public QWidget, public PaintsTexts {
+public:
+    SidewaysCaption(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {
+        setAccessibleName(text);
+    }
+    std::vector<PaintedText> PaintedTexts() const override {
+        return {{text_, font(), QRectF(rect()), Qt::AlignCenter, true}};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(palette().color(QPalette::WindowText));
+        p.translate(0, height());
+        p.rotate(-90);
+        p.drawText(QRectF(0, 0, height(), width()), Qt::AlignCenter, text_);
+    }
+
+private:
+    QString text_;
+};
+
+QWidget* VerticalCaption(const QString& text, int x, QWidget* parent) {
+    // Japanese stands one letter a line, read downwards; others turn the word.
+    QWidget* caption = ScreenLanguage() == Language::kJapanese ? static_cast<QWidget*>(new QLabel(text, parent))
+                                                               : new SidewaysCaption(text, parent);
+    if (auto* l = qobject_cast<QLabel*>(caption)) l->setAlignment(Qt::AlignCenter);
     // Four lines of 9 points are taller than the buttons beside them.
-    l->setGeometry(x, 0, 16, 74);
-    l->setAlignment(Qt::AlignCenter);
-    l->setFont(DisplayFaceFont(9));
-    return l;
+    caption->setGeometry(x, 0, 16, 74);
+    caption->setFont(DisplayFaceFont(9));
+    return caption;
 }
 
 }  // namespace
@@ -59,7 +90,6 @@ PracMenuWin::PracMenuWin(AppContext& app, QWidget* parent, Closing closing) : Pl
 }
 
 void PracMenuWin::BuildTop() {
-    // One letter a line, read downwards.
     VerticalCaption(tr("全\n体\n練\n習"), 4, this);
     VerticalCaption(tr("個\n別\n練\n習"), 106, this);
     for (int k = 0; k < kPracticeMenuCount; ++k) {
@@ -124,11 +154,9 @@ void PracMenuWin::BuildTop() {
         auto* head = new QLabel(heads[h], this);
         head->setGeometry(cols[h].x - 2, kRowTop - 19, cols[h].w + 4, 18);
         head->setAlignment(Qt::AlignCenter);
-        // Long captions over the narrow grade columns shrink until they no
-        // longer run into their neighbours.
-        head->setFont(ShrunkUntil(DisplayFaceFont(7.5), 5.5, [&](const QFont& f) {
-            return QFontMetrics(f).horizontalAdvance(head->text()) <= cols[h].w + 2;
-        }));
+        // Long captions over the narrow grade columns shrink until a gap
+        // parts them from their neighbours.
+        head->setFont(HeadingFont(DisplayFaceFont(7.5), 5.5, head->text(), cols[h].w));
     }
 }
 

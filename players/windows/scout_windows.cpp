@@ -141,7 +141,7 @@ SkList::SkList(const SaveData& s, QWidget* parent) : QWidget(parent), s_(s) {
     for (size_t h = 0; h < kColumns.size(); ++h) {
         const Column& c = kColumns[h];
         auto* head = new QLabel(heads[h], this);
-        head->setFont(DisplayFaceFont(9));
+        head->setFont(HeadingFont(DisplayFaceFont(9), 6, heads[h], c.w));
         head->setGeometry(c.x, 4, c.w, 22);
         head->setAlignment(Qt::AlignCenter);
     }

@@ -1,13 +1,16 @@
 #include "season/windows/season_history_window.h"
 
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QStyle>
 #include <QStackedBarSeries>
 #include <QTableWidget>
 #include <QValueAxis>
@@ -17,6 +20,7 @@
 #include <cstdlib>
 
 #include "core/palette.h"
+#include "season/history_chart.h"
 #include "season/season_history.h"
 #include "ui/fonts.h"
 #include "ui/screen_text.h"
@@ -34,17 +38,6 @@ const QColor kMoneyColour(0, 110, 200);
 const QColor kLevelColour(220, 110, 0);
 const QColor kWinColour = ToQColor(palette::kSeasonsWon);
 const QColor kLossColour = ToQColor(palette::kSeasonsLost);
-
-// Amounts of 万円 on the money axis in a unit that keeps the labels short.
-struct MoneyUnit {
-    double divisor;
-    const char* title;  // the window's to translate
-};
-MoneyUnit UnitFor(double largest) {
-    if (largest >= 1e8) return {1e8, QT_TRANSLATE_NOOP("rm::ui::SeasonHistoryWindow", "資金（兆円）")};
-    if (largest >= 1e4) return {1e4, QT_TRANSLATE_NOOP("rm::ui::SeasonHistoryWindow", "資金（億円）")};
-    return {1, QT_TRANSLATE_NOOP("rm::ui::SeasonHistoryWindow", "資金（万円）")};
-}
 
 // Seasons along the bottom: one tick each for a few seasons, every fifth or
 // tenth for many, and room on both sides of the first and the last.
@@ -85,6 +78,22 @@ QLineSeries* Line(const QString& name, const QColor& colour) {
     return line;
 }
 
+// A heading wider than `width` broken at the space that leaves its two
+// lines most even; one that fits, or has no space, as it is.
+QString OnTwoLines(const QString& text, const QFontMetrics& fm, int width) {
+    if (fm.horizontalAdvance(text) <= width) return text;
+    QString best = text;
+    int narrowest = fm.horizontalAdvance(text);
+    for (qsizetype at = text.indexOf(QLatin1Char(' ')); at >= 0; at = text.indexOf(QLatin1Char(' '), at + 1)) {
+        const int wider = std::max(fm.horizontalAdvance(text.left(at)), fm.horizontalAdvance(text.mid(at + 1)));
+        if (wider < narrowest) {
+            narrowest = wider;
+            best = text.left(at) + QLatin1Char('\n') + text.mid(at + 1);
+        }
+    }
+    return best;
+}
+
 // Up to this many seasons each is marked on the money line; beyond, the
 // marks would only crowd it.
 constexpr int kMarkedSeasons = 20;
@@ -123,6 +132,16 @@ SeasonHistoryWindow::SeasonHistoryWindow(AppContext& app, QWidget* parent) : Pla
     // A row is as high as its text, so more seasons show at once.
     Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 4);
 
+    // A competition's name wider than its column goes on two lines.
+    connect(Table->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (column < kHistoryColumns - kOfficialCompetitions || column >= headings_.size()) return;
+        QTableWidgetItem* heading = Table->horizontalHeaderItem(column);
+        const int margin = Table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, Table->horizontalHeader());
+        const QString broken =
+            OnTwoLines(headings_[column], Table->horizontalHeader()->fontMetrics(), width - 2 * margin);
+        if (heading && heading->text() != broken) heading->setText(broken);
+    });
+
     Command1 = new QPushButton(tr("閉じる"), this);
     Command1->setGeometry(kWidth - 108, kTableTop + kTableHeight + 8, 100, 30);
     Command1->setDefault(true);
@@ -141,9 +160,9 @@ void SeasonHistoryWindow::Display() {
     Table->clear();
     Table->setColumnCount(kHistoryColumns);
     Table->setRowCount(static_cast<int>(rows.size()));
-    QStringList labels;
-    for (const Text& t : headings) labels << ScreenText(t);
-    Table->setHorizontalHeaderLabels(labels);
+    headings_.clear();
+    for (const Text& t : headings) headings_ << ScreenText(t);
+    Table->setHorizontalHeaderLabels(headings_);
     for (int c = kHistoryColumns - kOfficialCompetitions; c < kHistoryColumns; ++c)
         Table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
@@ -174,36 +193,33 @@ void SeasonHistoryWindow::Display() {
     const int first = rows.empty() ? 1 : rows.front().season;
     const int last = rows.empty() ? 1 : rows.back().season;
 
-    // Money and level.
-    double largest = 0, lowest = 0;
-    for (const SeasonRow& r : rows) {
-        largest = std::max(largest, std::fabs(static_cast<double>(r.money)));
-        lowest = std::min(lowest, static_cast<double>(r.money));
-    }
-    const MoneyUnit unit = UnitFor(largest);
-    QChart* money = NewChart(tr("資金とレベル"));
+    // Money and level: money on the scale its seasons need, its ticks
+    // written as the table writes amounts.
+    const MoneyScale scale = ChooseMoneyScale(rows);
+    // A logarithmic scale says so in the chart's title: the axis's own title
+    // would leave its widest amounts no room.
+    QChart* money = NewChart(scale.logarithmic ? tr("資金（対数目盛）とレベル") : tr("資金とレベル"));
     QLineSeries* moneyLine = Line(tr("資金"), kMoneyColour);
     QLineSeries* levelLine = Line(tr("レベル"), kLevelColour);
-    double top = 0;
     for (const SeasonRow& r : rows) {
-        const double m = static_cast<double>(r.money) / unit.divisor;
-        moneyLine->append(r.season, m);
+        moneyLine->append(r.season, MoneyAxisValue(scale, r.money));
         // The level holds for the whole season: a step across it, which a
         // single season shows as well as ninety-nine.
         levelLine->append(r.season - 0.5, r.level);
         levelLine->append(r.season + 0.5, r.level);
-        top = std::max(top, m);
     }
     // A single season is a point, not a line.
     moneyLine->setPointsVisible(rows.size() <= kMarkedSeasons);
     moneyLine->setMarkerSize(8);
     QValueAxis* x = SeasonAxis(first, last, tr("年度"));
-    auto* y = new QValueAxis;
-    y->setTitleText(tr(unit.title));
-    y->setLabelFormat(QStringLiteral("%g"));
-    const double bottom = lowest / unit.divisor;
-    y->setRange(bottom, top > bottom ? top * 1.05 : bottom + 1);
-    y->applyNiceNumbers();
+    auto* y = new QCategoryAxis;
+    if (!scale.logarithmic) y->setTitleText(tr("資金"));
+    y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const double margin = (scale.high - scale.low) * 0.03;
+    y->setRange(scale.low - margin, scale.high + margin);
+    for (const MoneyTick& tick : scale.ticks) y->append(ScreenText(tick.label), tick.at);
+    // An amount cut short would be a different amount: the plot gives way.
+    y->setTruncateLabels(false);
     auto* levels = new QValueAxis;
     levels->setTitleText(tr("レベル"));
     levels->setLabelFormat(QStringLiteral("%d"));

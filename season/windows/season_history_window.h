@@ -2,6 +2,8 @@
 // and level, wins and losses) over the table of all seasons.
 #pragma once
 
+#include <QStringList>
+
 #include "ui/app_context.h"
 #include "ui/placed_dialog.h"
 
@@ -31,6 +33,7 @@ private:
     void ShowSeason(int season);
 
     AppContext& app_;
+    QStringList headings_;  // the table's headings before any is broken
 };
 
 }  // namespace rm::ui

@@ -2,16 +2,19 @@
 // damaged files, and the history that goes with the slot's backup and erase.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "core/language.h"
 #include "core/save_files.h"
 #include "game/new_game.h"
 #include "scripted_screen.h"
 #include "season/game_end.h"
+#include "season/history_chart.h"
 #include "season/season_history.h"
 #include "season/year_end.h"
 #include "support/team.h"
@@ -249,4 +252,86 @@ TEST(SeasonHistoryFile, TheHistoryGoesWithTheSlotItsBackupAndItsErase) {
 }
 
 }  // namespace
+}  // namespace rm
+
+namespace rm {
+
+// The history chart's money axis, worked by hand: a straight scale in steps
+// of 1, 2 or 5, or powers of ten on either side of 0 when some season would
+// lie within a hundredth of the largest amount.
+namespace {
+
+struct Tick {
+    int64_t amount;
+    const char* japanese;
+    const char* english;
+};
+
+void ExpectTicks(const MoneyScale& scale, const std::vector<Tick>& ticks) {
+    ASSERT_EQ(scale.ticks.size(), ticks.size());
+    const SentenceLookup none = [](const Text&) { return std::string(); };
+    for (size_t i = 0; i < ticks.size(); ++i) {
+        EXPECT_DOUBLE_EQ(scale.ticks[i].at, MoneyAxisValue(scale, ticks[i].amount)) << i;
+        EXPECT_EQ(Japanese(scale.ticks[i].label), ticks[i].japanese) << i;
+        EXPECT_EQ(Render(scale.ticks[i].label, Language::kEnglish, none), ticks[i].english) << i;
+    }
+}
+
+std::vector<SeasonRow> Seasons(const std::vector<int64_t>& money) {
+    std::vector<SeasonRow> rows;
+    for (size_t i = 0; i < money.size(); ++i) rows.push_back({static_cast<int>(i) + 1, 1, money[i], 6, 0, 0, 0, {}});
+    return rows;
+}
+
+}  // namespace
+
+TEST(HistoryChart, MoneyOfOneOrderIsOnAStraightScale) {
+    const MoneyScale scale = ChooseMoneyScale(Seasons({2341, -450, 9000}));
+    EXPECT_FALSE(scale.logarithmic);
+    EXPECT_EQ(scale.low, -2000);
+    EXPECT_EQ(scale.high, 10000);
+    EXPECT_EQ(MoneyAxisValue(scale, 2341), 2341);
+    ExpectTicks(scale, {{-2000, "-2000万円", "-¥20M"}, {0, "0円", "¥0"}, {2000, "2000万円", "¥20M"},
+                        {4000, "4000万円", "¥40M"}, {6000, "6000万円", "¥60M"}, {8000, "8000万円", "¥80M"},
+                        {10000, "1億円", "¥100M"}});
+}
+
+// Sixty-five seasons at 3000万円, then a trillion: the early seasons stand
+// well clear of zero.
+TEST(HistoryChart, MoneyOverManyOrdersIsOnPowersOfTen) {
+    std::vector<int64_t> money(65, 3000);
+    money.resize(98, 100000000);
+    const MoneyScale scale = ChooseMoneyScale(Seasons(money));
+    EXPECT_TRUE(scale.logarithmic);
+    EXPECT_EQ(scale.low, 0);
+    EXPECT_DOUBLE_EQ(scale.high, std::log10(100000001.0));
+    EXPECT_GT(MoneyAxisValue(scale, 3000), (scale.high - scale.low) * 0.4);
+    // Seven powers of ten from 1000万円 are more than the axis holds: every
+    // second from the top.
+    ExpectTicks(scale, {{0, "0円", "¥0"}, {10000, "1億円", "¥100M"}, {1000000, "100億円", "¥10,000M"},
+                        {100000000, "1兆円", "¥1T"}});
+}
+
+// A deep debt: powers of ten below zero as above it, every second one
+// counted from the outermost when nine would crowd the axis.
+TEST(HistoryChart, ADebtIsDrawnTheSameWayBelowZero) {
+    const MoneyScale scale = ChooseMoneyScale(Seasons({-5000000, 200, 50000}));
+    EXPECT_TRUE(scale.logarithmic);
+    EXPECT_DOUBLE_EQ(MoneyAxisValue(scale, -5000000), -std::log10(5000001.0));
+    EXPECT_DOUBLE_EQ(scale.low, -std::log10(5000001.0));
+    EXPECT_DOUBLE_EQ(scale.high, std::log10(50001.0));
+    ExpectTicks(scale, {{-1000000, "-100億円", "-¥10,000M"},
+                        {-10000, "-1億円", "-¥100M"},
+                        {-100, "-100万円", "-¥1M"},
+                        {0, "0円", "¥0"},
+                        {100, "100万円", "¥1M"},
+                        {10000, "1億円", "¥100M"}});
+}
+
+TEST(HistoryChart, NoSeasonsIsAnEmptyStraightScale) {
+    const MoneyScale scale = ChooseMoneyScale({});
+    EXPECT_FALSE(scale.logarithmic);
+    EXPECT_LT(scale.low, scale.high);
+}
+
 }  // namespace rm

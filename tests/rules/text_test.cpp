@@ -92,6 +92,24 @@ TEST(EnglishForms, Money) {
     for (const Case& c : cases) EXPECT_EQ(EnglishMoney(c.amount), c.english) << c.amount;
 }
 
+// Amounts one under another keep millions at every size.
+TEST(EnglishForms, MoneyInMillions) {
+    struct Case { int32_t amount; const char* english; };
+    const Case cases[] = {
+        {0, "¥0"}, {5, "¥0.05M"}, {-45000, "-¥450M"}, {12345, "¥123.45M"}, {100000000, "¥1,000,000M"},
+        {123456789, "¥1,234,567.89M"}, {1000000000, "¥10,000,000M"}, {INT32_MIN, "¥10,000,000M"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EnglishMillions(c.amount), c.english) << c.amount;
+    // Japanese writes them as always.
+    EXPECT_EQ(Japanese(Text::Value(Money{123456789, true})), "1兆2345億円");
+    EXPECT_EQ(English(Text::Value(Money{123456789, true})), "¥1,234,567.89M");
+    // A round amount without its groups of zeros, as an axis's tick.
+    EXPECT_EQ(Japanese(Text::Value(Money{10000, false, true})), "1億円");
+    EXPECT_EQ(Japanese(Text::Value(Money{100000000, false, true})), "1兆円");
+    EXPECT_EQ(Japanese(Text::Value(Money{-12000, false, true})), "-1億2000万円");
+    EXPECT_EQ(English(Text::Value(Money{100000000, false, true})), "¥1T");
+}
+
 TEST(EnglishForms, Dates) {
     EXPECT_EQ(EnglishDate(13, DateForm::kPlain), "Year 1, April week 1");
     EXPECT_EQ(EnglishDate(13, DateForm::kSpaced), "Year 1, April week 1");

@@ -159,12 +159,14 @@ TEST(MatchSpeed, ZeroMeansNormalAndOnlyTheThreeSpeedsCanBeSet) {
     EXPECT_EQ(sys.GameSpeed, 3);
 }
 
-TEST(MatchSpeed, OpeningTurnsAnUnknownSpeedIntoNormalWithNoButtonShown) {
+// A fresh settings file (0) or a value no button offers is normal speed,
+// and normal is shown: the window shows the speed in force.
+TEST(MatchSpeed, OpeningTurnsAnUnknownSpeedIntoNormalAndShowsIt) {
     struct Case {
         int16_t stored;
-        std::optional<int16_t> shown;
+        int16_t shown;
         int16_t after;
-    } cases[] = {{0, std::nullopt, 50}, {7, std::nullopt, 50}, {20, 20, 20}, {3, 3, 3}, {50, 50, 50}};
+    } cases[] = {{0, 50, 50}, {7, 50, 50}, {20, 20, 20}, {3, 3, 3}, {50, 50, 50}};
     for (const Case& c : cases) {
         SystemData sys;
         sys.GameSpeed = c.stored;

@@ -2,6 +2,7 @@
 // history that cannot be read says so, and the window opens from the menu,
 // from the office, and with the history of the slot a game is opened in.
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QValueAxis>
 #include <QtTest>
+#include <cmath>
 #include <fstream>
 #include <memory>
 
@@ -98,8 +100,15 @@ private slots:
         QCOMPARE(level->points(),
                  (QList<QPointF>{{2.5, 1}, {3.5, 1}, {3.5, 2}, {4.5, 2}, {4.5, 2}, {5.5, 2}}));
         QVERIFY(money->pointsVisible());
-        QCOMPARE(Axis(w.MoneyChart, Qt::AlignLeft)->titleText(), U("資金（万円）"));
-        QVERIFY(Axis(w.MoneyChart, Qt::AlignLeft)->min() <= -450);
+        // Amounts of one order: a straight scale, its ticks amounts as the
+        // table writes them.
+        QCOMPARE(Axis(w.MoneyChart, Qt::AlignLeft)->titleText(), U("資金"));
+        QVERIFY(Axis(w.MoneyChart, Qt::AlignLeft)->min() <= -2000);
+        auto* ticks = qobject_cast<QCategoryAxis*>(Axis(w.MoneyChart, Qt::AlignLeft));
+        QVERIFY(ticks);
+        QCOMPARE(ticks->categoriesLabels(), (QStringList{U("-2000万円"), U("0円"), U("2000万円"), U("4000万円"),
+                                                         U("6000万円"), U("8000万円"), U("1億円")}));
+        QCOMPARE(ticks->endValue(U("1億円")), 10000.0);
         QCOMPARE(Axis(w.MoneyChart, Qt::AlignBottom)->min(), 2.5);
         QCOMPARE(Axis(w.MoneyChart, Qt::AlignBottom)->max(), 5.5);
 
@@ -119,8 +128,8 @@ private slots:
         QCOMPARE(w.Table->currentRow(), 0);
     }
 
-    // Ninety-nine seasons of a club that reached the cap: money in 兆円,
-    // every tenth season marked, every row in the table.
+    // Ninety-nine seasons of a club that reached the cap: every tenth
+    // season marked, every row in the table.
     void ninetyNineSeasonsStayReadable() {
         test::FrameFixture f;
         for (int season = 1; season <= 99; ++season)
@@ -133,11 +142,28 @@ private slots:
         QLineSeries* money = LineNamed(w.MoneyChart, "資金");
         QCOMPARE(money->count(), 99);
         QVERIFY(!money->pointsVisible());
-        QCOMPARE(money->at(98).y(), 9.9);  // 990,000,000 万円 in 兆円
-        QCOMPARE(Axis(w.MoneyChart, Qt::AlignLeft)->titleText(), U("資金（兆円）"));
+        QCOMPARE(money->at(98).y(), 990000000.0);  // the first season is a hundredth of it: straight
         QCOMPARE(Axis(w.MoneyChart, Qt::AlignBottom)->tickInterval(), 10.0);
         QCOMPARE(BarsNamed(w.MatchChart, "勝")->count(), 100);
         QVERIFY(!w.grab().isNull());
+    }
+
+    // Sixty-five seasons at 3000万円 and then a trillion: on a straight
+    // scale the early seasons would lie on zero; powers of ten keep them
+    // in sight.
+    void moneyOverManyOrdersIsOnPowersOfTen() {
+        test::FrameFixture f;
+        for (int season = 1; season <= 98; ++season)
+            f.game.History.rows.push_back({season, 1, season <= 65 ? 3000 : 100000000, 15, 30, 5, 1000, {}});
+        SeasonHistoryWindow w(f.app);
+        auto* axis = qobject_cast<QCategoryAxis*>(Axis(w.MoneyChart, Qt::AlignLeft));
+        QVERIFY(axis);
+        QCOMPARE(w.MoneyChart->chart()->title(), U("資金（対数目盛）とレベル"));
+        QCOMPARE(axis->categoriesLabels().front(), U("0円"));
+        QCOMPARE(axis->categoriesLabels().back(), U("1兆円"));
+        QLineSeries* money = LineNamed(w.MoneyChart, "資金");
+        QVERIFY(money->at(0).y() > (axis->max() - axis->min()) * 0.4);
+        QCOMPARE(money->at(0).y(), std::log10(3001.0));
     }
 
     void aHistoryThatCannotBeReadSaysSo() {

@@ -371,13 +371,13 @@ private slots:
         QTest::addColumn<int>("stored");
         QTest::addColumn<int>("click");  // 0: nothing
         QTest::addColumn<bool>("ok");
-        QTest::addColumn<int>("shown");  // the button pressed on opening, 0 for none
+        QTest::addColumn<int>("shown");  // the button pressed on opening: the speed in force
         QTest::addColumn<int>("result");
-        QTest::newRow("fresh settings") << 0 << 0 << false << 0 << 50;
+        QTest::newRow("fresh settings") << 0 << 0 << false << 50 << 50;
         QTest::newRow("stored fast") << 20 << 0 << true << 20 << 20;
         QTest::newRow("top speed, OK") << 20 << 3 << true << 20 << 3;
         QTest::newRow("top speed, cancel") << 20 << 3 << false << 20 << 20;
-        QTest::newRow("odd value, normal, OK") << 7 << 50 << true << 0 << 50;
+        QTest::newRow("odd value, fast, OK") << 7 << 20 << true << 50 << 20;
     }
     void speedWindow() {
         QFETCH(int, stored);

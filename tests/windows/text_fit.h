@@ -2,15 +2,21 @@
 // control really uses (QFontMetrics) against the room the style leaves it,
 // word-wrapped texts wrapped at that width. A text may also not run under a
 // control stacked above it, past its parent's edge, or leave one or two
-// characters alone on a wrapped line. Painted pictures (the toolbar, the
-// clock, the map, the court, the charts) are not controls and are not
-// measured here.
+// characters alone on a wrapped line; its ink must stay inside the control
+// on every side, whichever way it is aligned; and two texts side by side
+// must keep a gap that reads as one. Table headings and cells are measured
+// against their sections, and the words a widget paints itself against the
+// places it gives them (ui/painted_texts.h). Pictures without words (the
+// toolbar, the clock, the map, the court) are not measured here.
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QHeaderView>
+#include <QTableView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -24,6 +30,9 @@
 #include <QWidget>
 #include <algorithm>
 #include <climits>
+#include <vector>
+
+#include "ui/painted_texts.h"
 
 namespace rm::test {
 
@@ -54,6 +63,11 @@ struct Need {
     QSize box;   // the lines' box, as laid out
     int inkTop;  // the ink's top and bottom within the box
     int inkBottom;
+    // For a single line, where its ink begins and ends from the box's left:
+    // a letter may reach past its advance on either side.
+    int inkLeft = 0;
+    int inkRight = 0;
+    bool oneLine = false;
 };
 inline Need TextNeed(const QFontMetrics& fm, const QString& text, int flags, int wrapWidth = 0) {
     const int width = wrapWidth > 0 ? wrapWidth : kUnbounded;
@@ -64,7 +78,13 @@ inline Need TextNeed(const QFontMetrics& fm, const QString& text, int flags, int
     const int lines = std::max(1, box.height() / fm.lineSpacing());
     const int top = fm.ascent() + ink.top();
     const int bottom = (lines - 1) * fm.lineSpacing() + fm.ascent() + ink.bottom() + 1;
-    return {box, top, std::max(top, bottom)};
+    Need need{box, top, std::max(top, bottom)};
+    if (lines == 1 && !text.contains(QLatin1Char('\n'))) {
+        need.oneLine = true;
+        need.inkLeft = std::min(0, ink.left());
+        need.inkRight = std::max(box.width(), ink.right() + 1);
+    }
+    return need;
 }
 
 // The lines a wrapped paragraph breaks into at that width, as QLabel breaks them.
@@ -111,7 +131,9 @@ private:
                const QRect& clip) {
         const QRect box = Placed(need.box, room, align);
         const int inkTop = box.top() + need.inkTop, inkBottom = box.top() + need.inkBottom;
-        const QRect ink(box.left(), inkTop, box.width(), inkBottom - inkTop);
+        const int inkLeft = box.left() + (need.oneLine ? need.inkLeft : 0);
+        const int inkRight = box.left() + (need.oneLine ? need.inkRight : box.width());
+        const QRect ink(inkLeft, inkTop, inkRight - inkLeft, inkBottom - inkTop);
         if (need.box.width() > room.width() || inkTop < clip.top() || inkBottom > clip.bottom() + 1)
             Report(w, text, QStringLiteral("needs %1 (ink %2 to %3), has %4 (%5 to %6)")
                                 .arg(Size(need.box))
@@ -120,6 +142,13 @@ private:
                                 .arg(Size(room.size()))
                                 .arg(clip.top())
                                 .arg(clip.bottom() + 1));
+        // A pixel of a letter's edge past the control is only its smoothing.
+        else if (inkLeft < clip.left() - 1 || inkRight > clip.right() + 2)
+            Report(w, text, QStringLiteral("its ink runs from %1 to %2, out of %3 to %4")
+                                .arg(inkLeft)
+                                .arg(inkRight)
+                                .arg(clip.left())
+                                .arg(clip.right() + 1));
         return ink.intersected(w->rect());
     }
 
@@ -181,8 +210,104 @@ private:
         }
     }
 
+    // Headings side by side over columns (centred labels of one row, neither
+    // a cell of its own with a ground or a frame) that nearly touch read as one: between their ink lies at least half the
+    // smaller type's size.
+    struct Inked {
+        const QWidget* w;
+        QString text;
+        QRect ink;  // in the parent's coordinates
+    };
+    std::vector<Inked> inked_;
+
+    void SideBySide(const QLabel* l, const QString& text, const QRect& drawn) {
+        const QWidget* parent = l->parentWidget();
+        if (!parent || !(l->alignment() & Qt::AlignHCenter) || l->autoFillBackground() || l->frameWidth() > 0) return;
+        const QRect ink = drawn.translated(l->pos());
+        for (const Inked& other : inked_) {
+            if (other.w->parentWidget() != parent || other.w->y() != l->y() || other.w->height() != l->height())
+                continue;
+            const QRect& a = other.ink.left() <= ink.left() ? other.ink : ink;
+            const QRect& b = other.ink.left() <= ink.left() ? ink : other.ink;
+            const int gap = b.left() - (a.right() + 1);
+            const double wanted = std::min(QFontInfo(l->font()).pixelSize(), QFontInfo(other.w->font()).pixelSize()) / 2.0;
+            if (gap >= 0 && gap < wanted)
+                Report(l, text, QStringLiteral("crowds 「%1」: %2 px apart, wants %3").arg(other.text).arg(gap).arg(wanted, 0, 'f', 1));
+        }
+        inked_.push_back({l, text, ink});
+    }
+
+    // Headings of a table, each against its section less the style's margins.
+    void CheckHeader(const QHeaderView* h) {
+        if (!h->model()) return;
+        const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        for (int i = 0; i < h->count(); ++i) {
+            if (h->isSectionHidden(i)) continue;
+            const QString text = h->model()->headerData(i, h->orientation(), Qt::DisplayRole).toString();
+            if (text.isEmpty()) continue;
+            const int at = h->sectionViewportPosition(i), size = h->sectionSize(i);
+            const QRect section = h->orientation() == Qt::Horizontal ? QRect(at, 0, size, h->height())
+                                                                     : QRect(0, at, h->width(), size);
+            const QRect room = section.adjusted(margin, 0, -margin, 0);
+            Fits(h, text, TextNeed(h->fontMetrics(), text, 0), room, h->defaultAlignment(), section);
+        }
+    }
+
+    // The cells of a table, every row against its column, scrolled to or not.
+    void CheckCells(const QTableView* t) {
+        const QAbstractItemModel* m = t->model();
+        if (!m) return;
+        const int margin = t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            if (t->isColumnHidden(c)) continue;
+            const QRect cell(0, 0, t->columnWidth(c), t->verticalHeader()->defaultSectionSize());
+            for (int r = 0; r < m->rowCount(); ++r) {
+                const QModelIndex i = m->index(r, c);
+                const QString text = i.data(Qt::DisplayRole).toString();
+                if (text.isEmpty()) continue;
+                const QVariant font = i.data(Qt::FontRole);
+                const QFontMetrics fm(font.isValid() ? font.value<QFont>() : t->font());
+                const QVariant align = i.data(Qt::TextAlignmentRole);
+                const Qt::Alignment a = align.isValid() ? Qt::Alignment(align.toInt()) : Qt::AlignLeft | Qt::AlignVCenter;
+                const QRect room = cell.adjusted(margin, 0, -margin, 0);
+                Fits(t, QStringLiteral("%1 (row %2)").arg(text).arg(r + 1), TextNeed(fm, text, 0), room, a, cell);
+            }
+        }
+    }
+
+    // The words a widget paints: each in its place and inside the widget,
+    // and none over another.
+    void CheckPainted(const QWidget* w, const ui::PaintsTexts& painter) {
+        std::vector<std::pair<QString, QRect>> drawn;
+        for (const ui::PaintedText& t : painter.PaintedTexts()) {
+            const QFontMetrics fm(t.font);
+            const Need need = TextNeed(fm, t.text, t.flags);
+            const QRect box = t.box.toRect();
+            QRect ink;
+            if (t.upwards) {
+                // Laid along the box's height, its lines across its width.
+                const int lineInk = need.inkBottom - need.inkTop;
+                if (need.box.width() > box.height() || lineInk > box.width() || !w->rect().contains(box))
+                    Report(w, t.text, QStringLiteral("needs %1 up and %2 across, has %3 up and %4 across")
+                                          .arg(need.box.width())
+                                          .arg(lineInk)
+                                          .arg(box.height())
+                                          .arg(box.width()));
+                ink = box;
+            } else {
+                ink = Fits(w, t.text, need, box, Qt::Alignment(t.flags & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)), w->rect());
+            }
+            for (const auto& [other, otherInk] : drawn)
+                if (otherInk.intersects(ink)) Report(w, t.text, QStringLiteral("is painted over 「%1」").arg(other));
+            drawn.emplace_back(t.text, ink);
+        }
+    }
+
     void Check(const QWidget* w) {
-        if (const auto* label = qobject_cast<const QLabel*>(w)) CheckLabel(label);
+        if (const auto* painter = dynamic_cast<const ui::PaintsTexts*>(w)) CheckPainted(w, *painter);
+        if (const auto* header = qobject_cast<const QHeaderView*>(w)) CheckHeader(header);
+        else if (const auto* table = qobject_cast<const QTableView*>(w)) CheckCells(table);
+        else if (const auto* label = qobject_cast<const QLabel*>(w)) CheckLabel(label);
         else if (const auto* box = qobject_cast<const QGroupBox*>(w)) CheckGroupBox(box);
         else if (const auto* combo = qobject_cast<const QComboBox*>(w)) CheckCombo(combo);
         else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) CheckButton(button);
@@ -206,7 +331,9 @@ private:
         }
         const int flags = l->wordWrap() ? Qt::TextWordWrap : 0;
         const Need need = TextNeed(fm, text, flags, l->wordWrap() ? room.width() : 0);
-        Uncovered(l, text, Fits(l, text, need, room, align, clip));
+        const QRect drawn = Fits(l, text, need, room, align, clip);
+        Uncovered(l, text, drawn);
+        if (need.oneLine && !drawn.isEmpty()) SideBySide(l, text, drawn);
         if (!l->wordWrap()) return;
         for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
             const QStringList lines = WrappedLines(paragraph, l->font(), room.width());

@@ -32,6 +32,7 @@
 #include "game/new_game.h"
 #include "game/save_check.h"
 #include "grounds/windows/building_choice_window.h"
+#include "grounds/windows/land_selection.h"
 #include "grounds/windows/land_management_window.h"
 #include "matches/windows/match_window.h"
 #include "players/name_catalogue.h"
@@ -267,13 +268,20 @@ private slots:
         QVERIFY(Frame() && Frame()->isVisible());
 
         // The frame at its first size with every status window open, each
-        // player of the grid and each category of the results picked.
+        // player of the grid and each category of the results picked, and
+        // each plot picked on the map (the land information shows its name
+        // and upkeep).
         for (int n = kFirstChildWindow; n <= kLastChildWindow; ++n) Frame()->OpenChild(n);
         QCoreApplication::processEvents();
         {
             Inspector seen(G());
             seen.Measure(Frame());
             seen.Explore(Frame());
+            for (int plot = 0; plot < kPlots; ++plot) {
+                SelectPlot(Land(shell_->app()), plot);
+                Frame()->RefreshAll();
+                seen.Measure(Frame());
+            }
             Expect(seen, QStringLiteral("the frame"));
         }
 
@@ -286,6 +294,16 @@ private slots:
         std::stable_partition(modals.begin(), modals.end(), [](const WindowDescription* row) {
             return row->id != WindowId::PracMenuWin && row->id != WindowId::PracMenuWinNoClose;
         });
+        // A club some seasons on has their history: every stage and a money
+        // line from a debt to the cap.
+        if (YearOf(CurrentDate(G().Saves)) > 1)
+            for (int season = 1; season < YearOf(CurrentDate(G().Saves)); ++season) {
+                SeasonRow row{season, 1 + season % 5, season % 7 == 0 ? -123456 : int64_t{season} * season * 450000,
+                              20, 123, 45, 98765, {}};
+                for (int k = 1; k <= kOfficialCompetitions; ++k)
+                    row.bestRound[static_cast<size_t>(k - 1)] = static_cast<uint8_t>(season % 6 == 0 ? 0 : 10 * k + 1 + (season + k) % 5);
+                G().History.rows.push_back(row);
+            }
         int seenWindows = 0;
         for (const WindowDescription* row : modals) {
             if (row->id == WindowId::MatchDay) G().Saves.DiaryCell(CurrentDate(G().Saves)).Kind = 1;

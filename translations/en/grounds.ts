@@ -378,6 +378,11 @@ can be brought in a year.</translation>
         <comment>sign</comment>
         <translation>Tennis Academy</translation>
     </message>
+    <message>
+        <source>CHECK</source>
+        <comment>stamp over a plot marked for repair</comment>
+        <translation>REPAIR</translation>
+    </message>
 </context>
 <context>
     <name>rm::ui::BoughtTochiWin</name>

@@ -569,18 +569,14 @@ Are you sure?</translation>
 体
 練
 習</source>
-        <translation>A
-L
-L</translation>
+        <translation>All-round</translation>
     </message>
     <message>
         <source>個
 別
 練
 習</source>
-        <translation>O
-N
-E</translation>
+        <translation>One ability</translation>
     </message>
     <message>
         <source>コーチ</source>

@@ -4,18 +4,6 @@
 <context>
     <name>rm::ui::SeasonHistoryWindow</name>
     <message>
-        <source>資金（兆円）</source>
-        <translation>Funds (¥ trillion)</translation>
-    </message>
-    <message>
-        <source>資金（億円）</source>
-        <translation>Funds (¥100M)</translation>
-    </message>
-    <message>
-        <source>資金（万円）</source>
-        <translation>Funds (¥10,000)</translation>
-    </message>
-    <message>
         <source>年度成績</source>
         <translation>Season history</translation>
     </message>
@@ -58,6 +46,10 @@
     <message>
         <source>同じ数字は下の表にあります</source>
         <translation>The table below holds the same numbers</translation>
+    </message>
+    <message>
+        <source>資金（対数目盛）とレベル</source>
+        <translation>Funds (log scale) and level</translation>
     </message>
 </context>
 <context>

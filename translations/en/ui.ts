@@ -190,6 +190,10 @@
         <source>メッセージを閉じるまで表示する</source>
         <translation>Keep messages until closed</translation>
     </message>
+    <message>
+        <source>試合進行速度</source>
+        <translation>Match speed</translation>
+    </message>
 </context>
 <context>
     <name>rm::ui::ThisWeekWin</name>
@@ -383,6 +387,36 @@ The language stays as it was.</translation>
     <message>
         <source>%1：%2</source>
         <translation>%1: grade %2</translation>
+    </message>
+    <message>
+        <source>スタミナ</source>
+        <comment>short</comment>
+        <translation>Stam.</translation>
+    </message>
+    <message>
+        <source>パワー</source>
+        <comment>short</comment>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>技術</source>
+        <comment>short</comment>
+        <translation>Tech.</translation>
+    </message>
+    <message>
+        <source>敏捷</source>
+        <comment>short</comment>
+        <translation>Agil.</translation>
+    </message>
+    <message>
+        <source>ショット</source>
+        <comment>short</comment>
+        <translation>Shot</translation>
+    </message>
+    <message>
+        <source>ボレー</source>
+        <comment>short</comment>
+        <translation>Volley</translation>
     </message>
 </context>
 </TS>
