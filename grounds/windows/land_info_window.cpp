@@ -60,6 +60,7 @@ TochiInfoWin::TochiInfoWin(AppContext& app, ChildHost& frame) : ChildWindow(app,
 
     // Other languages say usable and the upkeep in longer words: the upkeep
     // takes what the usability leaves of the line.
+    const bool oneCharacter = ScreenLanguage() == Language::kJapanese;
     Suchi[suchi::kUsability] =
         LandLabel(this, {}, oneCharacter ? QRect{8, 140, 80, 22} : QRect{8, 140, 76, 22}, 10, true);
     Suchi[suchi::kUpkeep] = LandLabel(this, {}, oneCharacter ? QRect{92, 140, 136, 22} : QRect{86, 140, 142, 22}, 10);
