@@ -64,7 +64,24 @@ HexaGraph::Layout HexaGraph::MakeLayout() const {
     // does, down to the smallest that still reads: Latin letters need more
     // pixels than kana to read at all.
     const bool latin = ScreenLanguage() != Language::kJapanese;
-    const double fontPx = std::max(latin ? 12.0 : 10.0, height() / 13.0);
+    // On a small chart the words may still meet at some densities (a
+    // quarter-step factor measures letters a little wider): a pixel smaller
+    // until none touches another.
+    for (double fontPx = std::max(latin ? 12.0 : 10.0, height() / 13.0);; fontPx -= 1) {
+        Layout l = MakeLayout(fontPx);
+        bool apart = true;
+        std::vector<QRectF> inks;
+        for (const PaintedText& t : l.captions) {
+            const QRectF ink = QFontMetricsF(t.font).boundingRect(t.box, t.flags, t.text);
+            for (const QRectF& other : inks) apart = apart && !other.intersects(ink);
+            inks.push_back(ink);
+        }
+        if (apart || !latin || fontPx <= 9) return l;
+    }
+}
+
+HexaGraph::Layout HexaGraph::MakeLayout(double fontPx) const {
+    const bool latin = ScreenLanguage() != Language::kJapanese;
     const double lineH = fontPx * 1.3;
     QFont f = DisplayFaceFont(8, true);
     f.setPixelSize(int(fontPx));
@@ -79,7 +96,7 @@ HexaGraph::Layout HexaGraph::MakeLayout() const {
     const double share = double(kRadarRadius) / kRadarSize;
     const double captionsFor = fontPx * 13;
     double band = (0.5 - share) * captionsFor;
-    if (latin) band = std::max(band, fm.height() + 1);
+    if (latin) band = std::max(band, std::max(fm.height() + 1, lineH));
     const double radius = std::min({share * std::min(width(), height()),
                                     share * captionsFor - (captionsFor - width()) / std::sqrt(3.0),
                                     height() / 2.0 - band});

@@ -43,6 +43,7 @@ protected:
 private:
     struct Layout;
     Layout MakeLayout() const;
+    Layout MakeLayout(double fontPx) const;
 
     std::array<RadarPoint, 6> corners_;
     std::optional<AbilityLevels> levels_;

@@ -57,6 +57,7 @@ WholeTochiWin::WholeTochiWin(AppContext& app, QWidget* parent) : PlacedDialog(pa
     border->setLineWidth(2);
     border->setGeometry(kAreaLeft - 2, kAreaTop - 2, kAreaW + 4, kAreaH + 4);
     Picture = new OverviewPicture(this);
+    Picture->setAccessibleName(tr("土地の区画"));
     Picture->move(kAreaLeft, kAreaTop);
     for (int i = 0; i < kPlots; ++i) {
         const size_t k = static_cast<size_t>(i);

@@ -91,6 +91,7 @@ ElectCoach::ElectCoach(AppContext& app, QWidget* parent) : PlacedDialog(parent),
     setWindowTitle(tr("コーチ選択"));
     setFont(DisplayFaceFont(10));
     CoachLists = new CoachList(this);
+    CoachLists->setAccessibleName(tr("コーチの一覧"));
     CoachLists->move(12, 10);
     const int buttonsY = CoachLists->y() + CoachLists->height() + 12;
     Command1 = new QPushButton(tr("上記のコーチと契約"), this);

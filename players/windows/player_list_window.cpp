@@ -146,6 +146,7 @@ void PlayerRows::PlaceHighlight() {
 PlayerListWindow::PlayerListWindow(AppContext& app, QWidget* parent) : PlacedDialog(parent), app_(app) {
     setFont(DisplayFaceFont(10));
     Rows = new PlayerRows(app_.game.Saves, this);
+    Rows->setAccessibleName(tr("選手の一覧"));
     Rows->move(10, 10);
     Command1 = new QPushButton(tr("選手解雇"), this);
     Command4 = new QPushButton(tr("閉じる"), this);

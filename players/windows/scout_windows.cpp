@@ -199,6 +199,7 @@ void SkList::Toggle(int i) {
 SkautWIn::SkautWIn(AppContext& app, QWidget* parent) : PlacedDialog(parent), app_(app) {
     setFont(DisplayFaceFont(10));
     SkLists = new SkList(app_.game.Saves, this);
+    SkLists->setAccessibleName(tr("候補の選手の一覧"));
     SkLists->move(10, 6);
     const int y = SkLists->y() + SkLists->height() + 14;
     Command1 = new QPushButton(tr("上記の選手と契約"), this);

@@ -48,7 +48,7 @@ const std::vector<Spending>& Spendings() {
              ToggleScoutMark(g.Saves, m, 0);
              return SignScouted(g, m);
          }},
-        {"training camp", 1200, "1200万円", "よろしいですか？", [](SaveData&) {},
+        {"training camp", 1200, "1200万円", "合宿では5月3週まで練習の効果が20％上がり、費用は1200万円です。\r\nよろしいですか？", [](SaveData&) {},
          [](Game& g) { return DecideCamp(g, 2); }},  // six players, 200 each
         {"study abroad", 20000, "2億0000万円", "留学費2億0000万円\r\nかかりますが良いですか？", [](SaveData&) {},
          [](Game& g) { return SendAbroad(g, {0, 2}); }},

@@ -24,6 +24,7 @@
 #include "shell/desktop_session.h"
 #include "shell/shell.h"
 #include "shell/title_window.h"
+#include "ui/message_windows.h"
 #include "ui/placed_dialog.h"
 
 using namespace rm;
@@ -50,6 +51,11 @@ int PlayNewGame(const char* dataDir) {
     QTimer::singleShot(0, [&shell] { IntroduceNewGame(shell.game()); });
     QTimer ready;
     QObject::connect(&ready, &QTimer::timeout, [&ready] {
+        // The introduction stays until it is closed, as a player closes it.
+        if (auto* message = qobject_cast<MeSForm*>(QApplication::activeModalWidget())) {
+            message->accept();
+            return;
+        }
         if (!qobject_cast<PlacedDialog*>(QApplication::activeModalWidget())) return;
         ready.stop();
         std::printf("ready\n");

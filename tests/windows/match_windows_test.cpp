@@ -764,7 +764,7 @@ private slots:
         QCOMPARE(player.rounds, (QStringList{QStringLiteral("District Cup (spring) Round 1"), QStringLiteral("District Cup (spring) Round 2")}));
         QCOMPARE(player.matches, 2);
         QCOMPARE(player.captions,
-                 (QStringList{QStringLiteral("Spring Cup, Round 1"), QStringLiteral("Spring Cup, Round 2")}));
+                 (QStringList{QStringLiteral("District Cup (spring), Round 1"), QStringLiteral("District Cup (spring), Round 2")}));
         QVERIFY(player.shown.contains(QStringLiteral("Harbour Aces")));
         QVERIFY(!player.shown.contains(QStringLiteral("Zelcanore")));
         QVERIFY(player.shown.contains(QStringLiteral("Opponents")));

@@ -604,7 +604,7 @@ private slots:
             w.Command1->click();
             QVERIFY(!w.isVisible());
         }
-        QCOMPARE(Asked(0), U("よろしいですか？"));
+        QCOMPARE(Asked(0), U("合宿では5月3週まで練習の効果が20％上がり、費用は2400万円です。\r\nよろしいですか？"));
         QCOMPARE(int(S().Wilds.Gashuku), 2);
         QCOMPARE(S().Shikin, 600);
 

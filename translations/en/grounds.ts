@@ -599,5 +599,9 @@ can be brought in a year.</translation>
         <source>なし</source>
         <translation>None</translation>
     </message>
+    <message>
+        <source>土地の区画</source>
+        <translation>Plots of land</translation>
+    </message>
 </context>
 </TS>

@@ -423,6 +423,10 @@ Are you sure?</translation>
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>コーチの一覧</source>
+        <translation>Coaches</translation>
+    </message>
 </context>
 <context>
     <name>rm::ui::GasyuElectWin</name>
@@ -498,6 +502,10 @@ Are you sure?</translation>
     <message>
         <source>閉じる</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>選手の一覧</source>
+        <translation>Players</translation>
     </message>
 </context>
 <context>
@@ -714,11 +722,11 @@ Are you sure?</translation>
     </message>
     <message>
         <source>%1の体力：%2／%3</source>
-        <translation>%1&apos;s strength: %2 of %3</translation>
+        <translation>%1&apos;s energy: %2 of %3</translation>
     </message>
     <message>
         <source>%1の体力の最大：%2</source>
-        <translation>%1&apos;s greatest strength: %2</translation>
+        <translation>%1&apos;s greatest energy: %2</translation>
     </message>
     <message>
         <source>%1は練習休み</source>
@@ -820,6 +828,10 @@ Are you sure?</translation>
     <message>
         <source>契約しない</source>
         <translation>Sign nobody</translation>
+    </message>
+    <message>
+        <source>候補の選手の一覧</source>
+        <translation>Candidates</translation>
     </message>
 </context>
 </TS>

@@ -382,7 +382,7 @@ The language stays as it was.</translation>
     </message>
     <message>
         <source>ショット/ボレー</source>
-        <translation>Shot/Volley</translation>
+        <translation>Shot &amp; volley</translation>
     </message>
     <message>
         <source>%1：%2</source>
