@@ -161,12 +161,6 @@ TitleOutlook OutlookOf(const SaveData& s) {
     return o;
 }
 
-double TitleLog(const TitleOutlook& o) {
-    double sum = 0;
-    for (const auto& b : o.bouts) sum += std::log(std::max(1e-12, MatchChance(b)));
-    return sum;
-}
-
 // The title's log chance with one position's player replaced.
 double TitleLogWith(const TitleOutlook& o, int pos, const TennisPlayer& p) {
     double sum = 0;
