@@ -2,8 +2,10 @@
 # The soak: whole games of up to 99 seasons played by the simulator built with
 # AddressSanitizer and UndefinedBehaviorSanitizer (the asan preset, in
 # build/asan), two at a time, checking the record's invariants and the save
-# check after every week. Every other club starts with 1,000,000 万円, so the
-# later levels, buildings, tenants and items are played too. Seeds are played
+# check after every week. Every other club starts with 1,000,000 万円 under the
+# hasty manager for 99 seasons, so the later levels, buildings, tenants and
+# items are played too; the others start as designed under the careful
+# manager for 30 seasons. Seeds are played
 # in turn until the time is up (at least SOAK_MIN_SEEDS of them). Any
 # sanitizer report, broken invariant or crash fails the script; the failing
 # seed's output is kept in build/asan/soak.
@@ -30,11 +32,14 @@ export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 play() {  # seed: plays it, keeps its output only when it failed
-    local seed=$1 rich=()
-    # Every other club starts rich, so the later seasons' rules (buildings,
-    # tenants, items, the higher levels) are soaked too.
-    [ $((seed % 2)) -eq 0 ] && rich=(--money 1000000)
-    if "$sim" --seed "$seed" --seasons 99 --check "${rich[@]}" > "$out/$seed.out" 2> "$out/$seed.err" &&
+    local seed=$1 style=(--seasons 30)
+    # Every other club starts rich and is played by the hasty manager for 99
+    # seasons, so the later seasons' rules (buildings, tenants, items, the
+    # higher levels) are soaked too; the others start as designed and are
+    # played by the careful manager, whose choices cost many times more under
+    # the sanitizers, for 30 seasons.
+    [ $((seed % 2)) -eq 0 ] && style=(--seasons 99 --money 1000000 --naive)
+    if "$sim" --seed "$seed" --check "${style[@]}" > "$out/$seed.out" 2> "$out/$seed.err" &&
             ! grep -Eq 'runtime error|Sanitizer' "$out/$seed.err"; then
         tail -n 1 "$out/$seed.out" > "$out/$seed.total"
         rm -f "$out/$seed.out" "$out/$seed.err"
