@@ -357,13 +357,7 @@ void ArrangeLineUp(SaveData& s, LineUpBoard& b, const std::array<int, 5>& wanted
         if (s.Players[static_cast<size_t>(slot)].Regular == pos) continue;
         if (s.Players[static_cast<size_t>(slot)].Regular == 0) {
             // From the bench: the bench scrolls to him, "←→" puts him here.
-            while (CanScrollBench(s, b, -1)) ScrollBench(s, b, -1);
-            bool found = false;
-            do {
-                for (int cell = 0; cell < kBenchCells && !found; ++cell)
-                    if (b.BenchMap[static_cast<size_t>(cell)] == slot) found = SelectBenchCell(s, b, cell);
-            } while (!found && ScrollBench(s, b, 1));
-            if (found) SwapIntoPosition(s, b, pos);
+            if (SelectBenchPlayer(s, b, slot)) SwapIntoPosition(s, b, pos);
             continue;
         }
         // A regular further down climbs with "↑" to his place.

@@ -185,6 +185,15 @@ bool ScrollBench(const SaveData& s, LineUpBoard& b, int direction) {
     return true;
 }
 
+bool SelectBenchPlayer(const SaveData& s, LineUpBoard& b, int slot) {
+    while (CanScrollBench(s, b, -1)) ScrollBench(s, b, -1);
+    do {
+        for (int cell = 0; cell < kBenchCells; ++cell)
+            if (b.BenchMap[static_cast<size_t>(cell)] == slot) return SelectBenchCell(s, b, cell);
+    } while (ScrollBench(s, b, 1));
+    return false;
+}
+
 void BenchArrowKey(const SaveData& s, LineUpBoard& b, ArrowKey key) {
     if (!b.BenchChosen) return;
     int step = 0;

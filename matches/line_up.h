@@ -76,6 +76,9 @@ bool MoveDown(SaveData& s, LineUpBoard& b);
 // Bench scrolling, one column at a time: -1 back, +1 on.
 bool CanScrollBench(const SaveData& s, const LineUpBoard& b, int direction);
 bool ScrollBench(const SaveData& s, LineUpBoard& b, int direction);
+// Scrolls the bench to the player in `slot` and selects his cell, as a player
+// looking for him would; false when he is not on the bench.
+bool SelectBenchPlayer(const SaveData& s, LineUpBoard& b, int slot);
 
 enum class ArrowKey { Left, Up, Right, Down };
 // Moves the bench selection; past the first or last column it scrolls the

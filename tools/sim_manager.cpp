@@ -528,13 +528,7 @@ void PickLineUp(Game& g) {
         // A wanted player on the bench takes the place; the bench scrolls to him.
         for (int slot : best) {
             if (s.Players[static_cast<size_t>(slot)].Regular != 0) continue;
-            while (CanScrollBench(s, b, -1)) ScrollBench(s, b, -1);
-            bool found = false;
-            do {
-                for (int cell = 0; cell < kBenchCells && !found; ++cell)
-                    if (b.BenchMap[static_cast<size_t>(cell)] == slot) found = SelectBenchCell(s, b, cell);
-            } while (!found && ScrollBench(s, b, 1));
-            if (found) SwapIntoPosition(s, b, pos);
+            if (SelectBenchPlayer(s, b, slot)) SwapIntoPosition(s, b, pos);
             break;
         }
     }
