@@ -15,6 +15,7 @@
 #include "office/sponsor_catalogue.h"
 #include "players/coach_points.h"
 #include "players/player_list.h"
+#include "players/scouting.h"
 #include "players/team_queries.h"
 
 namespace rm::careful {
@@ -367,8 +368,16 @@ void ArrangeLineUp(SaveData& s, LineUpBoard& b, const std::array<int, 5>& wanted
 }
 
 int64_t Spare(const SaveData& s, int32_t yearlyBudget) {
-    const int64_t yearlyCosts = SalaryBill(s) + 12 * int64_t{MonthlyUpkeep(s)};
-    return int64_t{s.Shikin} + yearlyBudget + SponsorIncome(s) - yearlyCosts - 3000;
+    // The season's end checks the money before the next budget comes in, so
+    // two seasons decide: this one's upkeep until March, and the next
+    // settlement (budget and sponsors against the salaries) with its year
+    // of upkeep. Prizes are not counted on.
+    const int month = MonthOf(CurrentDate(s));
+    const int monthsLeft = month >= 4 ? 16 - month : 4 - month;
+    const int64_t upkeep = MonthlyUpkeep(s);
+    const int64_t thisSeason = int64_t{s.Shikin} - monthsLeft * upkeep;
+    const int64_t nextSeason = thisSeason + yearlyBudget + SponsorIncome(s) - SalaryBill(s) - 12 * upkeep;
+    return std::min(thisSeason, nextSeason) - 1500;
 }
 
 int CoachToHire(const SaveData& s, const Levers& levers) {
@@ -500,37 +509,135 @@ std::optional<std::pair<int, int>> CoachPointBuy(const SaveData& s, const Levers
 
 int TeamSizeWanted(const SaveData& s, const Levers& levers) {
     if (!levers.On(Lever::TeamOfFive)) return s.Level >= 4 ? 15 : s.Level >= 2 ? 10 : kSmallestTeam;
-    // The size the next level asks for, and no more: salaries are most of
-    // the costs. Scouts bring three players a year, so the team grows as
-    // soon as the level it needs them for is the next.
+    // Salaries are most of the costs, and every player beyond the courts'
+    // share thins the practice of all: the club keeps five, and grows to the
+    // size the next level asks for only once its five can win that title.
     switch (s.Level) {
         case 1: return kSmallestTeam;
-        case 2:
-        case 3: return 10;
-        case 4: return 15;
+        case 2: return s.Games[2].Matchble && RunOf(s, {20, 21, 22, 23, 24}) >= 0.1 ? 10 : kSmallestTeam;
+        case 3: return RunOf(s, {30, 31, 32, 33, 34}) >= 0.1 ? 10 : kSmallestTeam;
+        case 4: return RunOf(s, {40, 41, 42, 43, 44, 45}) >= 0.05 ? 15 : kSmallestTeam;
         default: return kSmallestTeam;
     }
 }
 
-std::vector<int> Dismissals(const SaveData& s, const Levers& levers) {
+int BenchWanted(const SaveData& s, int32_t yearlyBudget, const Levers& levers) {
+    if (!levers.On(Lever::Scouting) || s.Level < 2) return 0;
+    // A young player takes some seasons to grow into the first team; one or
+    // two on the bench keep it from ageing all at once.
+    return Spare(s, yearlyBudget) > 0 ? 2 : 0;
+}
+
+double FutureWorth(const TennisPlayer& p, int age) {
+    double v = MatchStrength(p);
+    // Practice and coach points add some eight levels a season to the
+    // abilities a match asks for, while the player still has seasons ahead;
+    // from 36 a player loses 3 % of every level each month.
+    v += 8.0 * std::clamp(31 - age, 0, 8);
+    if (age >= 36) v *= 0.55;
+    else if (age == 35) v *= 0.85;
+    // And what he costs: a salary rises by a twentieth a year on average,
+    // and a small club lives on what it does not pay.
+    return v - p.PaySlary / 20.0;
+}
+
+namespace {
+
+// The players in the order the club values them, best first.
+std::vector<int> ByFutureWorth(const SaveData& s) {
     const int n = CountPlayers(s);
-    const int keep = std::max(TeamSizeWanted(s, levers), kSmallestTeam);
-    // Worth: the strength a match sees, less what age will take from it.
     std::vector<int> order(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), 0);
-    auto worth = [&](int slot) {
-        const TennisPlayer& p = s.Players[static_cast<size_t>(slot)];
-        const int age = PlayerAge(s, slot);
-        double v = MatchStrength(p);
-        if (age >= 35) v *= age >= 40 ? 0.5 : 0.8;
-        return v;
-    };
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return worth(a) > worth(b); });
+    std::vector<double> worth(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) worth[static_cast<size_t>(i)] = FutureWorth(s.Players[static_cast<size_t>(i)], PlayerAge(s, i));
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return worth[static_cast<size_t>(a)] > worth[static_cast<size_t>(b)]; });
+    return order;
+}
+
+}  // namespace
+
+std::vector<int> Dismissals(const SaveData& s, int32_t yearlyBudget, const Levers& levers) {
+    const int n = CountPlayers(s);
+    const int wanted = std::max(TeamSizeWanted(s, levers), kSmallestTeam);
+    const std::vector<int> order = ByFutureWorth(s);
     std::vector<int> out;
-    for (int i = keep; i < n; ++i) out.push_back(order[static_cast<size_t>(i)]);
-    // Weakest first.
-    std::reverse(out.begin(), out.end());
+    int64_t spare = Spare(s, yearlyBudget);
+    // Weakest first. A player past 35 loses a third of his levels a year
+    // while his salary still rises: he goes when the team can spare him.
+    // Anyone else goes only while the club cannot pay everyone, and never
+    // below the team the next level asks for.
+    for (int i = n - 1; i >= 0; --i) {
+        const int slot = order[static_cast<size_t>(i)];
+        const int remaining = n - static_cast<int>(out.size());
+        if (remaining <= kSmallestTeam) break;
+        const bool declining = PlayerAge(s, slot) >= 36;
+        if (!(declining && remaining > wanted) && !(spare < 0 && remaining > wanted)) continue;
+        out.push_back(slot);
+        spare += s.Players[static_cast<size_t>(slot)].PaySlary;
+    }
     return out;
+}
+
+std::optional<ScoutRequestChoice> ScoutRequestWanted(const SaveData& s, int32_t yearlyBudget, const Levers& levers) {
+    if (!levers.On(Lever::Scouting)) return std::nullopt;
+    const int n = CountPlayers(s);
+    const int wanted = TeamSizeWanted(s, levers);
+    if (n >= kMaxPlayers - 1) return std::nullopt;
+    // New blood when one of the first five will soon lose levels with age;
+    // the cheapest rank when the team only needs to reach a size.
+    const std::vector<int> order = ByFutureWorth(s);
+    bool ageing = false;
+    for (int i = 0; i < std::min(n, kLineUpPositions); ++i) ageing = ageing || PlayerAge(s, order[static_cast<size_t>(i)]) >= 31;
+    // Or when the salaries outgrow what the club takes in: cheap young
+    // players take over from dear old ones.
+    const int64_t settlement = yearlyBudget + SponsorIncome(s) - SalaryBill(s) - 12 * int64_t{MonthlyUpkeep(s)};
+    const bool dear = settlement < 0;
+    if (n >= wanted && !ageing && !dear) return std::nullopt;
+    const int64_t spare = Spare(s, yearlyBudget);
+    std::vector<ScoutRequestChoice> choices;
+    if (ageing) {
+        if (s.Level >= 4) choices.insert(choices.end(), {{2, 2}, {2, 0}});
+        choices.insert(choices.end(), {{1, 2}, {1, 0}});
+    }
+    choices.push_back({0, 0});
+    // The candidates' contract money comes on top of the fee: some 1500 for
+    // a player of the middle rank, 250 for a weak one.
+    for (const ScoutRequestChoice& c : choices)
+        if (!CanRequestScout(s, c) && spare >= ScoutFee(c) + (c.rank == 0 ? -1200 : 1500)) return c;
+    return std::nullopt;
+}
+
+std::vector<int> CandidatesToSign(const SaveData& s, int32_t yearlyBudget, const Levers& levers) {
+    std::vector<int> sign;
+    if (!levers.On(Lever::Scouting)) return sign;
+    const int n = CountPlayers(s);
+    const int wanted = TeamSizeWanted(s, levers);
+    const int room = std::min(kMaxPlayers, std::max(wanted, kSmallestTeam) + BenchWanted(s, yearlyBudget, levers) + 1);
+    const int16_t year = static_cast<int16_t>(YearOf(CurrentDate(s)));
+    std::vector<int> candidates;
+    for (int i = 0; i < kScoutCandidates; ++i)
+        if (HasScoutCandidate(s, i)) candidates.push_back(i);
+    auto ageOf = [&](int i) { return year - s.SkautPlayer[static_cast<size_t>(i)].Age; };
+    auto worthOf = [&](int i) { return FutureWorth(s.SkautPlayer[static_cast<size_t>(i)], ageOf(i)); };
+    std::stable_sort(candidates.begin(), candidates.end(), [&](int a, int b) { return worthOf(a) > worthOf(b); });
+    // The worst of the team as it stands: a candidate better than him is a
+    // replacement, and the renewal lets the weaker one go.
+    const std::vector<int> order = ByFutureWorth(s);
+    const double worst = order.empty() ? 0.0 : FutureWorth(s.Players[static_cast<size_t>(order.back())], PlayerAge(s, order.back()));
+    int64_t spare = Spare(s, yearlyBudget);
+    for (int i : candidates) {
+        const TennisPlayer& p = s.SkautPlayer[static_cast<size_t>(i)];
+        const int size = n + static_cast<int>(sign.size());
+        if (size >= kMaxPlayers) break;
+        const bool fills = size < wanted;
+        const bool better = worthOf(i) > worst + 10 && size < room;
+        if (!fills && !better) continue;
+        if (int64_t{p.PaySlary} * (fills ? 1 : 2) > spare) continue;
+        spare -= int64_t{p.PaySlary} * 2;
+        sign.push_back(i);
+    }
+    return sign;
 }
 
 int PracticeLevel(const SaveData& s, const Levers& levers) {
@@ -568,31 +675,39 @@ int PracticeLevel(const SaveData& s, const Levers& levers) {
 
 int CourtToBuild(const SaveData& s, int32_t yearlyBudget, const Levers& levers) {
     if (!levers.On(Lever::Courts)) return 0;
-    int courts = 0, indoor = 0, rooms = 0, land = 0;
+    int courts = 0, lit = 0, indoor = 0, rooms = 0, land = 0;
     for (const TennisCoat& c : s.CoatData) {
         const int kind = c.CoatKind == kBuildingSite ? SiteKind(c.CoatCondi) : c.CoatKind;
         courts += IsCourtKind(kind);
+        lit += kind == kLitOutdoorCourt;
         indoor += kind == kIndoorCourt;
         rooms += kind == kTrainingRoom;
         land += c.CoatKind == kLandForSale;
     }
     if (land == 0) return 0;
-    // The day's term is at its cap from 0.35 courts a player; the night's
-    // needs as many indoor (or lit) courts.
+    // A week's practice is the day's term (capped from 0.35 courts a player),
+    // the night's (capped from as many lit or indoor courts) and nothing at
+    // all in the third of the weeks it rains, unless a court stands indoors.
+    // So an indoor court pays back first; then the day's and the night's
+    // caps, the training room's flat bonus, and indoor courts for rain.
+    // Lights and the training room wait for their items from the shop.
     const int wanted = (CountPlayers(s) * 35 + 99) / 100;
+    const bool lights = s.Items[kLighting] > 0;
+    const bool room = !CanChooseBuildKind(s, kTrainingRoom);
     int kind = 0;
-    if (courts < wanted)
-        kind = kOutdoorCourt;
-    else if (rooms == 0)
+    if (indoor == 0)
+        kind = kIndoorCourt;
+    else if (courts < wanted)
+        kind = lights ? kLitOutdoorCourt : kOutdoorCourt;
+    else if (lit + indoor < wanted)
+        kind = lights ? kLitOutdoorCourt : kIndoorCourt;
+    else if (rooms == 0 && room)
         kind = kTrainingRoom;
     else if (indoor < wanted)
         kind = kIndoorCourt;
     if (kind == 0) return 0;
-    // What the club keeps back: a year of any shortfall of its income
-    // against its costs, and a little more.
-    const int64_t yearly = yearlyBudget + SponsorIncome(s) - SalaryBill(s) - 12 * int64_t{MonthlyUpkeep(s) + CIzi(kind)};
-    const int64_t reserve = std::max<int64_t>(0, -yearly) + 1000;
-    return int64_t{s.Shikin} - kLandPrice - BuildingCost(kind) >= reserve ? kind : 0;
+    // Land, building and a year of the new upkeep, from money to spare.
+    return Spare(s, yearlyBudget) - kLandPrice - BuildingCost(kind) - 12 * int64_t{CIzi(kind)} >= 0 ? kind : 0;
 }
 
 double SponsorValue(const SaveData& s, int n) {

@@ -16,6 +16,7 @@
 #include "core/records.h"
 #include "matches/line_up.h"
 #include "players/practice_menus.h"
+#include "players/scouting.h"
 
 namespace rm::careful {
 
@@ -101,9 +102,21 @@ std::optional<std::pair<int, int>> CoachPointBuy(const SaveData& s, const Levers
 
 // How many players the club wants: the smallest team the next level asks for.
 int TeamSizeWanted(const SaveData& s, const Levers& levers = {});
-// The players to let go now, weakest first, down to a strong team of the
-// size wanted (and of anyone past his best in a team that can spare him).
-std::vector<int> Dismissals(const SaveData& s, const Levers& levers = {});
+// Young players kept beyond that, to take over from the ageing first team.
+int BenchWanted(const SaveData& s, int32_t yearlyBudget, const Levers& levers = {});
+// A player's worth for the seasons ahead: the strength a match sees now, what
+// he may still grow while young, and what age takes from 36 on.
+double FutureWorth(const TennisPlayer& p, int age);
+// The players to let go at the contract renewal, weakest first: the
+// declining and the weakest beyond the team wanted, and more while the club
+// cannot pay them.
+std::vector<int> Dismissals(const SaveData& s, int32_t yearlyBudget, const Levers& levers = {});
+// The February scouting request, when the team needs new blood and the
+// money allows it.
+std::optional<ScoutRequestChoice> ScoutRequestWanted(const SaveData& s, int32_t yearlyBudget,
+                                                     const Levers& levers = {});
+// The June candidates to sign, best first.
+std::vector<int> CandidatesToSign(const SaveData& s, int32_t yearlyBudget, const Levers& levers = {});
 
 // The practice level (0 for Lv.1 .. 5 for Lv.Max) with the best prize times
 // chance; -1 when none can be booked.

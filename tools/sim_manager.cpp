@@ -111,6 +111,7 @@ int NextOccurrence(const SaveData& s, int weekOfYear) {
 
 int64_t Manager::Spare() {
     const SaveData& s = g().Saves;
+    if (!style_.naive) return careful::Spare(s, LevelBudget(s, g().difficulty));
     const int64_t yearlyCosts = SalaryBill(s) + 12 * int64_t{MonthlyUpkeep(s)};
     return int64_t{s.Shikin} + LevelBudget(s, g().difficulty) + SponsorIncome(s) - yearlyCosts - 3000;
 }
@@ -645,8 +646,10 @@ void Manager::CarefulMorning() {
         for (int plot = 0; plot < kPlots; ++plot) {
             if (CanBuyLand(s, plot)) continue;
             if (!BuyLand(g(), plot)) break;
+            // A lit court is an outdoor court with "照明有" ticked.
             BuildWindowState w = OpenBuildWindow(s, plot, false);
-            ChooseBuildKind(s, w, kind);
+            ChooseBuildKind(s, w, kind == kLitOutdoorCourt ? kOutdoorCourt : kind);
+            if (kind == kLitOutdoorCourt && !CanToggleLights(s, w)) ToggleLights(s, w);
             ConfirmConstruction(g(), w);
             break;
         }
@@ -707,73 +710,23 @@ void Manager::CarefulPracticeMatch() {
 }
 
 void Manager::CarefulScoutRequest() {
-    SaveData& s = g().Saves;
     if (!style_.levers.On(careful::Lever::Scouting)) {
         RequestScout();
         return;
     }
-    // New players when the team is short of the size wanted, or when one of
-    // the regulars will soon lose levels with age.
-    const int wanted = careful::TeamSizeWanted(s, style_.levers);
-    bool ageing = false;
-    for (int pos = 1; pos <= kLineUpPositions; ++pos) {
-        const int slot = RegularSlot(s, pos);
-        if (slot < CountPlayers(s) && PlayerAge(s, slot) >= 33) ageing = true;
-    }
-    if (CountPlayers(s) >= wanted && !ageing) return;
-    const int64_t spare = Spare();
-    // The strongest rank whose fee leaves a year of its players' salaries;
-    // players only to make up the number come from the cheapest.
-    for (int rank = ageing ? kStrongestRank : 0; rank >= 0; --rank)
-        for (int band : {2, 0}) {
-            const ScoutRequestChoice c{rank, band};
-            if (CanRequestScout(s, c) || spare < ScoutFee(c) * 2) continue;
-            rm::RequestScout(g(), c);
-            return;
-        }
-    // A team short of players takes the cheapest request it can pay at all.
-    const ScoutRequestChoice cheapest{0, 0};
-    if (CountPlayers(s) < wanted && !CanRequestScout(s, cheapest) && s.Shikin - ScoutFee(cheapest) > SalaryBill(s))
-        rm::RequestScout(g(), cheapest);
+    const auto c = careful::ScoutRequestWanted(g().Saves, LevelBudget(g().Saves, g().difficulty), style_.levers);
+    if (c) rm::RequestScout(g(), *c);
 }
 
 void Manager::CarefulScouted() {
-    SaveData& s = g().Saves;
-    // Sign a candidate who would be among the team wanted, strongest first, as
-    // long as his money and next year's salary leave the club solvent.
-    const int wanted = careful::TeamSizeWanted(s, style_.levers);
-    std::vector<int> strengths;
-    for (int i = 0; i < CountPlayers(s); ++i) strengths.push_back(careful::MatchStrength(s.Players[static_cast<size_t>(i)]));
-    std::sort(strengths.begin(), strengths.end(), std::greater<>());
-    std::vector<int> candidates;
-    for (int i = 0; i < kScoutCandidates; ++i)
-        if (HasScoutCandidate(s, i)) candidates.push_back(i);
-    std::sort(candidates.begin(), candidates.end(), [&](int a, int b) {
-        return careful::MatchStrength(s.SkautPlayer[static_cast<size_t>(a)]) >
-               careful::MatchStrength(s.SkautPlayer[static_cast<size_t>(b)]);
-    });
-    ScoutMarks m;
-    int64_t spare = Spare();
-    for (int i : candidates) {
-        const TennisPlayer& p = s.SkautPlayer[static_cast<size_t>(i)];
-        const int strength = careful::MatchStrength(p);
-        const bool fillsTheTeam = static_cast<int>(strengths.size()) < wanted;
-        const bool beatsTheTeam =
-            static_cast<int>(strengths.size()) >= wanted && strength > strengths[static_cast<size_t>(wanted - 1)] + 20;
-        if (!fillsTheTeam && !beatsTheTeam) continue;
-        // A player who only makes up the number must be cheap.
-        if (!beatsTheTeam && p.PaySlary > 400 && int64_t{p.PaySlary} * 2 > spare) continue;
-        if (beatsTheTeam && int64_t{p.PaySlary} * 2 > spare) continue;
-        ToggleScoutMark(s, m, i);
-        if (CanSignScouted(s, m)) {
-            ToggleScoutMark(s, m, i);
-            continue;
-        }
-        spare -= int64_t{p.PaySlary} * 2;
-        strengths.push_back(strength);
-        std::sort(strengths.begin(), strengths.end(), std::greater<>());
+    if (!style_.levers.On(careful::Lever::Scouting)) {
+        ChooseScouted();
+        return;
     }
-    if (CntKeiyaku(s, m) > 0 && SignScouted(g(), m)) return;
+    SaveData& s = g().Saves;
+    ScoutMarks m;
+    for (int i : careful::CandidatesToSign(s, LevelBudget(s, g().difficulty), style_.levers)) ToggleScoutMark(s, m, i);
+    if (CntKeiyaku(s, m) > 0 && !CanSignScouted(s, m) && SignScouted(g(), m)) return;
     DeclineScouted(g());
 }
 
@@ -782,7 +735,7 @@ void Manager::CarefulDismissals() {
         DismissOldPlayers();
         return;
     }
-    std::vector<int> out = careful::Dismissals(g().Saves, style_.levers);
+    std::vector<int> out = careful::Dismissals(g().Saves, LevelBudget(g().Saves, g().difficulty), style_.levers);
     // Later slots first: a dismissal moves every later player up a slot.
     std::sort(out.begin(), out.end(), std::greater<>());
     for (int slot : out) Dismiss(g(), slot);

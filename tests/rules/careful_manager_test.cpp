@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "game/careful_manager.h"
 #include "game/new_game.h"
@@ -94,19 +96,78 @@ TEST_F(CarefulClub, TheFiveAndTheirOrder) {
     EXPECT_EQ(s.Players[3].Regular, 0);
 }
 
-// At Lv.1 the club keeps its strongest five: the weakest goes, and so does a
-// player of 38, whose levels fall every month, before a younger weaker one.
-TEST_F(CarefulClub, ADismissalToFive) {
+// At the renewal a player of 38, whose levels fall every month, goes before
+// a younger weaker one; the weaker one goes too only when the club cannot pay
+// seven. Spare in April: money - 360 of upkeep - (2800 of salaries - 2000 of
+// budget + 360) - 1500.
+TEST_F(CarefulClub, DismissalsAtTheRenewal) {
     test::BuildTeam(s, {.players = 7, .level = 100, .age = -25, .salary = 400});
     s.Players[2] = test::AllLevels(95);
     s.Players[2].Age = -37;  // 38 in season 1
     s.Players[4] = test::AllLevels(90);
     s.Players[6] = test::AllLevels(60);
-    for (int i : {2, 4, 6}) s.Players[static_cast<size_t>(i)].NameNum = {static_cast<int16_t>(i + 1), 1};
-    EXPECT_EQ(careful::Dismissals(s), (std::vector<int>{6, 2}));
-    // Lv.2 wants ten for the next title: nobody goes.
-    s.Level = 2;
-    EXPECT_TRUE(careful::Dismissals(s).empty());
+    for (int i : {2, 4, 6}) {
+        s.Players[static_cast<size_t>(i)].NameNum = {static_cast<int16_t>(i + 1), 1};
+        s.Players[static_cast<size_t>(i)].PaySlary = 400;
+    }
+    const struct {
+        int32_t money;
+        std::vector<int> out;
+    } cases[] = {
+        {0, {2, 6}},  // spare -3020: down to five, the veteran first
+        {3020, {2}},  // spare 0: the club can pay, only the veteran goes
+        {10000, {2}},
+    };
+    for (const auto& c : cases) {
+        s.Shikin = c.money;
+        EXPECT_EQ(careful::Dismissals(s, 2000), c.out) << c.money;
+    }
+}
+
+// New blood: nothing while the five are young and paid for; a scout of the
+// middle rank for players in their early twenties when one of the five turns
+// 31 and the money allows (fee 10000 and some 1500 of contract money beyond
+// the cushion); the cheapest when only 2000 can be spared.
+TEST_F(CarefulClub, TheScoutItAsksFor) {
+    test::BuildTeam(s, {.players = 5, .level = 100, .age = -25, .salary = 200});
+    s.Shikin = 20000;
+    EXPECT_FALSE(careful::ScoutRequestWanted(s, 2000));
+    s.Players[3].Age = -30;  // 31 in season 1
+    const struct {
+        int32_t money;
+        std::optional<ScoutRequestChoice> choice;
+    } cases[] = {
+        {20000, ScoutRequestChoice{1, 2}},  // spare 18140
+        {10000, ScoutRequestChoice{1, 0}},  // spare 8140: 普通 of any age, fee 6000
+        {5000, ScoutRequestChoice{0, 0}},   // spare 3140: 弱い of any age, fee 2000
+        {1000, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        s.Shikin = c.money;
+        const auto got = careful::ScoutRequestWanted(s, 2000);
+        ASSERT_EQ(got.has_value(), c.choice.has_value()) << c.money;
+        if (got) {
+            EXPECT_EQ(got->rank, c.choice->rank) << c.money;
+            EXPECT_EQ(got->ageBand, c.choice->ageBand) << c.money;
+        }
+    }
+}
+
+// In June a young candidate stronger than the weakest of the team signs; a
+// weak one of thirty does not, and nobody signs when the club cannot pay.
+TEST_F(CarefulClub, TheCandidatesItSigns) {
+    test::BuildTeam(s, {.players = 5, .level = 100, .age = -25, .salary = 400});
+    s.SkautPlayer[0] = test::AllLevels(120);
+    s.SkautPlayer[0].Age = -21;  // 22
+    s.SkautPlayer[0].PaySlary = 500;
+    s.SkautPlayer[1] = test::AllLevels(50);
+    s.SkautPlayer[1].Age = -29;  // 30
+    s.SkautPlayer[1].PaySlary = 250;
+    for (int i : {0, 1}) s.SkautPlayer[static_cast<size_t>(i)].NameNum = {static_cast<int16_t>(i + 1), 1};
+    s.Shikin = 10000;
+    EXPECT_EQ(careful::CandidatesToSign(s, 2000), (std::vector<int>{0}));
+    s.Shikin = 0;
+    EXPECT_TRUE(careful::CandidatesToSign(s, 2000).empty());
 }
 
 }  // namespace
