@@ -588,7 +588,7 @@ std::optional<ScoutRequestChoice> ScoutRequestWanted(const SaveData& s, int32_t 
     // the cheapest rank when the team only needs to reach a size.
     const std::vector<int> order = ByFutureWorth(s);
     bool ageing = false;
-    for (int i = 0; i < std::min(n, kLineUpPositions); ++i) ageing = ageing || PlayerAge(s, order[static_cast<size_t>(i)]) >= 31;
+    for (int i = 0; i < std::min(n, kLineUpPositions); ++i) ageing = ageing || PlayerAge(s, order[static_cast<size_t>(i)]) >= 30;
     // Or when the salaries outgrow what the club takes in: cheap young
     // players take over from dear old ones.
     const int64_t settlement = yearlyBudget + SponsorIncome(s) - SalaryBill(s) - 12 * int64_t{MonthlyUpkeep(s)};
@@ -602,9 +602,10 @@ std::optional<ScoutRequestChoice> ScoutRequestWanted(const SaveData& s, int32_t 
     }
     choices.push_back({0, 0});
     // The candidates' contract money comes on top of the fee: some 1500 for
-    // a player of the middle rank, 250 for a weak one.
+    // a player of the middle rank, 250 for a weak one, paid in June out of
+    // what this season's end can spare.
     for (const ScoutRequestChoice& c : choices)
-        if (!CanRequestScout(s, c) && spare >= ScoutFee(c) + (c.rank == 0 ? -1200 : 1500)) return c;
+        if (!CanRequestScout(s, c) && spare >= ScoutFee(c) + (c.rank == 0 ? -750 : 500)) return c;
     return std::nullopt;
 }
 
@@ -633,8 +634,11 @@ std::vector<int> CandidatesToSign(const SaveData& s, int32_t yearlyBudget, const
         const bool fills = size < wanted;
         const bool better = worthOf(i) > worst + 10 && size < room;
         if (!fills && !better) continue;
-        if (int64_t{p.PaySlary} * (fills ? 1 : 2) > spare) continue;
-        spare -= int64_t{p.PaySlary} * 2;
+        // The contract money is paid now, out of what this season's end can
+        // spare (the cushion but for 500); the renewal lets the weaker one go
+        // if the next settlement cannot carry both.
+        if (int64_t{p.PaySlary} > spare + 1000) continue;
+        spare -= p.PaySlary;
         sign.push_back(i);
     }
     return sign;
