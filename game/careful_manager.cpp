@@ -560,19 +560,21 @@ std::vector<int> ByFutureWorth(const SaveData& s) {
 std::vector<int> Dismissals(const SaveData& s, int32_t yearlyBudget, const Levers& levers) {
     const int n = CountPlayers(s);
     const int wanted = std::max(TeamSizeWanted(s, levers), kSmallestTeam);
+    const int keep = wanted + BenchWanted(s, yearlyBudget, levers);
     const std::vector<int> order = ByFutureWorth(s);
     std::vector<int> out;
     int64_t spare = Spare(s, yearlyBudget);
-    // Weakest first. A player past 35 loses a third of his levels a year
-    // while his salary still rises: he goes when the team can spare him.
-    // Anyone else goes only while the club cannot pay everyone, and never
-    // below the team the next level asks for.
+    // Weakest first. Beyond the team and its bench a player only thins
+    // everyone's practice. A player past 35 loses a third of his levels a
+    // year while his salary still rises: he goes when the team can spare
+    // him. Anyone else goes only while the club cannot pay everyone, and
+    // never below the team the next level asks for.
     for (int i = n - 1; i >= 0; --i) {
         const int slot = order[static_cast<size_t>(i)];
         const int remaining = n - static_cast<int>(out.size());
-        if (remaining <= kSmallestTeam) break;
+        if (remaining <= wanted) break;
         const bool declining = PlayerAge(s, slot) >= 36;
-        if (!(declining && remaining > wanted) && !(spare < 0 && remaining > wanted)) continue;
+        if (remaining <= keep && !declining && spare >= 0) continue;
         out.push_back(slot);
         spare += s.Players[static_cast<size_t>(slot)].PaySlary;
     }

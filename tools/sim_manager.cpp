@@ -633,6 +633,10 @@ void Manager::PlayMatchDay() {
 
 void Manager::CarefulMorning() {
     const careful::Levers& levers = style_.levers;
+    // A small club lets a sixth player go at once rather than at the
+    // renewal: he only thins the practice of the five.
+    if (g().Saves.Level == 1 && CountPlayers(g().Saves) > kSmallestTeam && levers.On(careful::Lever::TeamOfFive))
+        CarefulDismissals();
     if (CoachChoiceOpen(g().Saves)) CarefulCoach();
     CarefulMenus();
     CarefulRest();

@@ -96,10 +96,12 @@ TEST_F(CarefulClub, TheFiveAndTheirOrder) {
     EXPECT_EQ(s.Players[3].Regular, 0);
 }
 
-// At the renewal a player of 38, whose levels fall every month, goes before
-// a younger weaker one; the weaker one goes too only when the club cannot pay
-// seven. Spare in April: money - 360 of upkeep - (2800 of salaries - 2000 of
-// budget + 360) - 1500.
+// At the renewal a player of 38, whose levels fall every month, goes first.
+// At Lv.1 the club keeps five: a sixth only thins everyone's practice. From
+// Lv.2 a club in credit keeps two young players beyond its team, and lets
+// them go too when it cannot pay them. Spare in April: the smaller of this
+// season's end (money - 360 of upkeep) and the next settlement's (that, +
+// budget - 2800 of salaries - 360), less 1500.
 TEST_F(CarefulClub, DismissalsAtTheRenewal) {
     test::BuildTeam(s, {.players = 7, .level = 100, .age = -25, .salary = 400});
     s.Players[2] = test::AllLevels(95);
@@ -111,16 +113,19 @@ TEST_F(CarefulClub, DismissalsAtTheRenewal) {
         s.Players[static_cast<size_t>(i)].PaySlary = 400;
     }
     const struct {
-        int32_t money;
+        int level;
+        int32_t budget, money;
         std::vector<int> out;
     } cases[] = {
-        {0, {2, 6}},  // spare -3020: down to five, the veteran first
-        {3020, {2}},  // spare 0: the club can pay, only the veteran goes
-        {10000, {2}},
+        {1, 2000, 0, {2, 6}},      // spare -3020
+        {1, 2000, 10000, {2, 6}},  // spare 6980, still five at Lv.1
+        {2, 5000, 1000, {2, 6}},   // spare -860: no bench
+        {2, 5000, 2000, {2}},      // spare 140: a bench of two, the veteran goes
     };
     for (const auto& c : cases) {
+        s.Level = static_cast<int16_t>(c.level);
         s.Shikin = c.money;
-        EXPECT_EQ(careful::Dismissals(s, 2000), c.out) << c.money;
+        EXPECT_EQ(careful::Dismissals(s, c.budget), c.out) << c.level << " " << c.money;
     }
 }
 
