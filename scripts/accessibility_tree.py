@@ -13,6 +13,8 @@ or a leaf that carries something to read or see (a label, a picture, a chart,
 a painted area); a label without text carries nothing and is not counted.
 --click NAME presses the first showing control of that name (by its action)
 and waits a moment, so a walk can open windows without a pointer.
+--window NAME counts (and prints) only the showing window whose name starts
+with NAME, such as the match window while it plays ("試合：").
 """
 import sys
 import time
@@ -186,8 +188,20 @@ def main(argv):
             print("press", name, press(app, name))
             time.sleep(1.5)
         return 0
+    root = app
+    if "--window" in argv:
+        name = argv[argv.index("--window") + 1]
+        root = None
+        for i in range(app.childCount):
+            w = app.getChildAtIndex(i)
+            if w is not None and showing(w) and (w.name or "").startswith(name):
+                root = w
+                break
+        if root is None:
+            print("no window", name)
+            return 1
     named = unnamed = 0
-    for node, depth in nodes(app):
+    for node, depth in nodes(root):
         try:
             role = node.getRoleName()
             name = node.name or ""

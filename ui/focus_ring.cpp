@@ -3,6 +3,7 @@
 #include <map>
 
 #include <QApplication>
+#include <QFocusFrame>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -13,9 +14,12 @@ namespace rm::ui {
 
 namespace {
 
-class RingWidget : public QWidget {
+// A focus frame, so that the accessibility layer leaves it out as it does
+// Qt's own: a screen reader hears the control with the focus, not a nameless
+// box around it. It follows no widget by itself; FocusRings places it.
+class RingWidget : public QFocusFrame {
 public:
-    explicit RingWidget(QWidget* parent) : QWidget(parent) {
+    explicit RingWidget(QWidget* parent) : QFocusFrame(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::NoFocus);

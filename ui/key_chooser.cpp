@@ -9,12 +9,12 @@
 
 namespace rm::ui {
 
+KeyCells::KeyCells(QWidget* host, int count, std::function<QRect(int)> cell)
+    : QObject(host), host_(host), count_(count), cell_(std::move(cell)) {}
+
 KeyChooser::KeyChooser(QWidget* host, int count, std::function<QRect(int)> cell, std::function<void(int)> take,
                        Arrows arrows, Enter enter)
-    : QObject(host),
-      host_(host),
-      count_(count),
-      cell_(std::move(cell)),
+    : KeyCells(host, count, std::move(cell)),
       take_(std::move(take)),
       arrows_(arrows),
       enter_(enter) {
@@ -40,8 +40,6 @@ KeyChooser* KeyChooser::OverCells(QWidget* parent, const QString& name, std::vec
         [cells, origin](int i) { return cells[static_cast<size_t>(i)]->geometry().translated(-origin); },
         std::move(take), arrows, enter);
 }
-
-bool KeyChooser::Usable(int i) const { return i >= 0 && i < count_ && (!usable_ || usable_(i)); }
 
 void KeyChooser::SetCursor(int i) {
     if (i < 0 || i >= count_) return;

@@ -17,7 +17,31 @@ class QWidget;
 
 namespace rm::ui {
 
-class KeyChooser : public QObject {
+// The cells a widget's keys reach while it has the focus, each at its place
+// in the widget's pixels, so that whoever asks (the accessibility walk) can
+// tell which clickable cells the keyboard reaches. A KeyChooser is one; a
+// widget that walks its cells by a rule of its own (the player grid, the
+// line-up's bench) makes one to say where they are.
+class KeyCells : public QObject {
+    Q_OBJECT
+public:
+    KeyCells(QWidget* host, int count, std::function<QRect(int)> cell);
+
+    QWidget* Host() const { return host_; }
+    int Count() const { return count_; }
+    QRect Cell(int i) const { return i >= 0 && i < count_ ? cell_(i) : QRect(); }
+    // Cells for which this is false (blank ones) are stepped over.
+    void SetUsable(std::function<bool(int)> usable) { usable_ = std::move(usable); }
+    bool Usable(int i) const { return i >= 0 && i < count_ && (!usable_ || usable_(i)); }
+
+protected:
+    QWidget* host_;
+    int count_;
+    std::function<QRect(int)> cell_;
+    std::function<bool(int)> usable_;
+};
+
+class KeyChooser : public KeyCells {
     Q_OBJECT
 public:
     // What the arrows do besides moving: take the cell they reach (a choice
@@ -39,10 +63,7 @@ public:
     static KeyChooser* OverCells(QWidget* parent, const QString& name, std::vector<QWidget*> cells,
                                  std::function<void(int)> take, Arrows arrows = Arrows::Take,
                                  Enter enter = Enter::Take);
-    QWidget* Host() const { return host_; }
 
-    // Cells for which this is false (blank ones) are stepped over.
-    void SetUsable(std::function<bool(int)> usable) { usable_ = std::move(usable); }
     // The cell chosen by other means (a click), which the keys start from.
     void SetCurrent(std::function<int()> current) { current_ = std::move(current); }
     // What Space (and Enter, where it takes) does, when it is more than `take`.
@@ -66,15 +87,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    bool Usable(int i) const;
     void MoveTo(int i);
 
-    QWidget* host_;
-    int count_;
-    std::function<QRect(int)> cell_;
     std::function<void(int)> take_;
     std::function<void(int)> activate_;
-    std::function<bool(int)> usable_;
     std::function<int()> current_;
     std::function<bool(int)> scroll_;
     Arrows arrows_;

@@ -165,6 +165,11 @@ RegurarSetWin::RegurarSetWin(AppContext& app, QWidget* parent)
         const int out = kFocusRingOutset;
         return QRect(cell->mapTo(this, QPoint(0, 0)), cell->size()).adjusted(-out, -out, out, out);
     });
+    // The bench cells are the ones those arrows reach.
+    new KeyCells(this, kBenchCells, [this](int j) {
+        const QLabel* cell = NameSection[static_cast<size_t>(j)];
+        return QRect(cell->mapTo(this, QPoint(0, 0)), cell->size());
+    });
     // The positions are a list of their own that Tab reaches: the arrows
     // there pick the regular that ↑ and ↓ move.
     auto* positions = KeyChooser::OverCells(regulars, regulars->title(),

@@ -13,6 +13,7 @@
 #include "ui/focus_ring.h"
 #include "ui/accessibility.h"
 #include "ui/fonts.h"
+#include "ui/key_chooser.h"
 #include "ui/language.h"
 #include "ui/screen_text.h"
 
@@ -86,6 +87,8 @@ SensyuShosaiWin::SensyuShosaiWin(AppContext& app, ChildHost& frame) : ChildWindo
         const int out = kFocusRingOutset + 1;
         return QRect(o, QSize(kCellWidth, kCellHeight)).adjusted(-out, -out, out, out);
     });
+    // The name cells are the ones the grid's arrows walk.
+    new KeyCells(this, kGridSlots, [](int i) { return QRect(CellOrigin(i), QSize(kCellWidth, kCellHeight)); });
 }
 
 void SensyuShosaiWin::BuildGrid() {

@@ -7,19 +7,22 @@
 //   a grade letter says what it grades, a combo box says whose it is, and
 //   each part a painted widget names (a plot, the clock, the court) has one;
 // - a window is named (its caption, or what it shows);
-// - messages and questions are alerts named by their text.
-// Whether every control can be reached by Tab (or by arrows within its
-// group) is reported line by line; RALLYMOOR_KEYS_STRICT=1 makes it fail.
+// - messages and questions are alerts named by their text;
+// - every control a player uses is reached by the keyboard: Tab stops at it,
+//   or the arrows step to it within an exclusive group of buttons that Tab
+//   stops at, or it stands on a cell of a chooser whose widget Tab stops at.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAccessible>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -33,6 +36,7 @@
 #include "shell/title_window.h"
 #include "ui/accessibility.h"
 #include "ui/click_label.h"
+#include "ui/key_chooser.h"
 #include "ui/main_window.h"
 #include "ui/radar_chart_widget.h"
 #include "ui/message_windows.h"
@@ -72,6 +76,47 @@ bool Needs(const QWidget* w) {
         return true;
     if (dynamic_cast<const Spoken*>(w)) return true;
     return w->focusPolicy() != Qt::NoFocus && w->isEnabled();
+}
+
+bool TabStop(const QWidget* w, const QWidget* top) {
+    return w->isEnabled() && (w == top || w->isVisibleTo(top)) && (w->focusPolicy() & Qt::TabFocus);
+}
+
+// Qt keeps Tab on one button of an exclusive group (the checked one) and lets
+// the arrows step to the others; the keys reach the group when Tab reaches
+// any of it.
+bool InGroupTabReaches(const QAbstractButton* b, const QWidget* top) {
+    if (!b->isCheckable()) return false;
+    QList<QAbstractButton*> group;
+    if (b->group() && b->group()->exclusive()) {
+        group = b->group()->buttons();
+    } else if (b->autoExclusive() && b->parentWidget()) {
+        for (QAbstractButton* s : b->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+            if (s->autoExclusive() && s->isCheckable()) group << s;
+    }
+    return std::any_of(group.begin(), group.end(), [top](const QAbstractButton* s) { return TabStop(s, top); });
+}
+
+// A cell the keys of a chooser reach, asked of the chooser itself: the
+// control's centre lies in one of its usable cells, and Tab reaches the
+// widget that walks them.
+bool OnChooserCell(const QWidget* w, const QWidget* top) {
+    const QPoint centre = w->mapTo(top, w->rect().center());
+    for (const KeyCells* cells : top->findChildren<KeyCells*>()) {
+        const QWidget* host = cells->Host();
+        if (!TabStop(host, top)) continue;
+        for (int i = 0; i < cells->Count(); ++i) {
+            const QRect cell = cells->Cell(i);
+            if (cells->Usable(i) && QRect(host->mapTo(top, cell.topLeft()), cell.size()).contains(centre)) return true;
+        }
+    }
+    return false;
+}
+
+bool ReachedByKeys(const QWidget* w, const QWidget* top) {
+    if (w->focusPolicy() & Qt::TabFocus) return true;
+    if (auto* b = qobject_cast<const QAbstractButton*>(w); b && InGroupTabReaches(b, top)) return true;
+    return OnChooserCell(w, top);
 }
 
 class Listener {
@@ -114,7 +159,7 @@ public:
             const bool used = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
                               qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSlider*>(w) ||
                               qobject_cast<QAbstractItemView*>(w) || qobject_cast<ClickLabel*>(w);
-            if (used && w->isEnabled() && !(w->focusPolicy() & Qt::TabFocus)) Add(unreachable, Where(w));
+            if (used && w->isEnabled() && !ReachedByKeys(w, top)) Add(unreachable, Where(w));
         }
     }
 
@@ -193,6 +238,57 @@ private slots:
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("自チーム"));
     }
 
+    // What the walk counts as reached, on a window of its own: the cells of a
+    // chooser and the unchecked buttons of an exclusive group are (and the
+    // keys do reach them); a clickable label beside them and one on a blank
+    // cell are not.
+    void walkKnowsWhatKeysReach() {
+        QWidget w;
+        w.setWindowTitle(QStringLiteral("keys"));
+        w.resize(240, 150);
+        auto label = [&w](const QString& text, int x, int y) {
+            auto* l = new ClickLabel(&w);
+            l->setText(text);
+            l->setGeometry(x, y, 60, 20);
+            return l;
+        };
+        std::vector<QWidget*> cells{label(QStringLiteral("one"), 10, 10), label(QStringLiteral("two"), 80, 10),
+                                    label(QStringLiteral("blank"), 150, 10)};
+        int taken = -1;
+        KeyChooser* chooser = KeyChooser::OverCells(&w, QStringLiteral("cells"), cells, [&taken](int i) { taken = i; });
+        chooser->SetUsable([](int i) { return i != 2; });
+        auto* group = new QButtonGroup(&w);
+        std::vector<QPushButton*> buttons;
+        for (int i = 0; i < 3; ++i) {
+            auto* b = new QPushButton(QStringLiteral("b%1").arg(i), &w);
+            b->setCheckable(true);
+            b->setGeometry(10 + 70 * i, 50, 60, 30);
+            group->addButton(b);
+            buttons.push_back(b);
+        }
+        label(QStringLiteral("stray"), 10, 100);
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::mouseClick(buttons[1], Qt::LeftButton);  // Qt leaves Tab on b1 alone
+        QVERIFY(!(buttons[0]->focusPolicy() & Qt::TabFocus));
+
+        Listener ear;
+        ear.Check(&w);
+        QCOMPARE(ear.unreachable.size(), 2);
+        QVERIFY(ear.unreachable.filter(QStringLiteral("\"stray\"")).size() == 1);
+        QVERIFY(ear.unreachable.filter(QStringLiteral("\"blank\"")).size() == 1);
+
+        chooser->Host()->setFocus();
+        QTest::keyClick(chooser->Host(), Qt::Key_Right);
+        QCOMPARE(taken, 1);
+        QTest::keyClick(chooser->Host(), Qt::Key_Right);
+        QCOMPARE(taken, 1);  // the blank cell is stepped over
+        buttons[1]->setFocus();
+        QTest::keyClick(buttons[1], Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), buttons[0]);
+    }
+
     void everyControlIsNamed() {
         dir_ = std::make_unique<QTemporaryDir>();
         shell_ = std::make_unique<Shell>(fs::path(dir_->path().toStdString()) / "Data", 60000, kSeed);
@@ -255,13 +351,11 @@ private slots:
         for (const char* heard : {"rm::ui::MeSForm", "rm::ui::MesQWin", "rm::ui::BeforeGame", "rm::ui::RegurarSetWin",
                                   "rm::ui::GameWindows", "rm::ui::SetWIn", "rm::ui::TochiWin", "rm::ui::MainGameWIn"})
             QVERIFY2(ear.windows.contains(QString::fromLatin1(heard)), heard);
-        for (const QString& line : ear.unreachable) qWarning().noquote() << "not reached by Tab:" << line;
-        if (!ear.unreachable.isEmpty())
-            qWarning().noquote() << ear.unreachable.size() << "controls are not reached by Tab";
+        for (const QString& line : ear.unreachable) qWarning().noquote() << "not reached by keys:" << line;
         for (const QString& line : ear.unnamed) qWarning().noquote() << "unnamed:" << line;
         QVERIFY2(ear.unnamed.isEmpty(), qPrintable(QStringLiteral("%1 controls without a name").arg(ear.unnamed.size())));
-        if (qEnvironmentVariableIntValue("RALLYMOOR_KEYS_STRICT"))
-            QVERIFY2(ear.unreachable.isEmpty(), "controls that Tab does not reach");
+        QVERIFY2(ear.unreachable.isEmpty(),
+                 qPrintable(QStringLiteral("%1 controls the keyboard does not reach").arg(ear.unreachable.size())));
     }
 };
 

@@ -2,6 +2,7 @@
 // key leads to, what Space and Enter do, the player grid's plain arrows, the
 // line-up's and the match's buttons in the Tab chain, the title's Enter, and
 // the ring that shows where the keyboard is.
+#include <QAccessible>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
@@ -383,6 +384,11 @@ private slots:
         const QRect control(focus->mapTo(win, QPoint(0, 0)), focus->size());
         const QRect ring = FocusRingInWindow();
         QCOMPARE(ring, control.adjusted(-4, -4, 4, 4));
+        // A screen reader hears the control with the focus, not a nameless box around it.
+        QAccessibleInterface* around = QAccessible::queryAccessibleInterface(focus->parentWidget());
+        QVERIFY(around);
+        const QRect ringOnScreen(win->mapToGlobal(ring.topLeft()), ring.size());
+        for (int i = 0; i < around->childCount(); ++i) QVERIFY(around->child(i)->rect() != ringOnScreen);
         // Two pixels of white outside two of ink, on every side.
         const QImage shot = win->grab().toImage();
         const qreal scale = shot.devicePixelRatio();
