@@ -16,6 +16,7 @@
 #include "players/coach_points.h"
 #include "players/player_list.h"
 #include "players/scouting.h"
+#include "players/study_abroad.h"
 #include "players/team_queries.h"
 
 namespace rm::careful {
@@ -380,13 +381,21 @@ int64_t Spare(const SaveData& s, int32_t yearlyBudget) {
     return std::min(thisSeason, nextSeason) - 1500;
 }
 
+namespace {
+int NextBuilding(const SaveData& s);
+}  // namespace
+
 int CoachToHire(const SaveData& s, const Levers& levers) {
     const int hired = HiredCoach(s);
     if (!levers.On(Lever::CheapCoach)) return hired;  // the caller's own habit
     // Coach points pay back only through matches won; a dearer coach is worth
     // his salary once the club holds three times it beyond a year of its costs.
+    // Courts come first: they raise the practice of every player for good,
+    // where a coach's salary is paid again every year.
+    const int building = levers.On(Lever::Courts) ? NextBuilding(s) : 0;
+    const int64_t planned = building ? kLandPrice + BuildingCost(building) : 0;
     const int64_t room = int64_t{s.Shikin} + SponsorIncome(s) - SalaryBill(s) + s.Coaches[static_cast<size_t>(hired)].PaySlary -
-                         12 * int64_t{MonthlyUpkeep(s)};
+                         12 * int64_t{MonthlyUpkeep(s)} - planned;
     int best = kFirstCoach;
     for (int c = kFirstCoach; c <= kLastCoach; ++c) {
         const TennisCoach& coach = s.Coaches[static_cast<size_t>(c)];
@@ -514,9 +523,9 @@ int TeamSizeWanted(const SaveData& s, const Levers& levers) {
     // size the next level asks for only once its five can win that title.
     switch (s.Level) {
         case 1: return kSmallestTeam;
-        case 2: return s.Games[2].Matchble && RunOf(s, {20, 21, 22, 23, 24}) >= 0.1 ? 10 : kSmallestTeam;
-        case 3: return RunOf(s, {30, 31, 32, 33, 34}) >= 0.1 ? 10 : kSmallestTeam;
-        case 4: return RunOf(s, {40, 41, 42, 43, 44, 45}) >= 0.05 ? 15 : kSmallestTeam;
+        case 2: return s.Games[2].Matchble && RunOf(s, {20, 21, 22, 23, 24}) >= 0.05 ? 10 : kSmallestTeam;
+        case 3: return RunOf(s, {30, 31, 32, 33, 34}) >= 0.05 ? 10 : kSmallestTeam;
+        case 4: return RunOf(s, {40, 41, 42, 43, 44, 45}) >= 0.03 ? 15 : kSmallestTeam;
         default: return kSmallestTeam;
     }
 }
@@ -590,7 +599,11 @@ std::optional<ScoutRequestChoice> ScoutRequestWanted(const SaveData& s, int32_t 
     // the cheapest rank when the team only needs to reach a size.
     const std::vector<int> order = ByFutureWorth(s);
     bool ageing = false;
-    for (int i = 0; i < std::min(n, kLineUpPositions); ++i) ageing = ageing || PlayerAge(s, order[static_cast<size_t>(i)]) >= 30;
+    // While the club saves for its first indoor court, which raises every
+    // player's practice for good, it waits a little longer.
+    const int renewalAge = levers.On(Lever::Courts) && NextBuilding(s) == kIndoorCourt ? 32 : 30;
+    for (int i = 0; i < std::min(n, kLineUpPositions); ++i)
+        ageing = ageing || PlayerAge(s, order[static_cast<size_t>(i)]) >= renewalAge;
     // Or when the salaries outgrow what the club takes in: cheap young
     // players take over from dear old ones.
     const int64_t settlement = yearlyBudget + SponsorIncome(s) - SalaryBill(s) - 12 * int64_t{MonthlyUpkeep(s)};
@@ -646,6 +659,36 @@ std::vector<int> CandidatesToSign(const SaveData& s, int32_t yearlyBudget, const
     return sign;
 }
 
+std::optional<AbroadChoice> AbroadToSend(const SaveData& s, int32_t yearlyBudget, const Levers& levers) {
+    if (!levers.On(Lever::Abroad)) return std::nullopt;
+    const int n = CountPlayers(s);
+    // Someone must take his place in the line-up for the year.
+    if (n <= kLineUpPositions) return std::nullopt;
+    const int64_t spare = Spare(s, yearlyBudget);
+    // The cheapest destination gives the most levels for the money (5 + 5..15
+    // on each of six abilities for 10000); a dearer one when the money is
+    // plentiful.
+    int destination = 0;
+    for (int d : kAbroadDestinations)
+        if (AbroadFee(d) * int64_t{3} <= spare || (d == kAbroadDestinations[0] && AbroadFee(d) <= spare)) destination = d;
+    if (destination == 0) return std::nullopt;
+    // The best of those with most seasons ahead.
+    int best = -1;
+    double bestWorth = 0;
+    for (int i = 0; i < n; ++i) {
+        if (PlayerAge(s, i) > 29) continue;
+        const double w = FutureWorth(s.Players[static_cast<size_t>(i)], PlayerAge(s, i));
+        if (best < 0 || w > bestWorth) {
+            best = i;
+            bestWorth = w;
+        }
+    }
+    if (best < 0) return std::nullopt;
+    const AbroadChoice c{best, destination};
+    if (CanSendAbroad(s, c)) return std::nullopt;
+    return c;
+}
+
 int PracticeLevel(const SaveData& s, const Levers& levers) {
     int level = -1;
     double bestValue = -1;
@@ -679,8 +722,10 @@ int PracticeLevel(const SaveData& s, const Levers& levers) {
     return level;
 }
 
-int CourtToBuild(const SaveData& s, int32_t yearlyBudget, const Levers& levers) {
-    if (!levers.On(Lever::Courts)) return 0;
+namespace {
+
+// The building the grounds want next, money aside, or 0.
+int NextBuilding(const SaveData& s) {
     int courts = 0, lit = 0, indoor = 0, rooms = 0, land = 0;
     for (const TennisCoat& c : s.CoatData) {
         const int kind = c.CoatKind == kBuildingSite ? SiteKind(c.CoatCondi) : c.CoatKind;
@@ -700,17 +745,19 @@ int CourtToBuild(const SaveData& s, int32_t yearlyBudget, const Levers& levers) 
     const int wanted = (CountPlayers(s) * 35 + 99) / 100;
     const bool lights = s.Items[kLighting] > 0;
     const bool room = !CanChooseBuildKind(s, kTrainingRoom);
-    int kind = 0;
-    if (indoor == 0)
-        kind = kIndoorCourt;
-    else if (courts < wanted)
-        kind = lights ? kLitOutdoorCourt : kOutdoorCourt;
-    else if (lit + indoor < wanted)
-        kind = lights ? kLitOutdoorCourt : kIndoorCourt;
-    else if (rooms == 0 && room)
-        kind = kTrainingRoom;
-    else if (indoor < wanted)
-        kind = kIndoorCourt;
+    if (indoor == 0) return kIndoorCourt;
+    if (courts < wanted) return lights ? kLitOutdoorCourt : kOutdoorCourt;
+    if (lit + indoor < wanted) return lights ? kLitOutdoorCourt : kIndoorCourt;
+    if (rooms == 0 && room) return kTrainingRoom;
+    if (indoor < wanted) return kIndoorCourt;
+    return 0;
+}
+
+}  // namespace
+
+int CourtToBuild(const SaveData& s, int32_t yearlyBudget, const Levers& levers) {
+    if (!levers.On(Lever::Courts)) return 0;
+    const int kind = NextBuilding(s);
     if (kind == 0) return 0;
     // Land, building and a year of the new upkeep, from money to spare.
     return Spare(s, yearlyBudget) - kLandPrice - BuildingCost(kind) - 12 * int64_t{CIzi(kind)} >= 0 ? kind : 0;

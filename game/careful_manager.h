@@ -17,6 +17,7 @@
 #include "matches/line_up.h"
 #include "players/practice_menus.h"
 #include "players/scouting.h"
+#include "players/study_abroad.h"
 
 namespace rm::careful {
 
@@ -117,6 +118,11 @@ std::optional<ScoutRequestChoice> ScoutRequestWanted(const SaveData& s, int32_t 
                                                      const Levers& levers = {});
 // The June candidates to sign, best first.
 std::vector<int> CandidatesToSign(const SaveData& s, int32_t yearlyBudget, const Levers& levers = {});
+
+// The player to send abroad this summer and where, if it is worth its fee:
+// the best young player of the team, whose levels the year abroad raises
+// by some fifteen each for the smallest fee.
+std::optional<AbroadChoice> AbroadToSend(const SaveData& s, int32_t yearlyBudget, const Levers& levers = {});
 
 // The practice level (0 for Lv.1 .. 5 for Lv.Max) with the best prize times
 // chance; -1 when none can be booked.

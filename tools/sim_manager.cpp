@@ -143,7 +143,9 @@ void Manager::OpenWindow(WindowId id) {
             case WindowId::kaikoWin: CarefulDismissals(); return;
             case WindowId::GasyuElectWin: CarefulCamp(); return;
             case WindowId::ChRyugaku:
-                if (style_.levers.On(careful::Lever::Abroad)) break;
+                if (const auto c = careful::AbroadToSend(g().Saves, LevelBudget(g().Saves, g().difficulty), style_.levers);
+                    c && SendAbroad(g(), *c))
+                    return;
                 DeclineAbroad(g());
                 return;
             default: break;

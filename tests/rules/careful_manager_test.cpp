@@ -51,14 +51,15 @@ protected:
 };
 
 // The cheapest coach until the club is rich; a salary is worth paying when
-// the club holds three times it beyond a year of its other costs.
+// the club holds three times it beyond a year of its other costs and the
+// building its grounds want next.
 TEST_F(CarefulClub, TheCoachItHires) {
     const struct {
         int32_t money;
         int coach;
     } cases[] = {
         {3000, 1},       // a new club: the cheapest (450)
-        {30000, 6},      // 30000 - 2000 of salaries - 360 of upkeep = 27640: up to 9213 a year
+        {30000, 5},      // 30000 - 2000 of salaries - 360 of upkeep - 11000 for an indoor court: up to 5546 a year
         {1000000, 10},   // rich: the best
     };
     for (const auto& c : cases) {
@@ -131,13 +132,16 @@ TEST_F(CarefulClub, DismissalsAtTheRenewal) {
 
 // New blood: nothing while the five are young and paid for; a scout of the
 // middle rank for players in their early twenties when one of the five turns
-// 31 and the money allows (fee 10000 and some 1500 of contract money beyond
+// 32 and the money allows (fee 10000 and some 1500 of contract money beyond
 // the cushion); the cheapest when only 2000 can be spared.
 TEST_F(CarefulClub, TheScoutItAsksFor) {
     test::BuildTeam(s, {.players = 5, .level = 100, .age = -25, .salary = 200});
     s.Shikin = 20000;
     EXPECT_FALSE(careful::ScoutRequestWanted(s, 2000));
+    // At 31 the club still saves for its first indoor court; at 32 it asks.
     s.Players[3].Age = -30;  // 31 in season 1
+    EXPECT_FALSE(careful::ScoutRequestWanted(s, 2000));
+    s.Players[3].Age = -31;
     const struct {
         int32_t money;
         std::optional<ScoutRequestChoice> choice;
