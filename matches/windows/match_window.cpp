@@ -182,7 +182,12 @@ GameWindows::GameWindows(AppContext& app, MatchState& m, QWidget* parent)
     sys.GameSpeed = MatchTimerMs(sys);
     matchSpeed_ = sys.GameSpeed;
     GameTimer.setInterval(matchSpeed_);
-    if (QPushButton* b = Option1(matchSpeed_)) b->setChecked(true);
+    if (QPushButton* b = Option1(matchSpeed_)) {
+        b->setChecked(true);
+        // The keyboard starts on the speed in use, so an arrow steps from it
+        // rather than from the first button.
+        b->setFocus(Qt::OtherFocusReason);
+    }
 
     m_.view = this;
     if (app_.sound) app_.sound->EnterMatch();

@@ -341,6 +341,8 @@ private slots:
         QCOMPARE(f.game.SystemSaves.GameSpeed, 50);
         QCOMPARE(w.MatchSpeed(), 50);
         QVERIFY(w.Option1(50)->isChecked());
+        // The keyboard starts on the speed in use, not on the first button.
+        QCOMPARE(w.focusWidget(), w.Option1(50));
         QCOMPARE(w.Option1(3)->text(), QStringLiteral("高速"));
         QCOMPARE(w.Option1(20)->text(), QStringLiteral("速い"));
         QCOMPARE(w.Option1(50)->text(), QStringLiteral("普通"));
