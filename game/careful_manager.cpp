@@ -10,6 +10,9 @@
 #include "core/rounding.h"
 #include "grounds/building.h"
 #include "grounds/court_catalogue.h"
+#include "office/item_shop.h"
+#include "grounds/ground_queries.h"
+#include "grounds/tenants.h"
 #include "matches/match_codes.h"
 #include "matches/match_entry.h"
 #include "office/sponsor_catalogue.h"
@@ -761,6 +764,40 @@ int CourtToBuild(const SaveData& s, int32_t yearlyBudget, const Levers& levers) 
     if (kind == 0) return 0;
     // Land, building and a year of the new upkeep, from money to spare.
     return Spare(s, yearlyBudget) - kLandPrice - BuildingCost(kind) - 12 * int64_t{CIzi(kind)} >= 0 ? kind : 0;
+}
+
+int TenantToAttract(const SaveData& s, int32_t yearlyBudget, const Levers& levers) {
+    if (!levers.On(Lever::Courts) || s.Wilds.TennantYuchi > 0 || HasTenant(s, kShop)) return 0;
+    if (NextBuilding(s) == kIndoorCourt || FreeTenantPlace(s) == kNoTenantPlace) return 0;
+    if (CanAttractTenant(s, kShop) || Spare(s, yearlyBudget) < TenantPrice(kShop)) return 0;
+    return kShop;
+}
+
+std::vector<int> ItemsToBuy(const SaveData& s, int32_t yearlyBudget, const Levers& levers) {
+    std::vector<int> items;
+    if (!levers.On(Lever::Courts) || !HasTenant(s, kShop)) return items;
+    int64_t spare = Spare(s, yearlyBudget);
+    auto buy = [&](int item) {
+        if (CanBuyItem(s, item) || spare < ItemPrice(item)) return;
+        spare -= ItemPrice(item);
+        items.push_back(item);
+    };
+    const int next = NextBuilding(s);
+    // Kept for good: five per cent more practice, lights for the night's
+    // courts, the room's bonus, and injuries half as long.
+    if (s.Items[kPracticeMachine] == 0) buy(kPracticeMachine);
+    if (s.Items[kTrainingEquipment] == 0 && next != kIndoorCourt) buy(kTrainingEquipment);
+    if (s.Items[kLighting] == 0 && next != kIndoorCourt) buy(kLighting);
+    if (s.Items[kFirstAidKit] == 0) buy(kFirstAidKit);
+    // A drink for the whole team costs less than the week of practice that
+    // the worn-out players would rest.
+    int worn = 0;
+    for (int i = 0; i < CountPlayers(s); ++i) {
+        const TennisPlayer& p = s.Players[static_cast<size_t>(i)];
+        worn += p.Trouble == 0 && p.Breaking == 0 && p.Point[kStrength] < 40;
+    }
+    if (worn >= 2) buy(kNutritionDrink);
+    return items;
 }
 
 double SponsorValue(const SaveData& s, int n) {

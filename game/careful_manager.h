@@ -134,6 +134,15 @@ int PracticeLevel(const SaveData& s, const Levers& levers = {});
 // room's flat bonus, then indoor courts for rain and night.
 int CourtToBuild(const SaveData& s, int32_t yearlyBudget, const Levers& levers = {});
 
+// The tenant worth attracting now, or 0: the shop, once the first indoor
+// court stands, for the items that raise the practice of everyone.
+int TenantToAttract(const SaveData& s, int32_t yearlyBudget, const Levers& levers = {});
+// The items worth buying now, in the order to buy them: the practice machine,
+// the training equipment and the lighting while the grounds want their
+// buildings, the first-aid kit, and the nutrition drink instead of a week's
+// rest when two or more players are worn out.
+std::vector<int> ItemsToBuy(const SaveData& s, int32_t yearlyBudget, const Levers& levers = {});
+
 // A sponsor's worth for a season: its payment times the chance of keeping its
 // condition, less its fine times the chance of missing it.
 double SponsorValue(const SaveData& s, int n);

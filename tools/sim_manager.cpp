@@ -641,6 +641,9 @@ void Manager::CarefulMorning() {
         CarefulDismissals();
     if (CoachChoiceOpen(g().Saves)) CarefulCoach();
     CarefulMenus();
+    if (levers.On(careful::Lever::Courts))
+        for (int item : careful::ItemsToBuy(g().Saves, LevelBudget(g().Saves, g().difficulty), levers))
+            BuyItem(g(), item);
     CarefulRest();
     CarefulCoachPoints();
     CarefulSponsors();
@@ -660,7 +663,14 @@ void Manager::CarefulMorning() {
             break;
         }
     }
-    BuyItems();
+    if (!levers.On(careful::Lever::Courts)) {
+        BuyItems();
+        AttractTenants();
+        return;
+    }
+    if (careful::TenantToAttract(g().Saves, LevelBudget(g().Saves, g().difficulty), levers) == kShop)
+        AttractTenant(g(), kShop, [this] { return FreeTenantPlace(g().Saves); });
+    // Dearer tenants as the hasty manager takes them, once the club is rich.
     AttractTenants();
 }
 
