@@ -386,6 +386,7 @@ int64_t Spare(const SaveData& s, int32_t yearlyBudget) {
 
 namespace {
 int NextBuilding(const SaveData& s);
+bool SavingForIndoorCourt(const SaveData& s, const Levers& levers);
 }  // namespace
 
 int CoachToHire(const SaveData& s, const Levers& levers) {
@@ -604,7 +605,7 @@ std::optional<ScoutRequestChoice> ScoutRequestWanted(const SaveData& s, int32_t 
     bool ageing = false;
     // While the club saves for its first indoor court, which raises every
     // player's practice for good, it waits a little longer.
-    const int renewalAge = levers.On(Lever::Courts) && NextBuilding(s) == kIndoorCourt ? 32 : 30;
+    const int renewalAge = SavingForIndoorCourt(s, levers) ? 32 : 30;
     for (int i = 0; i < std::min(n, kLineUpPositions); ++i)
         ageing = ageing || PlayerAge(s, order[static_cast<size_t>(i)]) >= renewalAge;
     // Or when the salaries outgrow what the club takes in: cheap young
@@ -756,20 +757,36 @@ int NextBuilding(const SaveData& s) {
     return 0;
 }
 
+// A year of what the costs take beyond the budget and the sponsors, or 0.
+int64_t Shortfall(const SaveData& s, int32_t yearlyBudget) {
+    return std::max<int64_t>(0, SalaryBill(s) + 12 * int64_t{MonthlyUpkeep(s)} - yearlyBudget - SponsorIncome(s));
+}
+
+// Whether the club still saves for its first indoor court, the building that
+// pays back first.
+bool SavingForIndoorCourt(const SaveData& s, const Levers& levers) {
+    if (!levers.On(Lever::Courts)) return false;
+    for (const TennisCoat& c : s.CoatData)
+        if ((c.CoatKind == kBuildingSite ? SiteKind(c.CoatCondi) : c.CoatKind) == kIndoorCourt) return false;
+    return NextBuilding(s) == kIndoorCourt;
+}
+
 }  // namespace
 
 int CourtToBuild(const SaveData& s, int32_t yearlyBudget, const Levers& levers) {
     if (!levers.On(Lever::Courts)) return 0;
     const int kind = NextBuilding(s);
     if (kind == 0) return 0;
-    // Land, building and a year of the new upkeep, from money to spare.
-    return Spare(s, yearlyBudget) - kLandPrice - BuildingCost(kind) - 12 * int64_t{CIzi(kind)} >= 0 ? kind : 0;
+    // Land, building and a year of the new upkeep, from money to spare, and
+    // a club whose income falls short of its costs keeps one more year of
+    // the shortfall.
+    return Spare(s, yearlyBudget) - kLandPrice - BuildingCost(kind) - 12 * int64_t{CIzi(kind)} >= Shortfall(s, yearlyBudget) ? kind : 0;
 }
 
 int TenantToAttract(const SaveData& s, int32_t yearlyBudget, const Levers& levers) {
     if (!levers.On(Lever::Courts) || s.Wilds.TennantYuchi > 0 || HasTenant(s, kShop)) return 0;
-    if (NextBuilding(s) == kIndoorCourt || FreeTenantPlace(s) == kNoTenantPlace) return 0;
-    if (CanAttractTenant(s, kShop) || Spare(s, yearlyBudget) < TenantPrice(kShop)) return 0;
+    if (SavingForIndoorCourt(s, levers) || FreeTenantPlace(s) == kNoTenantPlace) return 0;
+    if (CanAttractTenant(s, kShop) || Spare(s, yearlyBudget) < TenantPrice(kShop) + Shortfall(s, yearlyBudget)) return 0;
     return kShop;
 }
 
@@ -782,12 +799,12 @@ std::vector<int> ItemsToBuy(const SaveData& s, int32_t yearlyBudget, const Lever
         spare -= ItemPrice(item);
         items.push_back(item);
     };
-    const int next = NextBuilding(s);
+    const bool saving = SavingForIndoorCourt(s, levers);
     // Kept for good: five per cent more practice, lights for the night's
     // courts, the room's bonus, and injuries half as long.
     if (s.Items[kPracticeMachine] == 0) buy(kPracticeMachine);
-    if (s.Items[kTrainingEquipment] == 0 && next != kIndoorCourt) buy(kTrainingEquipment);
-    if (s.Items[kLighting] == 0 && next != kIndoorCourt) buy(kLighting);
+    if (s.Items[kTrainingEquipment] == 0 && !saving) buy(kTrainingEquipment);
+    if (s.Items[kLighting] == 0 && !saving) buy(kLighting);
     if (s.Items[kFirstAidKit] == 0) buy(kFirstAidKit);
     // A drink for the whole team costs less than the week of practice that
     // the worn-out players would rest.

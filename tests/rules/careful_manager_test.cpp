@@ -179,5 +179,23 @@ TEST_F(CarefulClub, TheCandidatesItSigns) {
     EXPECT_TRUE(careful::CandidatesToSign(s, 2000).empty());
 }
 
+// The shop waits for the first indoor court; then its items come in the
+// order they pay back, and a drink replaces the rest of two worn-out players.
+TEST_F(CarefulClub, TheShopAndItsItems) {
+    s.Shikin = 100000;
+    EXPECT_EQ(careful::TenantToAttract(s, 2000), 0);  // no indoor court yet
+    s.CoatData[0] = {kIndoorCourt, 1000};
+    EXPECT_EQ(careful::TenantToAttract(s, 2000), kShop);
+    EXPECT_TRUE(careful::ItemsToBuy(s, 2000).empty());  // nothing to buy without the shop
+    s.Wilds.Tenant[0] = kShop;
+    EXPECT_EQ(careful::ItemsToBuy(s, 2000),
+              (std::vector<int>{kPracticeMachine, kTrainingEquipment, kLighting, kFirstAidKit}));
+    for (int i : {kLighting, kTrainingEquipment, kFirstAidKit, kPracticeMachine}) s.Items[static_cast<size_t>(i)] = 1;
+    s.Players[0].Point[kStrength] = 39;
+    EXPECT_TRUE(careful::ItemsToBuy(s, 2000).empty());  // one worn-out player rests
+    s.Players[1].Point[kStrength] = 20;
+    EXPECT_EQ(careful::ItemsToBuy(s, 2000), (std::vector<int>{kNutritionDrink}));
+}
+
 }  // namespace
 }  // namespace rm
