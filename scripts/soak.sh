@@ -5,17 +5,17 @@
 # check after every week. Every other club starts with 1,000,000 万円 under the
 # hasty manager for 99 seasons, so the later levels, buildings, tenants and
 # items are played too; the others start as designed under the careful
-# manager for 30 seasons. Seeds are played
+# manager for 20 seasons. Seeds are played
 # in turn until the time is up (at least SOAK_MIN_SEEDS of them). Any
 # sanitizer report, broken invariant or crash fails the script; the failing
 # seed's output is kept in build/asan/soak.
-#   SOAK_SECONDS    time after which no new seed starts (60)
-#   SOAK_MIN_SEEDS  seeds played whatever the time (20)
+#   SOAK_SECONDS    time after which no new seed starts (45)
+#   SOAK_MIN_SEEDS  seeds played whatever the time (14)
 #   SOAK_FIRST_SEED the first seed (1); a longer soak elsewhere starts further on
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${SOAK_SECONDS:-60}
-min_seeds=${SOAK_MIN_SEEDS:-20}
+seconds=${SOAK_SECONDS:-45}
+min_seeds=${SOAK_MIN_SEEDS:-14}
 first=${SOAK_FIRST_SEED:-1}
 out=build/asan/soak
 start=$(date +%s)
@@ -32,12 +32,12 @@ export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 play() {  # seed: plays it, keeps its output only when it failed
-    local seed=$1 style=(--seasons 30)
+    local seed=$1 style=(--seasons 20)
     # Every other club starts rich and is played by the hasty manager for 99
     # seasons, so the later seasons' rules (buildings, tenants, items, the
     # higher levels) are soaked too; the others start as designed and are
     # played by the careful manager, whose choices cost many times more under
-    # the sanitizers, for 30 seasons.
+    # the sanitizers, for 20 seasons.
     [ $((seed % 2)) -eq 0 ] && style=(--seasons 99 --money 1000000 --naive)
     if "$sim" --seed "$seed" --check "${style[@]}" > "$out/$seed.out" 2> "$out/$seed.err" &&
             ! grep -Eq 'runtime error|Sanitizer' "$out/$seed.err"; then

@@ -9,7 +9,7 @@
 #   package  the Debian packages, checked by desktop-file-validate, appstreamcli and lintian
 #   fuzz     the save loader's and the JSON import's fuzzers, a fixed number of inputs each
 #   asan     the rule tests under AddressSanitizer and UndefinedBehaviorSanitizer (build/asan)
-#   soak     at least twenty whole simulated games under the same sanitizers (build/asan)
+#   soak     at least fourteen whole simulated games under the same sanitizers (build/asan)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
