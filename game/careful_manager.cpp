@@ -10,17 +10,18 @@
 #include "core/rounding.h"
 #include "grounds/building.h"
 #include "grounds/court_catalogue.h"
-#include "office/item_shop.h"
 #include "grounds/ground_queries.h"
 #include "grounds/tenants.h"
 #include "matches/match_codes.h"
 #include "matches/match_entry.h"
+#include "office/item_shop.h"
 #include "office/sponsor_catalogue.h"
 #include "players/coach_points.h"
 #include "players/player_list.h"
 #include "players/scouting.h"
 #include "players/study_abroad.h"
 #include "players/team_queries.h"
+#include "season/month_end.h"
 
 namespace rm::careful {
 
@@ -109,12 +110,17 @@ std::array<double, 7> AbilityWorth(const TennisPlayer& p, int code) {
     return w;
 }
 
-int64_t SponsorIncome(const SaveData& s) {
-    int64_t sum = 0;
-    for (int n = 1; n <= kSponsorCount; ++n)
-        if (s.Sponsors[static_cast<size_t>(n)].Agreed) sum += SSalaly(n);
-    return sum;
+
+// What the next season's end leaves of the budget and the sponsors' money
+// once the salaries and a year of upkeep are paid; negative when the income
+// falls short of the costs.
+int64_t Settlement(const SaveData& s, int32_t yearlyBudget) {
+    return int64_t{yearlyBudget} + SponsorIncome(s) - SalaryBill(s) - 12 * int64_t{MonthlyUpkeep(s)};
 }
+
+// A fit player below this strength rests: a week tires by 5 to 15, and below
+// 25 an injury is likely.
+constexpr int16_t kRestBelow = 40;
 
 // Today's strongest line-up at a code and each of its bouts' chances.
 std::array<double, 5> BoutChances(const SaveData& s, const std::array<int, 5>& slots, int code) {
@@ -130,7 +136,7 @@ std::array<double, 5> BoutChances(const SaveData& s, const std::array<int, 5>& s
 }
 
 // The chance of winning the match at each of a tournament's rounds in a row.
-double RunOf(const SaveData& s, std::initializer_list<int> codes) {
+double RunOf(const SaveData& s, const std::vector<int>& codes) {
     double p = 1;
     for (int code : codes) p *= LineUpChance(s, BestLineUp(s, code), code);
     return p;
@@ -202,6 +208,13 @@ std::optional<Lever> LeverNamed(std::string_view name) {
     for (int i = 0; i < kLeverCount; ++i)
         if (kLeverNames[static_cast<size_t>(i)] == name) return static_cast<Lever>(i);
     return std::nullopt;
+}
+
+int64_t SponsorIncome(const SaveData& s) {
+    int64_t sum = 0;
+    for (int n = 1; n <= kSponsorCount; ++n)
+        if (s.Sponsors[static_cast<size_t>(n)].Agreed) sum += SSalaly(n);
+    return sum;
 }
 
 int MatchStrength(const TennisPlayer& p) {
@@ -378,10 +391,8 @@ int64_t Spare(const SaveData& s, int32_t yearlyBudget) {
     // of upkeep. Prizes are not counted on.
     const int month = MonthOf(CurrentDate(s));
     const int monthsLeft = month >= 4 ? 16 - month : 4 - month;
-    const int64_t upkeep = MonthlyUpkeep(s);
-    const int64_t thisSeason = int64_t{s.Shikin} - monthsLeft * upkeep;
-    const int64_t nextSeason = thisSeason + yearlyBudget + SponsorIncome(s) - SalaryBill(s) - 12 * upkeep;
-    return std::min(thisSeason, nextSeason) - 1500;
+    const int64_t thisSeason = int64_t{s.Shikin} - monthsLeft * int64_t{MonthlyUpkeep(s)};
+    return std::min(thisSeason, thisSeason + Settlement(s, yearlyBudget)) - 1500;
 }
 
 namespace {
@@ -479,9 +490,7 @@ bool ShouldRest(const SaveData& s, int slot, const Levers& levers) {
     const TennisPlayer& p = s.Players[static_cast<size_t>(slot)];
     if (p.NameNum[0] == 0 || p.Trouble != 0 || p.Breaking != 0) return false;
     if (!levers.On(Lever::Rest)) return p.Point[kStrength] * 10 < p.Skill[kStrength] * 3;
-    // A week tires by 5 to 15 and a player below 25 is likely to be hurt:
-    // from 40 one more week is safe, below it he rests.
-    if (p.Point[kStrength] < 40) return true;
+    if (p.Point[kStrength] < kRestBelow) return true;
     // Rain with no court to practise on teaches nothing but still tires.
     return CntUseableCoat(s, true) == 0 && p.Point[kStrength] < p.Skill[kStrength];
 }
@@ -527,9 +536,9 @@ int TeamSizeWanted(const SaveData& s, const Levers& levers) {
     // size the next level asks for only once its five can win that title.
     switch (s.Level) {
         case 1: return kSmallestTeam;
-        case 2: return s.Games[2].Matchble && RunOf(s, {20, 21, 22, 23, 24}) >= 0.05 ? 10 : kSmallestTeam;
-        case 3: return RunOf(s, {30, 31, 32, 33, 34}) >= 0.05 ? 10 : kSmallestTeam;
-        case 4: return RunOf(s, {40, 41, 42, 43, 44, 45}) >= 0.03 ? 15 : kSmallestTeam;
+        case 2: return s.Games[2].Matchble && RunOf(s, TitleRun(s)) >= 0.05 ? 10 : kSmallestTeam;
+        case 3: return RunOf(s, TitleRun(s)) >= 0.05 ? 10 : kSmallestTeam;
+        case 4: return RunOf(s, TitleRun(s)) >= 0.03 ? 15 : kSmallestTeam;
         default: return kSmallestTeam;
     }
 }
@@ -547,8 +556,8 @@ double FutureWorth(const TennisPlayer& p, int age) {
     // abilities a match asks for, while the player still has seasons ahead;
     // from 36 a player loses 3 % of every level each month.
     v += 8.0 * std::clamp(31 - age, 0, 8);
-    if (age >= 36) v *= 0.55;
-    else if (age == 35) v *= 0.85;
+    if (age > kAgeingFrom) v *= 0.55;
+    else if (age == kAgeingFrom) v *= 0.85;
     // And what he costs: a salary rises by a twentieth a year on average,
     // and a small club lives on what it does not pay.
     return v - p.PaySlary / 20.0;
@@ -586,7 +595,7 @@ std::vector<int> Dismissals(const SaveData& s, int32_t yearlyBudget, const Lever
         const int slot = order[static_cast<size_t>(i)];
         const int remaining = n - static_cast<int>(out.size());
         if (remaining <= wanted) break;
-        const bool declining = PlayerAge(s, slot) >= 36;
+        const bool declining = PlayerAge(s, slot) > kAgeingFrom;
         if (remaining <= keep && !declining && spare >= 0) continue;
         out.push_back(slot);
         spare += s.Players[static_cast<size_t>(slot)].PaySlary;
@@ -610,8 +619,7 @@ std::optional<ScoutRequestChoice> ScoutRequestWanted(const SaveData& s, int32_t 
         ageing = ageing || PlayerAge(s, order[static_cast<size_t>(i)]) >= renewalAge;
     // Or when the salaries outgrow what the club takes in: cheap young
     // players take over from dear old ones.
-    const int64_t settlement = yearlyBudget + SponsorIncome(s) - SalaryBill(s) - 12 * int64_t{MonthlyUpkeep(s)};
-    const bool dear = settlement < 0;
+    const bool dear = Settlement(s, yearlyBudget) < 0;
     if (n >= wanted && !ageing && !dear) return std::nullopt;
     const int64_t spare = Spare(s, yearlyBudget);
     std::vector<ScoutRequestChoice> choices;
@@ -634,12 +642,13 @@ std::vector<int> CandidatesToSign(const SaveData& s, int32_t yearlyBudget, const
     const int n = CountPlayers(s);
     const int wanted = TeamSizeWanted(s, levers);
     const int room = std::min(kMaxPlayers, std::max(wanted, kSmallestTeam) + BenchWanted(s, yearlyBudget, levers) + 1);
-    const int16_t year = static_cast<int16_t>(YearOf(CurrentDate(s)));
     std::vector<int> candidates;
     for (int i = 0; i < kScoutCandidates; ++i)
         if (HasScoutCandidate(s, i)) candidates.push_back(i);
-    auto ageOf = [&](int i) { return year - s.SkautPlayer[static_cast<size_t>(i)].Age; };
-    auto worthOf = [&](int i) { return FutureWorth(s.SkautPlayer[static_cast<size_t>(i)], ageOf(i)); };
+    auto worthOf = [&](int i) {
+        const TennisPlayer& p = s.SkautPlayer[static_cast<size_t>(i)];
+        return FutureWorth(p, PlayerAge(s, p));
+    };
     std::stable_sort(candidates.begin(), candidates.end(), [&](int a, int b) { return worthOf(a) > worthOf(b); });
     // The worst of the team as it stands: a candidate better than him is a
     // replacement, and the renewal lets the weaker one go.
@@ -728,18 +737,28 @@ int PracticeLevel(const SaveData& s, const Levers& levers) {
 
 namespace {
 
-// The building the grounds want next, money aside, or 0.
-int NextBuilding(const SaveData& s) {
+// The grounds as the building plan sees them: a site counts as what it will be.
+struct GroundsCount {
     int courts = 0, lit = 0, indoor = 0, rooms = 0, land = 0;
+};
+
+GroundsCount CountGrounds(const SaveData& s) {
+    GroundsCount g;
     for (const TennisCoat& c : s.CoatData) {
         const int kind = c.CoatKind == kBuildingSite ? SiteKind(c.CoatCondi) : c.CoatKind;
-        courts += IsCourtKind(kind);
-        lit += kind == kLitOutdoorCourt;
-        indoor += kind == kIndoorCourt;
-        rooms += kind == kTrainingRoom;
-        land += c.CoatKind == kLandForSale;
+        g.courts += IsCourtKind(kind);
+        g.lit += kind == kLitOutdoorCourt;
+        g.indoor += kind == kIndoorCourt;
+        g.rooms += kind == kTrainingRoom;
+        g.land += c.CoatKind == kLandForSale;
     }
-    if (land == 0) return 0;
+    return g;
+}
+
+// The building the grounds want next, money aside, or 0.
+int NextBuilding(const SaveData& s) {
+    const GroundsCount g = CountGrounds(s);
+    if (g.land == 0) return 0;
     // A week's practice is the day's term (capped from 0.35 courts a player),
     // the night's (capped from as many lit or indoor courts) and nothing at
     // all in the third of the weeks it rains, unless a court stands indoors.
@@ -749,26 +768,23 @@ int NextBuilding(const SaveData& s) {
     const int wanted = (CountPlayers(s) * 35 + 99) / 100;
     const bool lights = s.Items[kLighting] > 0;
     const bool room = !CanChooseBuildKind(s, kTrainingRoom);
-    if (indoor == 0) return kIndoorCourt;
-    if (courts < wanted) return lights ? kLitOutdoorCourt : kOutdoorCourt;
-    if (lit + indoor < wanted) return lights ? kLitOutdoorCourt : kIndoorCourt;
-    if (rooms == 0 && room) return kTrainingRoom;
-    if (indoor < wanted) return kIndoorCourt;
+    if (g.indoor == 0) return kIndoorCourt;
+    if (g.courts < wanted) return lights ? kLitOutdoorCourt : kOutdoorCourt;
+    if (g.lit + g.indoor < wanted) return lights ? kLitOutdoorCourt : kIndoorCourt;
+    if (g.rooms == 0 && room) return kTrainingRoom;
+    if (g.indoor < wanted) return kIndoorCourt;
     return 0;
 }
 
 // A year of what the costs take beyond the budget and the sponsors, or 0.
-int64_t Shortfall(const SaveData& s, int32_t yearlyBudget) {
-    return std::max<int64_t>(0, SalaryBill(s) + 12 * int64_t{MonthlyUpkeep(s)} - yearlyBudget - SponsorIncome(s));
-}
+int64_t Shortfall(const SaveData& s, int32_t yearlyBudget) { return std::max<int64_t>(0, -Settlement(s, yearlyBudget)); }
 
 // Whether the club still saves for its first indoor court, the building that
 // pays back first.
 bool SavingForIndoorCourt(const SaveData& s, const Levers& levers) {
     if (!levers.On(Lever::Courts)) return false;
-    for (const TennisCoat& c : s.CoatData)
-        if ((c.CoatKind == kBuildingSite ? SiteKind(c.CoatCondi) : c.CoatKind) == kIndoorCourt) return false;
-    return NextBuilding(s) == kIndoorCourt;
+    const GroundsCount g = CountGrounds(s);
+    return g.indoor == 0 && g.land > 0;
 }
 
 }  // namespace
@@ -811,7 +827,7 @@ std::vector<int> ItemsToBuy(const SaveData& s, int32_t yearlyBudget, const Lever
     int worn = 0;
     for (int i = 0; i < CountPlayers(s); ++i) {
         const TennisPlayer& p = s.Players[static_cast<size_t>(i)];
-        worn += p.Trouble == 0 && p.Breaking == 0 && p.Point[kStrength] < 40;
+        worn += p.Trouble == 0 && p.Breaking == 0 && p.Point[kStrength] < kRestBelow;
     }
     if (worn >= 2) buy(kNutritionDrink);
     return items;

@@ -151,7 +151,11 @@ double SponsorValue(const SaveData& s, int n);
 // him, with the other stroke counting nothing.
 int MatchStrength(const TennisPlayer& p);
 
-// What the club can spend beyond a year of its fixed costs and a reserve.
+// What the sponsors under contract pay at a season's end, fines aside.
+int64_t SponsorIncome(const SaveData& s);
+
+// What the club can spend and still end this season, and the next after its
+// settlement, with a reserve in hand (prizes not counted on).
 int64_t Spare(const SaveData& s, int32_t yearlyBudget);
 
 }  // namespace rm::careful

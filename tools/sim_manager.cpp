@@ -93,13 +93,6 @@ int WeakestMenu(const SaveData& s, const TennisPlayer& p) {
     return k == kShot || k == kVolley ? kShotVolleyPractice : k;
 }
 
-int64_t SponsorIncome(const SaveData& s) {
-    int64_t sum = 0;
-    for (int n = 1; n <= kSponsorCount; ++n)
-        if (s.Sponsors[static_cast<size_t>(n)].Agreed) sum += SSalaly(n);
-    return sum;
-}
-
 // The week of the next occurrence of a week of the year, as EnterGame finds it.
 int NextOccurrence(const SaveData& s, int weekOfYear) {
     int d = weekOfYear;
@@ -109,11 +102,13 @@ int NextOccurrence(const SaveData& s, int weekOfYear) {
 
 }  // namespace
 
+int32_t Manager::Budget() { return LevelBudget(g().Saves, g().difficulty); }
+
 int64_t Manager::Spare() {
     const SaveData& s = g().Saves;
-    if (!style_.naive) return careful::Spare(s, LevelBudget(s, g().difficulty));
+    if (!style_.naive) return careful::Spare(s, Budget());
     const int64_t yearlyCosts = SalaryBill(s) + 12 * int64_t{MonthlyUpkeep(s)};
-    return int64_t{s.Shikin} + LevelBudget(s, g().difficulty) + SponsorIncome(s) - yearlyCosts - 3000;
+    return int64_t{s.Shikin} + Budget() + careful::SponsorIncome(s) - yearlyCosts - 3000;
 }
 
 bool Manager::HasWindow(WindowId id) const {
@@ -143,7 +138,7 @@ void Manager::OpenWindow(WindowId id) {
             case WindowId::kaikoWin: CarefulDismissals(); return;
             case WindowId::GasyuElectWin: CarefulCamp(); return;
             case WindowId::ChRyugaku:
-                if (const auto c = careful::AbroadToSend(g().Saves, LevelBudget(g().Saves, g().difficulty), style_.levers);
+                if (const auto c = careful::AbroadToSend(g().Saves, Budget(), style_.levers);
                     c && SendAbroad(g(), *c))
                     return;
                 DeclineAbroad(g());
@@ -204,7 +199,7 @@ void Manager::HireBestAffordableCoach() {
     const int hired = HiredCoach(s);
     // A salary is paid every year: it comes out of the yearly income left
     // after the players and the grounds, plus a twentieth of the savings.
-    const int64_t budget = LevelBudget(s, g().difficulty) + SponsorIncome(s) - PlayersSalaryTotal(s) - 12 * int64_t{MonthlyUpkeep(s)} +
+    const int64_t budget = Budget() + careful::SponsorIncome(s) - PlayersSalaryTotal(s) - 12 * int64_t{MonthlyUpkeep(s)} +
                            s.Shikin / 20;
     int best = 0;
     for (const CoachCell& cell : CoachListCells(s)) {
@@ -641,16 +636,14 @@ void Manager::CarefulMorning() {
         CarefulDismissals();
     if (CoachChoiceOpen(g().Saves)) CarefulCoach();
     CarefulMenus();
-    if (levers.On(careful::Lever::Courts))
-        for (int item : careful::ItemsToBuy(g().Saves, LevelBudget(g().Saves, g().difficulty), levers))
-            BuyItem(g(), item);
+    for (int item : careful::ItemsToBuy(g().Saves, Budget(), levers)) BuyItem(g(), item);
     CarefulRest();
     CarefulCoachPoints();
     CarefulSponsors();
     EnterCompetitions();
     CarefulPracticeMatch();
     if (levers.On(careful::Lever::Repairs)) RepairCourts();
-    if (const int kind = careful::CourtToBuild(g().Saves, LevelBudget(g().Saves, g().difficulty), levers); kind != 0) {
+    if (const int kind = careful::CourtToBuild(g().Saves, Budget(), levers); kind != 0) {
         SaveData& s = g().Saves;
         for (int plot = 0; plot < kPlots; ++plot) {
             if (CanBuyLand(s, plot)) continue;
@@ -668,7 +661,7 @@ void Manager::CarefulMorning() {
         AttractTenants();
         return;
     }
-    if (careful::TenantToAttract(g().Saves, LevelBudget(g().Saves, g().difficulty), levers) == kShop)
+    if (careful::TenantToAttract(g().Saves, Budget(), levers) == kShop)
         AttractTenant(g(), kShop, [this] { return FreeTenantPlace(g().Saves); });
     // Dearer tenants as the hasty manager takes them, once the club is rich.
     AttractTenants();
@@ -730,7 +723,7 @@ void Manager::CarefulScoutRequest() {
         RequestScout();
         return;
     }
-    const auto c = careful::ScoutRequestWanted(g().Saves, LevelBudget(g().Saves, g().difficulty), style_.levers);
+    const auto c = careful::ScoutRequestWanted(g().Saves, Budget(), style_.levers);
     if (c) rm::RequestScout(g(), *c);
 }
 
@@ -741,7 +734,7 @@ void Manager::CarefulScouted() {
     }
     SaveData& s = g().Saves;
     ScoutMarks m;
-    for (int i : careful::CandidatesToSign(s, LevelBudget(s, g().difficulty), style_.levers)) ToggleScoutMark(s, m, i);
+    for (int i : careful::CandidatesToSign(s, Budget(), style_.levers)) ToggleScoutMark(s, m, i);
     if (CntKeiyaku(s, m) > 0 && !CanSignScouted(s, m) && SignScouted(g(), m)) return;
     DeclineScouted(g());
 }
@@ -751,7 +744,7 @@ void Manager::CarefulDismissals() {
         DismissOldPlayers();
         return;
     }
-    std::vector<int> out = careful::Dismissals(g().Saves, LevelBudget(g().Saves, g().difficulty), style_.levers);
+    std::vector<int> out = careful::Dismissals(g().Saves, Budget(), style_.levers);
     // Later slots first: a dismissal moves every later player up a slot.
     std::sort(out.begin(), out.end(), std::greater<>());
     for (int slot : out) Dismiss(g(), slot);

@@ -82,6 +82,8 @@ private:
 
     // What the club can spend beyond a year of its fixed costs.
     int64_t Spare();
+    // This season's budget at the game's difficulty.
+    int32_t Budget();
 
     ManagerStyle style_;
     Game* game_ = nullptr;
