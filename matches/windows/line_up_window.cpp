@@ -160,16 +160,16 @@ RegurarSetWin::RegurarSetWin(AppContext& app, QWidget* parent)
     // The window keeps the focus it opens with, where the arrows walk the
     // bench; the ring stands on the bench cell they are at.
     setFocus();
-    RingAroundCell(this, [this] {
-        const QLabel* cell = NameSection[static_cast<size_t>(board_.BenchCell)];
-        const int out = kFocusRingOutset;
-        return QRect(cell->mapTo(this, QPoint(0, 0)), cell->size()).adjusted(-out, -out, out, out);
-    });
-    // The bench cells are the ones those arrows reach.
-    new KeyCells(this, kBenchCells, [this](int j) {
+    const auto benchCell = [this](int j) {
         const QLabel* cell = NameSection[static_cast<size_t>(j)];
         return QRect(cell->mapTo(this, QPoint(0, 0)), cell->size());
+    };
+    RingAroundCell(this, [this, benchCell] {
+        const int out = kFocusRingOutset;
+        return benchCell(board_.BenchCell).adjusted(-out, -out, out, out);
     });
+    // The bench cells are the ones those arrows reach.
+    new KeyCells(this, kBenchCells, benchCell);
     // The positions are a list of their own that Tab reaches: the arrows
     // there pick the regular that ↑ and ↓ move.
     auto* positions = KeyChooser::OverCells(regulars, regulars->title(),

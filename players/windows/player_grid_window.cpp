@@ -81,14 +81,14 @@ SensyuShosaiWin::SensyuShosaiWin(AppContext& app, ChildHost& frame) : ChildWindo
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     SelectPlayer(0);
     MakePlayerWin();
-    RingAroundCell(this, [this] {
-        const QPoint o = CellOrigin(SelectedPlayer_);
+    const auto gridCell = [](int i) { return QRect(CellOrigin(i), QSize(kCellWidth, kCellHeight)); };
+    RingAroundCell(this, [this, gridCell] {
         // Outside the green frame of the selection, which stays in sight.
         const int out = kFocusRingOutset + 1;
-        return QRect(o, QSize(kCellWidth, kCellHeight)).adjusted(-out, -out, out, out);
+        return gridCell(SelectedPlayer_).adjusted(-out, -out, out, out);
     });
     // The name cells are the ones the grid's arrows walk.
-    new KeyCells(this, kGridSlots, [](int i) { return QRect(CellOrigin(i), QSize(kCellWidth, kCellHeight)); });
+    new KeyCells(this, kGridSlots, gridCell);
 }
 
 void SensyuShosaiWin::BuildGrid() {
