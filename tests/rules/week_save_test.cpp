@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <functional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -201,47 +202,40 @@ TEST_F(WeekSaveTest, AFailedSaveIsToldOnceUntilASaveSucceedsAgain) {
     EXPECT_EQ(g.Saves.TeamName, "東京");
 }
 
-TEST_F(WeekSaveTest, TheClosesSaveComesAfterAWeeksSaveStillUnderWay) {
-    GatedWrites w;
-    w.then = [this](int slot, const SaveData& s) { return files.WriteSlot(slot, s); };
-    SlotWriter slow(w.Write());
-    g.slotWriter = &slow;
+// The save made on closing, and the one made when the desktop goes away,
+// come after a week's save still under way: the later week is what stays.
+TEST_F(WeekSaveTest, TheLastSaveComesAfterAWeeksSaveStillUnderWay) {
+    const struct {
+        const char* way;
+        std::function<bool()> leave;
+        bool asks;
+    } ways[] = {
+        {"close", [this] { screen.answers = {true}; return LeaveGame(g, files, false); }, true},
+        {"desktop", [this] { return SaveUnasked(g, files, /*inPlay=*/true); }, false},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        screen.questions.clear();
+        GatedWrites w;
+        w.then = [this](int slot, const SaveData& s) { return files.WriteSlot(slot, s); };
+        SlotWriter slow(w.Write());
+        g.slotWriter = &slow;
 
-    g.Saves.Wilds.DateData = Week(1, 6, 1);
-    SaveTheWeek(g);
-    w.entered.get_future().wait();
-    g.Saves.Wilds.DateData = Week(1, 6, 2);
-    std::thread late([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        w.open.set_value();
-    });
-    screen.answers = {true};
-    EXPECT_TRUE(LeaveGame(g, files, false));
-    late.join();
-    slow.Settle();
-    EXPECT_EQ(files.ReadSlot(1).Wilds.DateData, Week(1, 6, 2));
-}
-
-// The same for the save made when the desktop goes away.
-TEST_F(WeekSaveTest, TheUnaskedSaveComesAfterAWeeksSaveStillUnderWay) {
-    GatedWrites w;
-    w.then = [this](int slot, const SaveData& s) { return files.WriteSlot(slot, s); };
-    SlotWriter slow(w.Write());
-    g.slotWriter = &slow;
-
-    g.Saves.Wilds.DateData = Week(1, 6, 1);
-    SaveTheWeek(g);
-    w.entered.get_future().wait();
-    g.Saves.Wilds.DateData = Week(1, 6, 2);
-    std::thread late([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        w.open.set_value();
-    });
-    EXPECT_TRUE(SaveUnasked(g, files, /*inPlay=*/true));
-    late.join();
-    slow.Settle();
-    EXPECT_EQ(files.ReadSlot(1).Wilds.DateData, Week(1, 6, 2));
-    EXPECT_TRUE(screen.questions.empty());
+        g.Saves.Wilds.DateData = Week(1, 6, 1);
+        SaveTheWeek(g);
+        w.entered.get_future().wait();
+        g.Saves.Wilds.DateData = Week(1, 6, 2);
+        std::thread late([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            w.open.set_value();
+        });
+        EXPECT_TRUE(way.leave());
+        late.join();
+        slow.Settle();
+        EXPECT_EQ(files.ReadSlot(1).Wilds.DateData, Week(1, 6, 2));
+        if (!way.asks) EXPECT_TRUE(screen.questions.empty());
+        g.slotWriter = nullptr;
+    }
 }
 
 TEST_F(WeekSaveTest, TheClosesSaveStandsForTheWeeksBeforeIt) {

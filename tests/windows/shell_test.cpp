@@ -67,6 +67,16 @@ class ShellTest : public QObject {
         return shell_->TitleWindow();
     }
 
+    // A saved team in slot 1, continued from the title (the caller's replies
+    // answer its question), with the date window open; null when it fails.
+    HomeWin* ContinueSavedTeam() {
+        shell_->files().EnsureFiles();
+        shell_->files().WriteSlot(1, UsedSlot("テニス部"));
+        OpenTitle()->SaveData[1]->click();
+        if (!shell_->FrameWindow()) return nullptr;
+        return qobject_cast<HomeWin*>(shell_->FrameWindow()->OpenChild(kHomeWin));
+    }
+
 private slots:
     void initTestCase() {
         QApplication::setQuitOnLastWindowClosed(false);
@@ -161,13 +171,8 @@ private slots:
     }
 
     void theChangeOfWeekSavesTheSlotBeforeAnyClose() {
-        shell_->files().EnsureFiles();
-        shell_->files().WriteSlot(1, UsedSlot("テニス部"));
-        BeginForm* title = OpenTitle();
         ModalReplies replies({Click("はい")});
-        title->SaveData[1]->click();
-        QVERIFY(shell_->FrameWindow());
-        auto* home = qobject_cast<HomeWin*>(shell_->FrameWindow()->OpenChild(kHomeWin));
+        HomeWin* home = ContinueSavedTeam();
         QVERIFY(home);
 
         // The last hour of 4月1週 on the date window's own clock, through the
@@ -187,13 +192,8 @@ private slots:
     // The morning's save fails while the clock stands at the stop: the player
     // hears of it once the writer is done, without another hour or 翌週.
     void aWeeksSaveThatFailsIsToldWhenItFails() {
-        shell_->files().EnsureFiles();
-        shell_->files().WriteSlot(1, UsedSlot("テニス部"));
-        BeginForm* title = OpenTitle();
         ModalReplies replies({Click("はい")});
-        title->SaveData[1]->click();
-        QVERIFY(shell_->FrameWindow());
-        auto* home = qobject_cast<HomeWin*>(shell_->FrameWindow()->OpenChild(kHomeWin));
+        HomeWin* home = ContinueSavedTeam();
         QVERIFY(home);
         // A folder in the slot's place cannot be saved over.
         fs::remove(shell_->files().SlotPath(1));
