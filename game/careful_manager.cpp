@@ -15,6 +15,7 @@
 #include "matches/match_codes.h"
 #include "matches/match_entry.h"
 #include "office/item_shop.h"
+#include "players/training_camp.h"
 #include "office/sponsor_catalogue.h"
 #include "players/coach_points.h"
 #include "players/player_list.h"
@@ -398,6 +399,11 @@ int64_t Spare(const SaveData& s, int32_t yearlyBudget) {
 namespace {
 int NextBuilding(const SaveData& s);
 bool SavingForIndoorCourt(const SaveData& s, const Levers& levers);
+
+// Whether the grounds still want a building the manager would pay for.
+bool BuildingPending(const SaveData& s, const Levers& levers) {
+    return levers.On(Lever::Courts) && NextBuilding(s) != 0;
+}
 }  // namespace
 
 int CoachToHire(const SaveData& s, const Levers& levers) {
@@ -468,6 +474,11 @@ int MenuWith(const SaveData& s, int slot, const Levers& levers, const TitleOutlo
         bestMenu = kAdvancedPractice;
         bestValue = all / 3;
     }
+    // A match asks for every ability, and a one-sided player loses to the
+    // opponent's strength where he is weak; the all-round menu also puts
+    // half as much experience again into the player as a single ability's.
+    // So one ability alone only when it is worth twice the rest.
+    bestValue *= 2;
     for (int m = kStaminaPractice; m <= kAgilityPractice; ++m)
         if (gain[static_cast<size_t>(m)] > bestValue + 1e-12) {
             bestMenu = m;
@@ -555,7 +566,10 @@ double FutureWorth(const TennisPlayer& p, int age) {
     // Practice and coach points add some eight levels a season to the
     // abilities a match asks for, while the player still has seasons ahead;
     // from 36 a player loses 3 % of every level each month.
-    v += 8.0 * std::clamp(31 - age, 0, 8);
+    // The experience a level takes falls with talent, so a player promised
+    // a great future (talent 400) climbs some four times as fast.
+    const double threshold = std::max(100, age / 10 * 10 + 500 - p.Point[kTalent]);
+    v += 8.0 * 470.0 / threshold * std::clamp(31 - age, 0, 8);
     if (age > kAgeingFrom) v *= 0.55;
     else if (age == kAgeingFrom) v *= 0.85;
     // And what he costs: a salary rises by a twentieth a year on average,
@@ -623,7 +637,10 @@ std::optional<ScoutRequestChoice> ScoutRequestWanted(const SaveData& s, int32_t 
     if (n >= wanted && !ageing && !dear) return std::nullopt;
     const int64_t spare = Spare(s, yearlyBudget);
     std::vector<ScoutRequestChoice> choices;
-    if (ageing) {
+    // Better candidates cost three to five times the fee of the weakest, and
+    // while the grounds still want a building, that money buys more practice
+    // there: the cheapest rank until they are built.
+    if (ageing && !BuildingPending(s, levers)) {
         if (s.Level >= 4) choices.insert(choices.end(), {{2, 2}, {2, 0}});
         choices.insert(choices.end(), {{1, 2}, {1, 0}});
     }
@@ -685,6 +702,9 @@ std::optional<AbroadChoice> AbroadToSend(const SaveData& s, int32_t yearlyBudget
     for (int d : kAbroadDestinations)
         if (AbroadFee(d) * int64_t{3} <= spare || (d == kAbroadDestinations[0] && AbroadFee(d) <= spare)) destination = d;
     if (destination == 0) return std::nullopt;
+    // A year abroad brings one player some sixty levels; a court brings every
+    // player more practice each week for good, so it comes first.
+    if (BuildingPending(s, levers) && spare < AbroadFee(destination) * int64_t{3}) return std::nullopt;
     // The best of those with most seasons ahead.
     int best = -1;
     double bestWorth = 0;
@@ -797,6 +817,17 @@ int CourtToBuild(const SaveData& s, int32_t yearlyBudget, const Levers& levers) 
     // a club whose income falls short of its costs keeps one more year of
     // the shortfall.
     return Spare(s, yearlyBudget) - kLandPrice - BuildingCost(kind) - 12 * int64_t{CIzi(kind)} >= Shortfall(s, yearlyBudget) ? kind : 0;
+}
+
+int CampToChoose(const SaveData& s, int32_t yearlyBudget, const Levers& levers) {
+    if (!levers.On(Lever::Camp)) return 0;
+    // A month of a tenth (or a fifth) more practice is some half a week of
+    // practice for the whole team: worth a small share of the money to
+    // spare, never the money a court or a scout would take.
+    const int64_t room = Spare(s, yearlyBudget) / 20;
+    for (int level = kCampLevels - 1; level > 0; --level)
+        if (CampFee(s, level) <= room) return level;
+    return 0;
 }
 
 int TenantToAttract(const SaveData& s, int32_t yearlyBudget, const Levers& levers) {

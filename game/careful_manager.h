@@ -134,6 +134,9 @@ int PracticeLevel(const SaveData& s, const Levers& levers = {});
 // room's flat bonus, then indoor courts for rain and night.
 int CourtToBuild(const SaveData& s, int32_t yearlyBudget, const Levers& levers = {});
 
+// The training camp to choose in April (0: none).
+int CampToChoose(const SaveData& s, int32_t yearlyBudget, const Levers& levers = {});
+
 // The tenant worth attracting now, or 0: the shop, once the first indoor
 // court stands, for the items that raise the practice of everyone.
 int TenantToAttract(const SaveData& s, int32_t yearlyBudget, const Levers& levers = {});

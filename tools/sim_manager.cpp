@@ -751,19 +751,7 @@ void Manager::CarefulDismissals() {
 }
 
 void Manager::CarefulCamp() {
-    const SaveData& s = g().Saves;
-    int level = 0;
-    if (style_.levers.On(careful::Lever::Camp)) {
-        // A camp is a month of a tenth or a fifth more practice for the whole
-        // team: worth it when it costs a small share of the money to spare.
-        const int64_t room = Spare() / 4;
-        for (int l = kCampLevels - 1; l > 0; --l)
-            if (CampFee(s, l) <= room) {
-                level = l;
-                break;
-            }
-    }
-    DecideCamp(g(), level);
+    DecideCamp(g(), careful::CampToChoose(g().Saves, Budget(), style_.levers));
 }
 
 }  // namespace rm::sim

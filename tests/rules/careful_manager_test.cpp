@@ -130,10 +130,19 @@ TEST_F(CarefulClub, DismissalsAtTheRenewal) {
     }
 }
 
-// New blood: nothing while the five are young and paid for; a scout of the
-// middle rank for players in their early twenties when one of the five turns
-// 32 and the money allows (fee 10000 and some 1500 of contract money beyond
-// the cushion); the cheapest when only 2000 can be spared.
+// The grounds of a new game built to the last plot (the sites cost no
+// upkeep, so the money to spare stays as it was).
+void BuildAllLand(SaveData& s) {
+    for (TennisCoat& c : s.CoatData)
+        if (c.CoatKind == kLandForSale) c = {kBuildingSite, 0};
+}
+
+// New blood: nothing while the five are young and paid for; when one of the
+// five turns 32, the cheapest scout while the grounds still want a building
+// whatever the money; once they are built, the middle rank for players in
+// their early twenties when the money allows (fee 10000 and some 1500 of
+// contract money beyond the cushion), the cheapest when only 2000 can be
+// spared.
 TEST_F(CarefulClub, TheScoutItAsksFor) {
     test::BuildTeam(s, {.players = 5, .level = 100, .age = -25, .salary = 200});
     s.Shikin = 20000;
@@ -142,6 +151,11 @@ TEST_F(CarefulClub, TheScoutItAsksFor) {
     s.Players[3].Age = -30;  // 31 in season 1
     EXPECT_FALSE(careful::ScoutRequestWanted(s, 2000));
     s.Players[3].Age = -31;
+    const auto saving = careful::ScoutRequestWanted(s, 2000);
+    ASSERT_TRUE(saving);
+    EXPECT_EQ(saving->rank, 0);
+    EXPECT_EQ(saving->ageBand, 0);
+    BuildAllLand(s);
     const struct {
         int32_t money;
         std::optional<ScoutRequestChoice> choice;
@@ -181,6 +195,36 @@ TEST_F(CarefulClub, TheCandidatesItSigns) {
 
 // The shop waits for the first indoor court; then its items come in the
 // order they pay back, and a drink replaces the rest of two worn-out players.
+// A camp costs 100 a player and level; it is chosen when its fee is at most a
+// twentieth of the money to spare (here the money less 1860).
+TEST_F(CarefulClub, TheCampItChooses) {
+    test::BuildTeam(s, {.players = 5, .level = 100, .age = -25, .salary = 200});
+    const struct {
+        int32_t money;
+        int camp;
+    } cases[] = {
+        {22000, 2},  // spare 20140: 1000 for the dearer camp
+        {20000, 1},  // spare 18140: 500 for the plain one
+        {11860, 1},  // spare 10000
+        {11000, 0},  // spare 9140: a twentieth is 457
+    };
+    for (const auto& c : cases) {
+        s.Shikin = c.money;
+        EXPECT_EQ(careful::CampToChoose(s, 2000), c.camp) << c.money;
+    }
+}
+
+// An even player practises everything: the basic menu, and from Lv.4 the
+// advanced one, which gives each ability a third instead of a quarter.
+TEST_F(CarefulClub, AnEvenTeamPractisesEverything) {
+    for (int level : {1, 4}) {
+        s.Level = static_cast<int16_t>(level);
+        const PracticeChoices c = careful::AdvisedMenus(s);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(c.pending[static_cast<size_t>(i)], level == 4 ? kAdvancedPractice : kBasicPractice) << level;
+    }
+}
+
 TEST_F(CarefulClub, TheShopAndItsItems) {
     s.Shikin = 100000;
     EXPECT_EQ(careful::TenantToAttract(s, 2000), 0);  // no indoor court yet

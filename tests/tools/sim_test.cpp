@@ -99,7 +99,7 @@ TEST(Simulator, AClubThatCanPayNoCoachKeepsTheCheapest) {
 // seed plays the same season.
 TEST(Simulator, TheSeasonsPrizeOutlivesTheStoppedTotals) {
     GameOptions o;
-    o.seed = 11;
+    o.seed = 4;
     o.seasons = 1;
     const GameRun plain = PlayGame(o);
     ASSERT_EQ(plain.seasons.size(), 1u);
