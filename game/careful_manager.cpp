@@ -626,9 +626,10 @@ std::optional<ScoutRequestChoice> ScoutRequestWanted(const SaveData& s, int32_t 
     // the cheapest rank when the team only needs to reach a size.
     const std::vector<int> order = ByFutureWorth(s);
     bool ageing = false;
-    // While the club saves for its first indoor court, which raises every
-    // player's practice for good, it waits a little longer.
-    const int renewalAge = SavingForIndoorCourt(s, levers) ? 32 : 30;
+    // While the grounds still want a building, which raises every player's
+    // practice for good, a scout's weak candidates are only worth their fee
+    // once one of the five is about to lose levels with age.
+    const int renewalAge = BuildingPending(s, levers) ? kAgeingFrom : 30;
     for (int i = 0; i < std::min(n, kLineUpPositions); ++i)
         ageing = ageing || PlayerAge(s, order[static_cast<size_t>(i)]) >= renewalAge;
     // Or when the salaries outgrow what the club takes in: cheap young

@@ -137,25 +137,29 @@ void BuildAllLand(SaveData& s) {
         if (c.CoatKind == kLandForSale) c = {kBuildingSite, 0};
 }
 
-// New blood: nothing while the five are young and paid for; when one of the
-// five turns 32, the cheapest scout while the grounds still want a building
-// whatever the money; once they are built, the middle rank for players in
-// their early twenties when the money allows (fee 10000 and some 1500 of
-// contract money beyond the cushion), the cheapest when only 2000 can be
-// spared.
+// New blood: nothing while the five are young and paid for. While the
+// grounds still want a building, only when one of the five turns 35, and
+// then the cheapest scout whatever the money; once they are built, from 30,
+// the middle rank for players in their early twenties when the money allows
+// (fee 10000 and some 1500 of contract money beyond the cushion), the
+// cheapest when only 2000 can be spared.
 TEST_F(CarefulClub, TheScoutItAsksFor) {
     test::BuildTeam(s, {.players = 5, .level = 100, .age = -25, .salary = 200});
     s.Shikin = 20000;
     EXPECT_FALSE(careful::ScoutRequestWanted(s, 2000));
-    // At 31 the club still saves for its first indoor court; at 32 it asks.
-    s.Players[3].Age = -30;  // 31 in season 1
+    s.Players[3].Age = -33;  // 34 in season 1
     EXPECT_FALSE(careful::ScoutRequestWanted(s, 2000));
-    s.Players[3].Age = -31;
+    s.Players[3].Age = -34;
     const auto saving = careful::ScoutRequestWanted(s, 2000);
     ASSERT_TRUE(saving);
     EXPECT_EQ(saving->rank, 0);
     EXPECT_EQ(saving->ageBand, 0);
     BuildAllLand(s);
+    s.Players[3].Age = -29;  // 30
+    EXPECT_TRUE(careful::ScoutRequestWanted(s, 2000));
+    s.Players[3].Age = -28;  // 29
+    EXPECT_FALSE(careful::ScoutRequestWanted(s, 2000));
+    s.Players[3].Age = -31;
     const struct {
         int32_t money;
         std::optional<ScoutRequestChoice> choice;
