@@ -15,13 +15,14 @@
 #include "matches/match_codes.h"
 #include "matches/match_entry.h"
 #include "office/item_shop.h"
-#include "players/training_camp.h"
 #include "office/sponsor_catalogue.h"
 #include "players/coach_points.h"
 #include "players/player_list.h"
 #include "players/scouting.h"
+#include "players/skill_growth.h"
 #include "players/study_abroad.h"
 #include "players/team_queries.h"
+#include "players/training_camp.h"
 #include "season/month_end.h"
 
 namespace rm::careful {
@@ -110,7 +111,6 @@ std::array<double, 7> AbilityWorth(const TennisPlayer& p, int code) {
     }
     return w;
 }
-
 
 // What the next season's end leaves of the budget and the sponsors' money
 // once the salaries and a year of upkeep are paid; negative when the income
@@ -564,12 +564,12 @@ int BenchWanted(const SaveData& s, int32_t yearlyBudget, const Levers& levers) {
 double FutureWorth(const TennisPlayer& p, int age) {
     double v = MatchStrength(p);
     // Practice and coach points add some eight levels a season to the
-    // abilities a match asks for, while the player still has seasons ahead;
-    // from 36 a player loses 3 % of every level each month.
-    // The experience a level takes falls with talent, so a player promised
-    // a great future (talent 400) climbs some four times as fast.
-    const double threshold = std::max(100, age / 10 * 10 + 500 - p.Point[kTalent]);
+    // abilities a match asks for, while the player still has seasons ahead,
+    // at a usual talent (470 experience a level); a player promised a great
+    // future (talent 400) climbs some four times as fast.
+    const double threshold = std::max<int>(100, LevelUpThreshold(p, age));
     v += 8.0 * 470.0 / threshold * std::clamp(31 - age, 0, 8);
+    // From 36 a player loses 3 % of every level each month.
     if (age > kAgeingFrom) v *= 0.55;
     else if (age == kAgeingFrom) v *= 0.85;
     // And what he costs: a salary rises by a twentieth a year on average,
@@ -629,7 +629,8 @@ std::optional<ScoutRequestChoice> ScoutRequestWanted(const SaveData& s, int32_t 
     // While the grounds still want a building, which raises every player's
     // practice for good, a scout's weak candidates are only worth their fee
     // once one of the five is about to lose levels with age.
-    const int renewalAge = BuildingPending(s, levers) ? kAgeingFrom : 30;
+    const bool pending = BuildingPending(s, levers);
+    const int renewalAge = pending ? kAgeingFrom : 30;
     for (int i = 0; i < std::min(n, kLineUpPositions); ++i)
         ageing = ageing || PlayerAge(s, order[static_cast<size_t>(i)]) >= renewalAge;
     // Or when the salaries outgrow what the club takes in: cheap young
@@ -641,7 +642,7 @@ std::optional<ScoutRequestChoice> ScoutRequestWanted(const SaveData& s, int32_t 
     // Better candidates cost three to five times the fee of the weakest, and
     // while the grounds still want a building, that money buys more practice
     // there: the cheapest rank until they are built.
-    if (ageing && !BuildingPending(s, levers)) {
+    if (ageing && !pending) {
         if (s.Level >= 4) choices.insert(choices.end(), {{2, 2}, {2, 0}});
         choices.insert(choices.end(), {{1, 2}, {1, 0}});
     }
@@ -699,13 +700,15 @@ std::optional<AbroadChoice> AbroadToSend(const SaveData& s, int32_t yearlyBudget
     // The cheapest destination gives the most levels for the money (5 + 5..15
     // on each of six abilities for 10000); a dearer one when the money is
     // plentiful.
+    // A year abroad brings one player some sixty levels; a court brings every
+    // player more practice each week for good, so while the grounds want one
+    // the cheapest destination too waits for three times its fee.
+    const bool stretch = !BuildingPending(s, levers);
     int destination = 0;
     for (int d : kAbroadDestinations)
-        if (AbroadFee(d) * int64_t{3} <= spare || (d == kAbroadDestinations[0] && AbroadFee(d) <= spare)) destination = d;
+        if (AbroadFee(d) * int64_t{3} <= spare || (stretch && d == kAbroadDestinations[0] && AbroadFee(d) <= spare))
+            destination = d;
     if (destination == 0) return std::nullopt;
-    // A year abroad brings one player some sixty levels; a court brings every
-    // player more practice each week for good, so it comes first.
-    if (BuildingPending(s, levers) && spare < AbroadFee(destination) * int64_t{3}) return std::nullopt;
     // The best of those with most seasons ahead.
     int best = -1;
     double bestWorth = 0;

@@ -4,11 +4,12 @@
 
 namespace rm {
 
-int16_t LevelUpThreshold(const SaveData& s, int slot) {
-    int age = PlayerAge(s, slot);
+int16_t LevelUpThreshold(const TennisPlayer& p, int age) {
     int decade = age >= 0 ? age / 10 : -((-age + 9) / 10);  // cut down, also for odd records
-    return static_cast<int16_t>(decade * 10 + (500 - s.Players[slot].Point[kTalent]));
+    return static_cast<int16_t>(decade * 10 + (500 - p.Point[kTalent]));
 }
+
+int16_t LevelUpThreshold(const SaveData& s, int slot) { return LevelUpThreshold(s.Players[slot], PlayerAge(s, slot)); }
 
 void PlayerSkill(Game& g, int slot, int skill, int16_t gain) {
     TennisPlayer& p = g.Saves.Players[slot];
